@@ -1,0 +1,31 @@
+// A sound or a piece of music: a cheap handle to an Ogg Vorbis file, decoded when first heard.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioClip {
+ public:
+  AudioClip() = default;  // no clip: tests false, and playing it does nothing
+
+  // `path` is below the asset folder, as in "sounds/reload.ogg". Throws Error when the file is
+  // missing or is not Ogg Vorbis. Loading a path again gives an equal handle.
+  static AudioClip Load(const std::string& path);
+
+  const std::string& Name() const;  // the file's name without folder and extension
+  const std::string& File() const;  // its full path
+  float Length() const;             // seconds
+
+  explicit operator bool() const { return data != nullptr; }
+  bool operator==(const AudioClip&) const = default;
+
+ private:
+  struct Data;
+  const Data& Described() const;
+
+  std::shared_ptr<const Data> data;
+};
+
+}  // namespace engine
