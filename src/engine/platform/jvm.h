@@ -1,0 +1,15 @@
+// The real Java side: a virtual machine reached through JNI. Optional at build time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/java.h"
+
+namespace engine {
+
+// A process has one machine, started by the first call with that call's class path, and one
+// connection to it at a time. Throws Error when it does not start or the build has no JNI.
+std::unique_ptr<JavaSide> ConnectToJvm(const std::string& classPath);
+
+}  // namespace engine

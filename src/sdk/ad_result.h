@@ -1,0 +1,36 @@
+// How an advertisement or a rewarded video ended.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace sdk {
+
+enum class PushType { AD = 0, Video = 1, ZarvWall = 3 };
+
+enum class AdPlayResultCode {
+  成功 = 0,            // success
+  CD = 2,              // cooling down; the result carries the seconds left
+  上限 = 3,            // the daily limit is reached
+  其他广告播放中 = 4,  // another advertisement is playing
+  无数据 = 5,          // none available
+  跳过 = 6,            // skipped
+  未知 = 7,            // other failure
+};
+
+using AdResultHandler =
+    std::function<void(bool ok, PushType type, AdPlayResultCode code, int seconds)>;
+
+// Negative positions ask for a rewarded video, the others for an advertisement.
+constexpr PushType TypeAtPosition(int position) {
+  return position < 0 ? PushType::Video : PushType::AD;
+}
+
+// The enumerator's name, or the number when there is no such enumerator.
+std::string ToString(PushType type);
+std::string ToString(AdPlayResultCode code);
+
+// The receiver's method by which the Java side reports `code`; "OnFail" for an unknown one.
+std::string AnswerMethod(AdPlayResultCode code);
+
+}  // namespace sdk
