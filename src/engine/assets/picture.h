@@ -1,0 +1,40 @@
+// Pictures in memory, and reading and writing them as PNG, JPEG and SVG.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Display (sRGB-encoded) values; the colour is not multiplied by the alpha.
+struct Pixel {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  bool operator==(const Pixel&) const = default;
+};
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;  // row by row, the top row first
+
+  static Picture Filled(int width, int height, Pixel pixel = {});
+  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// Decodes a PNG, JPEG or SVG. Throws an Error that carries `name` when it is damaged.
+Picture DecodePicture(std::span<const char> bytes, std::string_view name);
+
+// Draws an SVG at the largest size of its own proportions that fits in `width` x `height` pixels.
+Picture DecodeSvg(std::span<const char> bytes, int width, int height, std::string_view name);
+
+// Decodes the picture at `path` in the asset folder.
+Picture ReadPicture(std::string_view path);
+
+// Throws an Error when the file cannot be written.
+void WritePng(const Picture& picture, const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// A picture that can be drawn. It needs no GPU until its first draw, which moves its pixels there.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/assets/picture.h"
+#include "engine/render/gl.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  explicit Texture(Picture picture, gl::Sampling sampling = {});
+
+  int Width() const { return picture.width; }
+  int Height() const { return picture.height; }
+
+  // Makes it the texture of that unit for the next draws. Texture coordinates start top left.
+  void Bind(int unit = 0) const;
+
+ private:
+  mutable Picture picture;  // only the size is left after the upload
+  mutable gl::Texture uploaded;
+  gl::Sampling sampling;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+// A repeating, mipmapped texture for models and sprites ("sprites/smoke.png"). It is read once and
+// kept for the rest of the run.
+TexturePtr LoadTexture(std::string_view path);
+
+// Reads the picture anew and frees it with its last user: for big ones such as lightmaps and skies.
+TexturePtr ReadTexture(std::string_view path, gl::Sampling sampling = {});
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+// Move-only owners of OpenGL ES 3.0 resources, and the little state that drawing switches.
+// Everything here but the default constructors needs a current context.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "engine/assets/picture.h"
+#include "engine/core/math.h"
+
+namespace engine::gl {
+
+// Owns one OpenGL name.
+class Handle {
+ public:
+  using Deleter = void (*)(unsigned name);
+
+  Handle() = default;
+  Handle(unsigned name, Deleter deleter) : name(name), deleter(deleter) {}
+  Handle(Handle&& other) noexcept : name(std::exchange(other.name, 0)), deleter(other.deleter) {}
+  Handle& operator=(Handle&& other) noexcept {
+    std::swap(name, other.name);
+    std::swap(deleter, other.deleter);
+    return *this;
+  }
+  ~Handle() {
+    if (name) deleter(name);
+  }
+
+  unsigned Name() const { return name; }
+
+ private:
+  unsigned name = 0;
+  Deleter deleter = nullptr;
+};
+
+// A vertex and a fragment shader. The version line and the default precision are added to both.
+class Program {
+ public:
+  Program(std::string_view vertexSource, std::string_view fragmentSource);
+
+  void Use() const;
+  // The location to pass to SetUniform, which ignores the -1 of a uniform that is not used.
+  int Uniform(const char* name) const;
+
+ private:
+  Handle program;
+};
+
+// These set a uniform of the program in use.
+void SetUniform(int location, int value);
+void SetUniform(int location, float value);
+void SetUniform(int location, Vec2 value);
+void SetUniform(int location, Vec3 value);
+void SetUniform(int location, Vec4 value);
+void SetUniform(int location, const Mat4& value);
+void SetUniform(int location, std::span<const Vec4> values);
+
+struct Sampling {
+  bool repeats = false;
+  bool hasMipmaps = false;
+};
+
+class Texture {
+ public:
+  Texture() = default;
+  Texture(const Picture& picture, Sampling sampling);
+
+  explicit operator bool() const { return texture.Name() != 0; }
+  void Bind(int unit = 0) const;
+  // Overwrites the area whose top left corner is (x, y). Mipmaps are not renewed.
+  void Update(int x, int y, const Picture& picture);
+
+ private:
+  Handle texture;
+};
+
+// One input of the vertex shader within an interleaved vertex.
+struct Attribute {
+  enum class Type { Float, UnitByte, SignedUnitByte, Byte };  // all reach the shader as floats
+  int location;
+  int count;
+  Type type;
+  size_t offset;  // bytes
+};
+
+enum class Shape { Triangles, Lines };
+
+// Indexed vertices. `Upload` may be called again every frame.
+class Geometry {
+ public:
+  Geometry() = default;
+  Geometry(std::span<const Attribute> layout, size_t vertexSize);
+
+  explicit operator bool() const { return array.Name() != 0; }
+  void Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices);
+  // Draws with the program in use, and counts the draw in the frame's statistics.
+  void Draw(size_t firstIndex, size_t indexCount, Shape shape = Shape::Triangles) const;
+
+ private:
+  Handle array, vertexBuffer, indexBuffer;
+};
+
+// The default is what flat drawing wants. Blending takes colours multiplied by their alpha, so a
+// shader adds light by writing an alpha of 0.
+struct State {
+  bool blends = true;
+  bool testsDepth = false;
+  bool writesDepth = false;
+  bool cullsBackFaces = false;
+  bool isMirrored = false;  // front faces wind the other way round
+  bool isDecal = false;     // wins the depth test against the surface it lies on
+  bool operator==(const State&) const = default;
+};
+void Apply(const State& state);
+
+// Pixels, from the bottom left.
+struct Area {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+void SetViewport(Area area);
+void SetScissor(Area area);
+void ClearScissor();
+void SetDepthRange(float nearest, float farthest);
+void Clear(Color color);  // and the depth
+void ClearDepth();
+void Finish();
+Picture ReadPixels(int width, int height);
+
+// What has been drawn: the world's instance is `Service<gl::Statistics>()`.
+struct Statistics {
+  int draws = 0;
+  int triangles = 0;
+};
+
+}  // namespace engine::gl
