@@ -91,7 +91,7 @@ def logo():
              "Q340 306 300 334Q260 306 160 306Q100 300 94 250Q88 214 48 214Z")
     d.inked_line(board, d.down(40, 360, GOLD), 14, 4)
     d.inked(board, d.outward(300, 190, 280, [TEAL[1], TEAL[2], DARK[1]]), 1.5)
-    for turn in range(-75, 76, 15):
+    for turn in range(-60, 61, 15):
         d.fill(points([(300, 300), polar(300, 300, 235, turn - 3.5),
                        polar(300, 300, 235, turn + 3.5)]), TEAL[0], .1)
     set_word(d, list(arched("HOLLOW", 166, .9, 640)), GOLD, RED[2])
