@@ -98,11 +98,11 @@ def waltz():
     """A music box starts the tune, a clarinet wanders off into the trio, and
     the whole fairground organ brings it home."""
     score = Score(132, bar=6)
-    box, organ = score.player(MUSIC_BOX, 120, 54), score.player(CALLIOPE, 78)
-    reed, tuba = score.player(CLARINET, 100, 74), score.player(TUBA, 92)
-    squeeze = score.player(ACCORDION, 74, 36)
-    pluck, choir = score.player(PIZZICATO, 78, 92), score.player(CHOIR, 66)
-    celesta, bells = score.player(CELESTA, 76, 96), score.player(BELLS, 76, 40)
+    box, organ = score.player(MUSIC_BOX, 0, 54), score.player(CALLIOPE, -1)
+    reed, tuba = score.player(CLARINET, 0, 74), score.player(TUBA, -6)
+    squeeze = score.player(ACCORDION, -7, 36)
+    pluck, choir = score.player(PIZZICATO, -6, 92), score.player(CHOIR, -8)
+    celesta, bells = score.player(CELESTA, -8, 96), score.player(BELLS, -7, 40)
     sections = ((WALTZ, box, pluck), (TRIO, reed, squeeze),
                 (WALTZ, organ, squeeze))
     for i, (theme, lead, backing) in enumerate(sections):
@@ -120,14 +120,14 @@ def waltz():
 def battle(song):
     """Arrange a song's two themes over FORM."""
     score = Score(song.tempo)
-    score.player(song.kit, 92, channel=DRUMS)
-    bass = score.player(song.bass[0], 104)
-    rhythm = score.player(song.rhythm[0], 72, 28)
-    figure = score.player(song.figure[0], 76, 100)
-    first = score.player(song.leads[0], 104, 58)
-    second = score.player(song.leads[1], 108, 70)
-    pad, horn = score.player(CHOIR, 76, 80), score.player(HORN, 96, 46)
-    box = score.player(MUSIC_BOX, 127)
+    score.player(song.kit, 0, channel=DRUMS)
+    bass = score.player(song.bass[0], -2)
+    rhythm = score.player(song.rhythm[0], -4, 28)
+    figure = score.player(song.figure[0], -5, 100)
+    first = score.player(song.leads[0], 0, 58)
+    second = score.player(song.leads[1], 0, 70)
+    pad, horn = score.player(CHOIR, -8, 80), score.player(HORN, -3, 46)
+    box = score.player(MUSIC_BOX, -3)
     melodies = {'riff': (), 'verse': ((first, 0),), 'chorus': ((second, 0),),
                 'breakdown': ((box, 12), (horn, -12)),
                 'finale': ((second, 0), (first, -12))}
@@ -160,19 +160,23 @@ def clown_ball():
     tune = ('G4 Bb4 D5 C#5 D5 Bb4 G5:2 | Ab4 C5 Eb5 D5 Eb5 C5 Ab5:2 |'
             'A4 C#5 E5 D#5 E5 C#5 A5:2 | D5 F#5 A5 G#5 A5 Bb5 C6 C#6')
     score.tune(score.player(CALLIOPE), 0, tune)
-    score.tune(score.player(XYLOPHONE, 90, 90), 0, tune, 12)
-    score.accompany(score.player(TUBA, 115), 0, chords, '1.5.1.5.', 36)
-    score.accompany(score.player(ACCORDION, 90, 36), 0, chords, '.c' * 4, 55)
+    score.tune(score.player(XYLOPHONE, -5, 90), 0, tune, 12)
+    score.accompany(score.player(TUBA, -2), 0, chords, '1.5.1.5.', 36)
+    score.accompany(score.player(ACCORDION, -5, 36), 0, chords, '.c' * 4, 55)
+    score.player(0, -3, channel=DRUMS)
     for bar in range(4):
         score.drum(bar * 8, {SNARE: 'o' * 16, KICK: 'xx'})
     return score.loop(32)
 
 
 def sting(tempo, drums, *parts):
-    """A short mono phrase of (program, transposition, tune) parts."""
+    """A short mono phrase of (program, transposition, tune) parts, the first
+    of which leads."""
     score = Score(tempo)
-    for program, shift, tune in parts:
-        score.tune(score.player(program), 0, tune, shift)
+    for i, (program, shift, tune) in enumerate(parts):
+        score.tune(score.player(program, -4 if i else 0), 0, tune, shift)
+    if drums:
+        score.player(0, -5, channel=DRUMS)
     for bar, groove in enumerate(drums):
         score.drum(bar * 8, groove)
     return score.render().mean(axis=1)

@@ -10,7 +10,7 @@ from pathlib import Path
 
 import numpy as np
 
-from sound.dsp import RATE
+from sound.dsp import RATE, loudness
 
 SOUND_FONT = '/usr/share/sounds/sf2/FluidR3_GM.sf2'
 TICKS = 240  # to an eighth note
@@ -45,14 +45,17 @@ class Score:
         self.quarter = round(60e6 / tempo)  # microseconds
         self.bar = bar
         self.events = []
+        self.levels = {}
         self.free = [channel for channel in range(16) if channel != DRUMS]
         self.touch = random.Random(tempo)
 
-    def player(self, program, volume=100, pan=64, channel=None):
-        """Seat a General MIDI instrument and return its channel."""
+    def player(self, program, level=0, pan=64, channel=None):
+        """Seat a General MIDI instrument and return its channel. `level` is
+        its place in the mix, in decibels against the lead."""
         channel = self.free.pop(0) if channel is None else channel
+        self.levels[channel] = level
         self.events.append((0, bytes((0xC0 | channel, program))))
-        for control, value in ((7, volume), (10, pan), (91, 45)):
+        for control, value in ((10, pan), (91, 45)):
             self.events.append((0, bytes((0xB0 | channel, control, value))))
         return channel
 
@@ -110,27 +113,38 @@ class Score:
             for time, _, symbol in self.strokes(start, pattern):
                 self.note(DRUMS, time, 0.4, key, 112 if symbol == 'x' else 72)
 
-    def midi(self):
-        """The score as a MIDI file, with time for the last notes to die."""
+    def midi(self, channel):
+        """A channel as a MIDI file, with time for the last notes to die."""
         track = b'\0\xff\x51\3' + self.quarter.to_bytes(3, 'big')
         now = 0
         for tick, message in sorted(self.events, key=lambda event: event[0]):
-            track += variable_length(tick - now) + message
-            now = tick
+            if message[0] & 15 == channel:
+                track += variable_length(tick - now) + message
+                now = tick
         track += variable_length(16 * TICKS) + b'\xff\x2f\0'
         return (b'MThd' + struct.pack('>IHHH', 6, 0, 1, 2 * TICKS)
                 + b'MTrk' + struct.pack('>I', len(track)) + track)
 
-    def render(self):
-        """The score as stereo samples."""
+    def stem(self, channel):
+        """A channel as stereo samples."""
         with tempfile.TemporaryDirectory() as folder:
             source, raw = Path(folder, 'score.mid'), Path(folder, 'out.raw')
-            source.write_bytes(self.midi())
+            source.write_bytes(self.midi(channel))
             subprocess.run(
                 ['fluidsynth', '-niq', '-r', str(RATE), '-T', 'raw', '-O',
                  'float', '-o', 'synth.reverb.room-size=0.65', '-F', raw,
                  SOUND_FONT, source], check=True)
             return np.fromfile(raw, np.float32).reshape(-1, 2).astype(float)
+
+    def render(self):
+        """The mix. Each instrument is measured and set to its level, since
+        the sound font's own differ by as much as 15 dB."""
+        stems = []
+        for channel, level in self.levels.items():
+            stem = self.stem(channel)
+            stems.append(stem * 10 ** ((level - loudness(stem, 2)) / 20))
+        size = max(map(len, stems))
+        return sum(np.pad(x, ((0, size - len(x)), (0, 0))) for x in stems)
 
     def loop(self, eighths):
         """Render so many eighths with what rings on past the end laid over
