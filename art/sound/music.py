@@ -124,8 +124,8 @@ def battle(song):
     bass = score.player(song.bass[0], -2)
     rhythm = score.player(song.rhythm[0], -4, 28)
     figure = score.player(song.figure[0], -5, 100)
-    first = score.player(song.leads[0], 0, 58)
-    second = score.player(song.leads[1], 0, 70)
+    first = score.player(song.leads[0], 3, 58)
+    second = score.player(song.leads[1], 3, 70)
     pad, horn = score.player(CHOIR, -8, 80), score.player(HORN, -3, 46)
     box = score.player(MUSIC_BOX, -3)
     melodies = {'riff': (), 'verse': ((first, 0),), 'chorus': ((second, 0),),

@@ -51,7 +51,7 @@ class Score:
 
     def player(self, program, level=0, pan=64, channel=None):
         """Seat a General MIDI instrument and return its channel. `level` is
-        its place in the mix, in decibels against the lead."""
+        its place in the mix, in decibels against the others."""
         channel = self.free.pop(0) if channel is None else channel
         self.levels[channel] = level
         self.events.append((0, bytes((0xC0 | channel, program))))
