@@ -1,0 +1,44 @@
+// The store's SQLite file: one table, `prefs`, and a copy from the last good start beside it.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+using StoredValue = std::variant<int, float, std::string>;
+using StoredValues = std::map<std::string, StoredValue>;
+
+class SaveFile {
+ public:
+  // Takes the file for this program alone; throws `Error` when another has it.
+  explicit SaveFile(std::filesystem::path path);
+
+  // A damaged file is renamed aside and replaced first.
+  StoredValues Load();
+
+  // Stores the `changed` keys in one transaction, deleting those that `values` lacks. Returns the reason
+  // when it fails, else nothing.
+  std::string Write(const StoredValues& values, const std::set<std::string>& changed);
+
+  void SyncToDisk();
+
+ private:
+  using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+  std::filesystem::path Beside(std::string_view ending) const;
+  void KeepCopy(const StoredValues& values) const;
+  void SetAside() const;
+
+  std::filesystem::path path_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_;
+  Database database_;  // opened by the first write, and again after a failed one
+};
+
+}  // namespace engine

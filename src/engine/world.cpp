@@ -1,0 +1,60 @@
+#include "engine/world.h"
+
+#include <cmath>
+
+#include "engine/assets/files.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/store.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_graph.h"
+
+namespace engine {
+
+World::World(const WorldSettings& settings) {
+  internal::EndServices();  // any that were made outside a world
+  Random::Seed(settings.seed);
+  SetAssetFolder(settings.assets);
+  if (settings.startDate) Clock::SetVirtual(*settings.startDate);
+  if (!settings.save.empty()) Store::Open(settings.save);
+}
+
+World::~World() {
+  try {
+    SceneGraph::Get().Quit();
+  } catch (const Error& error) {
+    Log::Error(error.what());
+  }
+  // An error that cut a step short may have left it half done.
+  if (std::uncaught_exceptions() == 0) Store::Sync();
+  internal::EndServices();
+}
+
+void World::Step() {
+  SceneGraph& scene = SceneGraph::Get();
+  Time::Advance();
+  // input and canvas events
+
+  // Java messages and web answers
+
+  scene.StartComponents();
+  scene.UpdateComponents();
+  internal::ResumeRoutines();
+  // tweens
+
+  // state machines, navigation, physics and triggers
+
+  scene.LateUpdateComponents();
+  internal::ResumeEndOfStepRoutines();
+  scene.FinishDestructions();
+  Scene::AdvanceLoad();
+  Store::Commit();
+}
+
+void World::Run(float seconds) {
+  for (long steps = std::lround(seconds * Time::kStepsPerSecond); steps > 0; --steps) Step();
+}
+
+}  // namespace engine
