@@ -27,7 +27,9 @@ struct Failure {
   std::string reason;
 };
 
-[[noreturn]] void Fail(sqlite3* database) { throw Failure{sqlite3_errcode(database), sqlite3_errmsg(database)}; }
+[[noreturn]] void Fail(sqlite3* database) {
+  throw Failure{sqlite3_errcode(database), sqlite3_errmsg(database)};
+}
 
 Database Open(const std::string& name, int flags) {
   sqlite3* handle = nullptr;

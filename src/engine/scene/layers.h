@@ -9,7 +9,7 @@ namespace engine {
 
 using LayerMask = std::uint32_t;
 
-inline constexpr std::string_view kLayerNames[] = {"Default", "UI",   "Player",      "Ground", "Enemy",
+inline constexpr std::string_view kLayerNames[] = {"Default", "UI",   "Player",      "Ground",  "Enemy",
                                                    "Trigger", "Talk", "FirstPerson", "Showcase"};
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 

@@ -140,7 +140,8 @@ bool Object::IsWithin(const Object& ancestor) const {
 
 int Object::SiblingIndex() const {
   const auto& siblings = parent_->children_;
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
+                          siblings.begin());
 }
 
 void Object::SetSiblingIndex(int index) {

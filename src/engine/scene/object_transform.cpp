@@ -22,7 +22,9 @@ Quat Object::Rotation() const { return Parent() ? parent_->Rotation() * localRot
 
 Vec3 Object::WorldScale() const { return Parent() ? parent_->WorldScale() * localScale_ : localScale_; }
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(Parent() ? parent_->ToLocal(position) : position); }
+void Object::SetPosition(Vec3 position) {
+  SetLocalPosition(Parent() ? parent_->ToLocal(position) : position);
+}
 
 void Object::SetRotation(Quat rotation) {
   SetLocalRotation(glm::normalize(Parent() ? glm::conjugate(parent_->Rotation()) * rotation : rotation));

@@ -53,7 +53,7 @@ class SceneGraph {
 
   Object root_{""};
   Object workshop_{""};
-  Object graveyard_{""};  // destroyed objects stay in memory until the end of the step
+  Object graveyard_{""};                 // destroyed objects stay in memory until the end of the step
   std::vector<Ref<Component>> running_;  // in the order in which they were enabled
   std::vector<Doomed> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;
