@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ void World::Step() {
   scene.StartComponents();
   scene.UpdateComponents();
   internal::ResumeRoutines();
-  // tweens
+  Tween::AdvanceAll();
 
   // state machines, navigation, physics and triggers
 
