@@ -55,6 +55,13 @@ class Mesh:
             with self.placed(turn=turn):
                 yield index
 
+    def add(self, other):
+        """Take in all the shapes of another mesh, where they are."""
+        first = len(self.points)
+        self.points += other.points
+        self.faces += [([first + index for index in corners], *rest)
+                       for corners, *rest in other.faces]
+
     def solid(self, points, faces, colour, bevel=0, glow=False, smooth=False):
         """Add a closed shape, whose faces may wind either way.
 
@@ -160,7 +167,7 @@ class Mesh:
         origin = TO_BLENDER @ Vector(pivot)
         data.from_pydata([point - origin for point in self.points], [],
                          [face[0] for face in self.faces])
-        layer = data.color_attributes.new(COLOUR_LAYER, "FLOAT_COLOR", "CORNER")
+        layer = data.color_attributes.new(COLOUR_LAYER, "BYTE_COLOR", "CORNER")
         layer.data.foreach_set("color", [
             channel for face in self.faces for colour in face[1]
             for channel in (*colour, 1)])
@@ -176,6 +183,13 @@ class Mesh:
         data.use_auto_smooth = True
         data.auto_smooth_angle = radians(65)
         return scene.node(name, parent, pivot, data=data)
+
+
+def star_outline(radius, points=5):
+    """Return the corners of a star that points up, for `Mesh.extrude`."""
+    corners = ((pi * i / points, radius * (0.45 if i % 2 else 1))
+               for i in range(points * 2))
+    return [(sin(angle) * reach, cos(angle) * reach) for angle, reach in corners]
 
 
 def _across(axis):

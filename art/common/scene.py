@@ -2,6 +2,7 @@
 
 import bpy
 
+from common import exporter_fix
 from common.colour import linear
 from common.space import blender_matrix, place
 
@@ -62,6 +63,7 @@ def triangle_count():
 
 def export(path, **options):
     """Write the scene as a .glb; each NLA track's name becomes a clip."""
+    exporter_fix.install()
     bpy.ops.export_scene.gltf(
         filepath=str(path), export_format="GLB", **options)
     print(f"made {path.name}: {triangle_count()} triangles")
