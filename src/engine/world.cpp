@@ -8,6 +8,10 @@
 #include "engine/core/random.h"
 #include "engine/core/store.h"
 #include "engine/core/time.h"
+#include "engine/platform/device.h"
+#include "engine/platform/input.h"
+#include "engine/platform/java.h"
+#include "engine/platform/web.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/tween/tween.h"
@@ -35,10 +39,14 @@ World::~World() {
 
 void World::Step() {
   SceneGraph& scene = SceneGraph::Get();
-  Time::Advance();
-  // input and canvas events
+  const bool suspended = Device::IsSuspended();
+  if (!suspended) Time::Advance();
+  Input::BeginStep();
+  // canvas events
 
-  // Java messages and web answers
+  Java::DeliverMessages();
+  if (suspended) return;
+  WebRequest::PollAll();
 
   scene.StartComponents();
   scene.UpdateComponents();

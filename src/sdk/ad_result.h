@@ -18,19 +18,29 @@ enum class AdPlayResultCode {
   未知 = 7,            // other failure
 };
 
-using AdResultHandler =
-    std::function<void(bool ok, PushType type, AdPlayResultCode code, int seconds)>;
+struct AdOutcome {
+  AdPlayResultCode code;
+  const char* name;
+  const char* method;  // of the request's receiver, by which the Java side reports it
+};
+
+inline constexpr AdOutcome kAdOutcomes[] = {
+    {AdPlayResultCode::成功, "成功", "OnSuccess"},
+    {AdPlayResultCode::CD, "CD", "OnCD"},
+    {AdPlayResultCode::上限, "上限", "OnLimit"},
+    {AdPlayResultCode::其他广告播放中, "其他广告播放中", "OnPlaying"},
+    {AdPlayResultCode::无数据, "无数据", "OnNoData"},
+    {AdPlayResultCode::跳过, "跳过", "OnSkip"},
+    {AdPlayResultCode::未知, "未知", "OnFail"},
+};
+
+using AdResultHandler = std::function<void(bool ok, PushType type, AdPlayResultCode code, int seconds)>;
 
 // Negative positions ask for a rewarded video, the others for an advertisement.
-constexpr PushType TypeAtPosition(int position) {
-  return position < 0 ? PushType::Video : PushType::AD;
-}
+constexpr PushType TypeAtPosition(int position) { return position < 0 ? PushType::Video : PushType::AD; }
 
 // The enumerator's name, or the number when there is no such enumerator.
 std::string ToString(PushType type);
 std::string ToString(AdPlayResultCode code);
-
-// The receiver's method by which the Java side reports `code`; "OnFail" for an unknown one.
-std::string AnswerMethod(AdPlayResultCode code);
 
 }  // namespace sdk

@@ -8,6 +8,8 @@
 
 namespace sdk {
 
+using TextHandler = std::function<void(const std::string& text)>;
+
 enum class GRewardType {
   添加物品 = 0,        // add item
   升级物品 = 1,        // upgrade item

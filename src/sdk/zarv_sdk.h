@@ -1,5 +1,5 @@
 // The game's one door to the publisher's SDK on the Java side. Nothing here waits or fails aloud:
-// before Init, in the editor or without a Java side, an operation does nothing unless it says so.
+// in the editor or without a Java side, an operation does nothing unless it says so.
 #pragma once
 
 #include <functional>
@@ -38,12 +38,11 @@ class ZarvSDK {
   static void SendPageLog(bool isPage, const std::string& from, const std::string& to,
                           const std::string& mark);
   static void SendStartGameLog();
-  static void SendGameOverLog(bool isWin, int revieveCount, float distance, float score,
-                              int gameTimeSeconds, int coinCollection);
+  static void SendGameOverLog(bool isWin, int revieveCount, float distance, float score, int gameTimeSeconds,
+                              int coinCollection);
   static void SendConsumeLog(bool isBuyItem, int costCount, int coinOrDiamondId, int itemIdFor,
                              int consumePath);
-  static void SendGPLog(const std::string& category, const std::string& action,
-                        const std::string& label);
+  static void SendGPLog(const std::string& category, const std::string& action, const std::string& label);
 
   static void showComplaintDialog();
   static void jumpToGP();  // the game's page in the store
@@ -64,7 +63,7 @@ class ZarvSDK {
   // The latest package list, the server parameters that came with it, and who wants to be told.
   static std::string& serverControlData();
   static std::map<std::string, std::string>& serverDynamicData();
-  static std::vector<std::function<void(const std::string&)>>& _onGotPackageListDataEvent();
+  static std::vector<TextHandler>& _onGotPackageListDataEvent();
 };
 
 }  // namespace sdk

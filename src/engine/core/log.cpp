@@ -18,6 +18,10 @@ struct LogState {
 
 void Log::Write(LogKind kind, std::string_view message) {
   if (kind != LogKind::kInfo) std::fputs(fmt::format("{}\n", message).c_str(), stderr);
+  Quietly(kind, message);
+}
+
+void Log::Quietly(LogKind kind, std::string_view message) {
   if (const Hook& hook = Service<LogState>().hook) hook(kind, message);
 }
 

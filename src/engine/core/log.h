@@ -14,6 +14,9 @@ class Log {
   static void Warning(std::string_view message) { Write(LogKind::kWarning, message); }
   static void Error(std::string_view message) { Write(LogKind::kError, message); }
 
+  // For chatter that a player need not read, whatever its kind: only the hook hears it.
+  static void Quietly(LogKind kind, std::string_view message);
+
   // Reports and counts a callback that threw; `where` is its object's path.
   static void Failure(std::string_view where, std::string_view reason);
   static int FailureCount();

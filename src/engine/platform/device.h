@@ -7,9 +7,10 @@ namespace engine {
 
 class Device {
  public:
-  // Fixed, ample figures until SetMemory gives the real ones, so scripted runs repeat anywhere.
+  // Fixed, ample figures until the real ones are measured, so scripted runs repeat anywhere.
   static int SystemMemoryMb();
   static int GraphicsMemoryMb();
+  static void MeasureMemory();
   static void SetMemory(int systemMb, int graphicsMb);
 
   static constexpr int kHighestQuality = 5;

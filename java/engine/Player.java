@@ -1,0 +1,15 @@
+package engine;
+
+/** The engine as Java sees it. */
+public final class Player {
+  /** On a phone, the running activity. */
+  public static Object currentActivity = "desktop";
+
+  private Player() {}
+
+  /**
+   * Calls a method of the scene object of that name, on the game's next step. Any thread may send;
+   * a message for an unknown object or method is dropped.
+   */
+  public static native void sendMessage(String object, String method, String text);
+}

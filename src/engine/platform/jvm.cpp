@@ -1,0 +1,247 @@
+#include "engine/platform/jvm.h"
+
+#include <jni.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
+#include <utility>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kProxyClass = "engine.NativeProxy";
+constexpr const char* kStringType = "Ljava/lang/String;";
+constexpr const char* kObjectType = "Ljava/lang/Object;";
+// How long another Java thread waits for the main loop to answer a proxy's question.
+constexpr std::chrono::seconds kPatience{5};
+
+std::string Slashed(std::string className) {
+  std::ranges::replace(className, '.', '/');
+  return className;
+}
+
+// Releases the local references made during its life.
+class LocalFrame {
+ public:
+  explicit LocalFrame(JNIEnv* environment) : env(environment) { env->PushLocalFrame(32); }
+  LocalFrame(const LocalFrame&) = delete;
+  ~LocalFrame() { env->PopLocalFrame(nullptr); }
+
+ private:
+  JNIEnv* env;
+};
+
+// Texts cross as bytes, because JNI's own encoding is not quite UTF-8.
+jobject ToJava(JNIEnv* env, const std::string& text) {
+  const auto size = static_cast<jsize>(text.size());
+  jbyteArray bytes = env->NewByteArray(size);
+  env->SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
+  jclass string = env->FindClass("java/lang/String");
+  jmethodID create = env->GetMethodID(string, "<init>", "([BLjava/lang/String;)V");
+  return env->NewObject(string, create, bytes, env->NewStringUTF("UTF-8"));
+}
+
+std::string FromJava(JNIEnv* env, jobject text) {
+  if (!text) return "";
+  jmethodID get = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
+  auto bytes = static_cast<jbyteArray>(env->CallObjectMethod(text, get, env->NewStringUTF("UTF-8")));
+  if (env->ExceptionCheck()) return "";
+  std::string result(env->GetArrayLength(bytes), '\0');
+  env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()),
+                          reinterpret_cast<jbyte*>(result.data()));
+  return result;
+}
+
+std::string Signature(const JavaCall& call) {
+  // In the order of the alternatives of JavaArgument and JavaResult.
+  constexpr const char* kArgumentTypes[] = {"Z", "I", "F", kStringType, kObjectType};
+  constexpr const char* kResultTypes[] = {"V", "I", kStringType};
+  std::string types;
+  for (const JavaArgument& argument : call.arguments) {
+    const auto* proxy = std::get_if<JavaProxy>(&argument);
+    types += proxy ? "L" + Slashed(proxy->interfaceName) + ";" : kArgumentTypes[argument.index()];
+  }
+  return "(" + types + ")" + kResultTypes[call.fallback.index()];
+}
+
+JNIEnv* EnterMachine(const std::string& classPath) {
+  JavaVM* machine = nullptr;
+  void* env = nullptr;
+  jsize running = 0;
+  JNI_GetCreatedJavaVMs(&machine, 1, &running);
+  std::string pathOption = "-Djava.class.path=" + classPath;
+  std::string leaveSignalsOption = "-Xrs";
+  JavaVMOption options[] = {{pathOption.data(), nullptr}, {leaveSignalsOption.data(), nullptr}};
+  JavaVMInitArgs arguments{JNI_VERSION_1_6, std::size(options), options, JNI_FALSE};
+  const jint status = running > 0 ? machine->AttachCurrentThread(&env, nullptr)
+                                  : JNI_CreateJavaVM(&machine, &env, &arguments);
+  if (status != JNI_OK) throw Error("the Java virtual machine did not start (status {})", status);
+  return static_cast<JNIEnv*>(env);
+}
+
+class Jvm : public JavaSide {
+ public:
+  explicit Jvm(const std::string& classPath) : env(EnterMachine(classPath)) {
+    Register(Java::kPlayerClass, "sendMessage", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+             &OnMessage);
+    Register(kProxyClass, "answer", "(ILjava/lang/String;)Ljava/lang/String;", &OnQuestion);
+    const std::lock_guard lock(connectionMutex);
+    connection = this;
+  }
+
+  ~Jvm() override {
+    const std::lock_guard lock(connectionMutex);
+    connection = nullptr;
+    for (Question& question : questions) question.answer.set_value("");
+  }
+
+  bool HasClass(const std::string& className) override {
+    const LocalFrame frame(env);
+    const bool found = FindClass(className) != nullptr;
+    env->ExceptionClear();
+    return found;
+  }
+
+  JavaResult CallStatic(const JavaCall& call) override {
+    const LocalFrame frame(env);
+    const std::string name = call.className + "." + call.method;
+    jclass type = FindClass(call.className);
+    if (Failed(name)) return call.fallback;
+    jmethodID method = env->GetStaticMethodID(type, call.method.c_str(), Signature(call).c_str());
+    if (Failed(name)) return call.fallback;
+    std::vector<jvalue> values;
+    for (const JavaArgument& argument : call.arguments) {
+      values.push_back(std::visit([this](const auto& value) { return ToValue(value); }, argument));
+      if (Failed(name)) return call.fallback;
+    }
+    const JavaResult result = Invoke(type, method, values.data(), call.fallback);
+    return Failed(name) ? call.fallback : result;
+  }
+
+  JavaObject StaticField(const std::string& className, const std::string& field) override {
+    const LocalFrame frame(env);
+    jclass type = FindClass(className);
+    jfieldID id = type ? env->GetStaticFieldID(type, field.c_str(), kObjectType) : nullptr;
+    if (Failed(className + "." + field)) return {};
+    const auto release = [owner = env](jobject object) { owner->DeleteGlobalRef(object); };
+    return {{env->NewGlobalRef(env->GetStaticObjectField(type, id)), release}};
+  }
+
+  void Poll() override {
+    std::unique_lock lock(connectionMutex);
+    std::vector<Question> asked = std::exchange(questions, {});
+    lock.unlock();
+    for (Question& question : asked) {
+      question.answer.set_value(Answer(question.proxy, question.method));
+    }
+  }
+
+ private:
+  struct Question {
+    int proxy;
+    std::string method;
+    std::promise<std::string> answer;
+  };
+
+  static void OnMessage(JNIEnv* caller, jclass, jstring object, jstring method, jstring text) {
+    JavaMessage message{FromJava(caller, object), FromJava(caller, method), FromJava(caller, text)};
+    const std::lock_guard lock(connectionMutex);
+    if (connection) connection->Send(std::move(message));
+  }
+
+  static jobject OnQuestion(JNIEnv* caller, jclass, jint proxy, jstring method) {
+    return ToJava(caller, AskMainLoop({proxy, FromJava(caller, method), {}}));
+  }
+
+  static std::string AskMainLoop(Question question) {
+    std::unique_lock lock(connectionMutex);
+    if (!connection) return "";
+    if (std::this_thread::get_id() == connection->mainThread) {
+      lock.unlock();
+      return connection->Answer(question.proxy, question.method);
+    }
+    std::future<std::string> answer = question.answer.get_future();
+    connection->questions.push_back(std::move(question));
+    lock.unlock();
+    return answer.wait_for(kPatience) == std::future_status::ready ? answer.get() : "";
+  }
+
+  // No C++ exception may unwind through Java's frames.
+  std::string Answer(int proxy, const std::string& method) try {
+    return proxies.at(proxy).answer(method);
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("Java's question {} failed: {}", method, error.what()));
+    return "";
+  }
+
+  template <typename Function>
+  void Register(const char* className, std::string name, std::string signature, Function* function) {
+    const LocalFrame frame(env);
+    const JNINativeMethod native{name.data(), signature.data(), reinterpret_cast<void*>(function)};
+    if (jclass type = FindClass(className)) env->RegisterNatives(type, &native, 1);
+    if (Failed(className)) throw Error("the Java class {} is missing", className);
+  }
+
+  jclass FindClass(const std::string& name) { return env->FindClass(Slashed(name).c_str()); }
+
+  // Logs and clears the pending Java exception, if any.
+  bool Failed(const std::string& what) {
+    jthrowable exception = env->ExceptionOccurred();
+    if (!exception) return false;
+    env->ExceptionClear();
+    jmethodID describe = env->GetMethodID(env->GetObjectClass(exception), "toString", "()Ljava/lang/String;");
+    jobject description = env->CallObjectMethod(exception, describe);
+    env->ExceptionClear();
+    Log::Error(fmt::format("Java failed in {}: {}", what, FromJava(env, description)));
+    return true;
+  }
+
+  JavaResult Invoke(jclass type, jmethodID method, const jvalue* values, const JavaResult& kind) {
+    if (std::holds_alternative<int>(kind)) return env->CallStaticIntMethodA(type, method, values);
+    if (std::holds_alternative<std::string>(kind)) {
+      jobject text = env->CallStaticObjectMethodA(type, method, values);
+      return env->ExceptionCheck() ? kind : FromJava(env, text);
+    }
+    env->CallStaticVoidMethodA(type, method, values);
+    return kind;
+  }
+
+  static jvalue ToValue(bool value) { return {.z = value}; }
+  static jvalue ToValue(int value) { return {.i = value}; }
+  static jvalue ToValue(float value) { return {.f = value}; }
+  static jvalue ToValue(const JavaObject& object) {
+    return {.l = static_cast<jobject>(object.reference.get())};
+  }
+  jvalue ToValue(const std::string& text) { return {.l = ToJava(env, text)}; }
+  jvalue ToValue(const JavaProxy& proxy) {
+    jclass implemented = FindClass(proxy.interfaceName);
+    if (!implemented) return {.l = nullptr};
+    jclass maker = FindClass(kProxyClass);
+    jmethodID create = env->GetStaticMethodID(maker, "create", "(Ljava/lang/Class;I)Ljava/lang/Object;");
+    const auto id = static_cast<jint>(proxies.size());
+    proxies.push_back(proxy);
+    return {.l = env->CallStaticObjectMethod(maker, create, implemented, id)};
+  }
+
+  // Native methods belong to the process, so this is how they find the living connection.
+  static inline std::mutex connectionMutex;
+  static inline Jvm* connection = nullptr;
+
+  JNIEnv* const env;  // the main thread's
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::vector<JavaProxy> proxies;
+  std::vector<Question> questions;  // guarded by connectionMutex
+};
+
+}  // namespace
+
+std::unique_ptr<JavaSide> ConnectToJvm(const std::string& classPath) {
+  return std::make_unique<Jvm>(classPath);
+}
+
+}  // namespace engine

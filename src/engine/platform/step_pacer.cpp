@@ -1,0 +1,28 @@
+#include "engine/platform/step_pacer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+// A 60 Hz display's frames arrive a little early or late. Counting those as exactly one step keeps
+// the picture from stuttering between frames of no step and frames of two.
+constexpr double kJitter = 0.25;  // steps
+
+}  // namespace
+
+int StepPacer::StepsFor(double elapsedSeconds) {
+  const double elapsed = elapsedSeconds / Time::kStep;
+  owed = std::min(owed + elapsed, double{kMostStepsAFrame});
+  const bool onTheBeat = std::abs(elapsed - 1) < kJitter && std::abs(owed - 1) < 1;
+  const int steps = onTheBeat ? 1 : std::max(0, static_cast<int>(owed));
+  owed -= steps;
+  return steps;
+}
+
+double StepPacer::SecondsToNextStep() const { return (1 - owed) * Time::kStep; }
+
+}  // namespace engine
