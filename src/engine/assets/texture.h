@@ -16,6 +16,8 @@ class Texture {
   int Width() const { return picture.width; }
   int Height() const { return picture.height; }
 
+  // Moves the pixels to the GPU now. Doing so changes which texture unit 0 holds.
+  void Upload() const;
   // Makes it the texture of that unit for the next draws. Texture coordinates start top left.
   void Bind(int unit = 0) const;
 
@@ -24,6 +26,8 @@ class Texture {
   mutable gl::Texture uploaded;
   gl::Sampling sampling;
 };
+
+constexpr gl::Sampling kSurfaceSampling{.repeats = true, .hasMipmaps = true};
 
 using TexturePtr = std::shared_ptr<const Texture>;
 

@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/files.h"
+#include "engine/assets/gltf/file_internal.h"
+
+namespace engine::gltf {
+namespace {
+
+template <typename Number>
+Number ReadRaw(const void* bytes) {
+  Number number;
+  std::memcpy(&number, bytes, sizeof number);
+  return number;
+}
+
+// The JSON of a binary file is its first chunk, whose length stands before it.
+std::string_view JsonOf(std::string_view bytes) {
+  constexpr size_t kFileLengthAt = 8, kChunkLengthAt = 12, kChunkAt = 20;
+  if (!bytes.starts_with("glTF")) return bytes;
+  if (bytes.size() < kChunkAt || bytes.size() < ReadRaw<uint32_t>(&bytes[kFileLengthAt])) {
+    throw Error("the file is truncated");
+  }
+  return bytes.substr(kChunkAt, ReadRaw<uint32_t>(&bytes[kChunkLengthAt]));
+}
+
+// The parser follows a primitive's accessors to their buffer views without checking either.
+void CheckAccessors(std::string_view text) {
+  using Json = nlohmann::json;
+  const Json json = Json::parse(text);
+  const auto list = [](const Json& owner, const char* key) { return owner.value(key, Json::array()); };
+  const std::vector<Json> accessors = list(json, "accessors"), views = list(json, "bufferViews");
+  for (const Json& mesh : list(json, "meshes")) {
+    for (const Json& primitive : list(mesh, "primitives")) {
+      for (const Json& accessor : primitive.at("attributes")) {
+        At(views, At(accessors, accessor, "accessor").value("bufferView", -1), "buffer view");
+      }
+    }
+  }
+}
+
+// Keeps the bytes of an image that is not in a buffer. All are decoded later, with their bounds checked.
+bool KeepImage(tinygltf::Image* image, int, std::string*, std::string*, int, int,
+               const unsigned char* bytes, int size, void*) {
+  if (image->bufferView < 0) image->image.assign(bytes, bytes + size);
+  return true;
+}
+
+template <typename Number>
+double ReadAs(const unsigned char* bytes, bool isNormalized) {
+  const double number = ReadRaw<Number>(bytes);
+  return isNormalized ? std::max(number / std::numeric_limits<Number>::max(), -1.0) : number;
+}
+
+auto ReaderFor(int componentType) {
+  switch (componentType) {
+    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadAs<int8_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadAs<uint8_t>;
+    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadAs<int16_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<uint16_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<uint32_t>;
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>;
+    default: throw Error(fmt::format("component type {} is unknown", componentType));
+  }
+}
+
+// Makes an element of each of the accessor's, and has `store` put each component into it.
+template <typename Element>
+std::vector<Element> ReadElements(const File& file, int index, size_t mostComponents, Element blank,
+                                  auto store) {
+  const tinygltf::Accessor& accessor = At(file.accessors, index, "accessor");
+  const auto require = [&](bool holds, std::string_view fault) {
+    if (!holds) throw Error(fmt::format("accessor {} {}", index, fault));
+  };
+  require(!accessor.sparse.isSparse, "is sparse, which is not supported");
+  const auto read = ReaderFor(accessor.componentType);
+  const std::span bytes = ViewBytes(file, accessor.bufferView);
+  const size_t components = tinygltf::GetNumComponentsInType(accessor.type);
+  require(components <= mostComponents, "has the wrong type");
+  const size_t componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+  const size_t size = components * componentSize;
+  const size_t stride = std::max(file.bufferViews[accessor.bufferView].byteStride, size);
+  require(accessor.count > 0, "is empty");
+  require(accessor.count <= bytes.size() && accessor.byteOffset <= bytes.size() &&
+              accessor.byteOffset + (accessor.count - 1) * stride + size <= bytes.size(),
+          "reaches past the end of its buffer view");
+
+  std::vector<Element> elements(accessor.count, blank);
+  for (size_t element = 0; element < accessor.count; ++element) {
+    const unsigned char* first = &bytes[accessor.byteOffset + element * stride];
+    for (size_t component = 0; component < components; ++component) {
+      const double value = read(first + component * componentSize, accessor.normalized);
+      require(std::isfinite(value), "holds a number that is not finite");
+      store(elements[element], static_cast<int>(component), value);
+    }
+  }
+  return elements;
+}
+
+}  // namespace
+
+File Parse(std::string_view path, const std::string& bytes) {
+  CheckAccessors(JsonOf(bytes));
+  tinygltf::TinyGLTF parser;
+  parser.SetImageLoader(KeepImage, nullptr);
+  File file;
+  std::string error, warning;
+  const std::string folder = AssetPath(path).parent_path();
+  const auto size = static_cast<unsigned>(bytes.size());
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const bool isParsed =
+      bytes.starts_with("glTF")
+          ? parser.LoadBinaryFromMemory(&file, &error, &warning, data, size, folder)
+          : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, folder);
+  if (!isParsed || !error.empty()) throw Error(error.substr(0, error.find('\n')));
+  return file;
+}
+
+std::span<const unsigned char> ViewBytes(const File& file, int bufferView) {
+  const tinygltf::BufferView& view = At(file.bufferViews, bufferView, "buffer view");
+  const std::span bytes = At(file.buffers, view.buffer, "buffer").data;
+  if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() - view.byteOffset) {
+    throw Error(fmt::format("buffer view {} reaches past the end of its buffer", bufferView));
+  }
+  return bytes.subspan(view.byteOffset, view.byteLength);
+}
+
+std::vector<Vec4> ReadVectors(const File& file, int accessor, Vec4 blank) {
+  return ReadElements(file, accessor, 4, blank, [](Vec4& vector, int component, double value) {
+    vector[component] = static_cast<float>(value);
+  });
+}
+
+std::vector<Mat4> ReadMatrices(const File& file, int accessor) {
+  return ReadElements(file, accessor, 16, Mat4(1), [](Mat4& matrix, int component, double value) {
+    matrix[component / 4][component % 4] = static_cast<float>(value);
+  });
+}
+
+std::vector<uint32_t> ReadIndices(const File& file, int accessor) {
+  return ReadElements(file, accessor, 1, uint32_t{0}, [](uint32_t& index, int, double value) {
+    index = static_cast<uint32_t>(std::clamp<double>(value, 0, UINT32_MAX));
+  });
+}
+
+Vec4 ToVector(const std::vector<double>& numbers, Vec4 blank) {
+  if (numbers.size() > 4) throw Error("a vector has too many numbers");
+  std::ranges::copy(numbers, glm::value_ptr(blank));
+  return blank;
+}
+
+}  // namespace engine::gltf

@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <numeric>
+
+#include "engine/assets/gltf/file_internal.h"
+#include "engine/assets/mesh_merge.h"
+
+namespace engine::gltf {
+namespace {
+
+BoneWeights ToBoneWeights(Vec4 joints, Vec4 weights) {
+  weights = glm::max(weights, Vec4(0));
+  const float total = std::max(weights.x + weights.y + weights.z + weights.w, 1e-6f);
+  BoneWeights result;
+  int missing = 255;
+  for (int i = 0; i < 4; ++i) {
+    result.bones[i] = static_cast<uint8_t>(std::clamp(joints[i], 0.f, 255.f));
+    result.weights[i] = static_cast<uint8_t>(weights[i] / total * 255);
+    missing -= result.weights[i];
+  }
+  *std::ranges::max_element(result.weights) += missing;
+  return result;
+}
+
+// One primitive as a mesh of its own.
+class PrimitiveReader {
+ public:
+  PrimitiveReader(const File& file, const tinygltf::Primitive& primitive)
+      : file(file), primitive(primitive) {}
+
+  Mesh Read(bool isSkinned) const {
+    const auto flat = [](Vec4 value) { return Vec2(value); };
+    const auto mirrored = [](Vec4 value) { return MirrorPoint(value); };
+    Mesh mesh;
+    mesh.positions = List("POSITION", mirrored);
+    mesh.normals = List("NORMAL", mirrored);
+    mesh.tangents = List("TANGENT", [](Vec4 value) { return Vec4(MirrorPoint(value), -value.w); });
+    mesh.uvs = List("TEXCOORD_0", flat);
+    mesh.lightmapUvs = List("TEXCOORD_1", flat);
+    mesh.colors = List("COLOR_0", [](Vec4 linear) { return ToPixel(ToDisplay(linear)); });
+    if (isSkinned) mesh.boneWeights = Weights();
+    mesh.indices = Indices(mesh.positions.size());
+    return mesh;
+  }
+
+ private:
+  std::vector<Vec4> Attribute(const std::string& name, Vec4 blank = Vec4(0)) const {
+    const auto found = primitive.attributes.find(name);
+    if (found == primitive.attributes.end()) return {};
+    return ReadVectors(file, found->second, blank);
+  }
+
+  template <typename Convert>
+  auto List(const std::string& name, Convert convert) const
+      -> std::vector<decltype(convert(Vec4()))> {
+    const std::vector<Vec4> values = Attribute(name, {0, 0, 0, 1});
+    std::vector<decltype(convert(Vec4()))> list(values.size());
+    std::ranges::transform(values, list.begin(), convert);
+    return list;
+  }
+
+  std::vector<BoneWeights> Weights() const {
+    const std::vector<Vec4> joints = Attribute("JOINTS_0"), weights = Attribute("WEIGHTS_0");
+    if (joints.empty() || joints.size() != weights.size()) {
+      throw Error("a skinned mesh lacks joints or weights");
+    }
+    std::vector<BoneWeights> list(joints.size());
+    std::ranges::transform(joints, weights, list.begin(), ToBoneWeights);
+    return list;
+  }
+
+  // Mirroring turns triangles inside out, so two corners of each change places.
+  std::vector<uint32_t> Indices(size_t vertexCount) const {
+    std::vector<uint32_t> indices(vertexCount);
+    std::iota(indices.begin(), indices.end(), 0);
+    if (primitive.indices >= 0) indices = ReadIndices(file, primitive.indices);
+    for (size_t last = 2; last < indices.size(); last += 3) std::swap(indices[last - 1], indices[last]);
+    return indices;
+  }
+
+  const File& file;
+  const tinygltf::Primitive& primitive;
+};
+
+std::vector<Mat4> ReadBindPoses(const File& file, const tinygltf::Skin& skin) {
+  if (skin.inverseBindMatrices < 0) return std::vector(skin.joints.size(), Mat4(1));
+  std::vector<Mat4> poses = ReadMatrices(file, skin.inverseBindMatrices);
+  if (poses.size() < skin.joints.size()) throw Error("a skin has fewer bind poses than joints");
+  poses.resize(skin.joints.size());
+  const Mat4 mirror = glm::scale(Mat4(1), MirrorPoint(Vec3(1)));
+  for (Mat4& pose : poses) pose = mirror * pose * mirror;
+  return poses;
+}
+
+}  // namespace
+
+void ReadMesh(const File& file, const tinygltf::Node& source, const std::vector<Material>& materials,
+              ModelNode& node) {
+  const tinygltf::Mesh& mesh = At(file.meshes, source.mesh, "mesh");
+  std::vector<Mat4> bindPoses;
+  if (source.skin >= 0) {
+    const tinygltf::Skin& skin = At(file.skins, source.skin, "skin");
+    for (int joint : skin.joints) At(file.nodes, joint, "joint");
+    node.bones = skin.joints;
+    bindPoses = ReadBindPoses(file, skin);
+  }
+  std::vector<int> boneSlots(bindPoses.size());
+  std::iota(boneSlots.begin(), boneSlots.end(), 0);
+
+  std::vector<MeshPiece> pieces;
+  for (const tinygltf::Primitive& primitive : mesh.primitives) {
+    if (primitive.mode != TINYGLTF_MODE_TRIANGLES) continue;
+    Mesh part = PrimitiveReader(file, primitive).Read(!bindPoses.empty());
+    part.name = mesh.name;
+    part.bindPoses = bindPoses;
+    pieces.push_back({.mesh = Share(std::move(part)),
+                      .subMeshSlots = {static_cast<int>(pieces.size())},
+                      .boneSlots = boneSlots});
+    node.materials.push_back(primitive.material < 0 ? Material()
+                                                    : At(materials, primitive.material, "material"));
+  }
+  if (pieces.empty()) return;
+  node.mesh = pieces.size() == 1 ? pieces[0].mesh : Share(MergeMeshes(pieces));
+}
+
+}  // namespace engine::gltf

@@ -1,0 +1,67 @@
+#include "engine/assets/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/assets/files.h"
+#include "engine/core/error.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Surface Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+
+Stream Open(std::span<const char> bytes) {
+  return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+Picture ToPicture(Surface surface, std::string_view name) {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface || surface->w == 0 || surface->h == 0) {
+    throw Error(fmt::format("{}: not a readable picture ({})", name, SDL_GetError()));
+  }
+  Picture picture = Picture::Filled(surface->w, surface->h);
+  for (int y = 0; y < picture.height; ++y) {
+    const Pixel* row = static_cast<const Pixel*>(surface->pixels) + y * surface->pitch / sizeof(Pixel);
+    std::copy_n(row, picture.width, &picture.At(0, y));
+  }
+  return picture;
+}
+
+}  // namespace
+
+Picture Picture::Filled(int width, int height, Pixel pixel) {
+  return {width, height, std::vector<Pixel>(static_cast<size_t>(width) * height, pixel)};
+}
+
+Picture DecodePicture(std::span<const char> bytes, std::string_view name) {
+  const Stream stream = Open(bytes);
+  return ToPicture(Own(stream ? IMG_Load_RW(stream.get(), 0) : nullptr), name);
+}
+
+Picture DecodeSvg(std::span<const char> bytes, int width, int height, std::string_view name) {
+  const Stream stream = Open(bytes);
+  return ToPicture(Own(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr), name);
+}
+
+Picture ReadPicture(std::string_view path) { return DecodePicture(ReadText(path), path); }
+
+void WritePng(const Picture& picture, const std::filesystem::path& file) {
+  const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(picture.pixels.data()), picture.width, picture.height, 32,
+      picture.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw Error(fmt::format("{}: cannot be written ({})", file.string(), SDL_GetError()));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/render/gl.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/core/error.h"
+#include "engine/core/service.h"
+
+namespace engine::gl {
+namespace {
+
+Handle Generate(void (*generate)(GLsizei, GLuint*), Handle::Deleter deleter) {
+  GLuint name = 0;
+  generate(1, &name);
+  return {name, deleter};
+}
+
+Handle NewBuffer() {
+  return Generate(glGenBuffers, [](unsigned name) { glDeleteBuffers(1, &name); });
+}
+
+Handle Compile(GLenum stage, std::string_view body) {
+  Handle shader(glCreateShader(stage), glDeleteShader);
+  const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}", body);
+  const char* text = source.c_str();
+  glShaderSource(shader.Name(), 1, &text, nullptr);
+  glCompileShader(shader.Name());
+  return shader;
+}
+
+std::string LogOf(const Handle& handle, void (*read)(GLuint, GLsizei, GLsizei*, GLchar*)) {
+  std::array<char, 2048> log{};
+  read(handle.Name(), log.size(), nullptr, log.data());
+  return log.data();
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+GLenum ComponentType(Attribute::Type type) {
+  if (type == Attribute::Type::Float) return GL_FLOAT;
+  return type == Attribute::Type::SignedUnitByte ? GL_BYTE : GL_UNSIGNED_BYTE;
+}
+
+}  // namespace
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
+    : program(glCreateProgram(), glDeleteProgram) {
+  const Handle vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+  const Handle fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+  glAttachShader(program.Name(), vertex.Name());
+  glAttachShader(program.Name(), fragment.Name());
+  glLinkProgram(program.Name());
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
+  if (linked) return;
+  throw Error(fmt::format("a shader does not build: {}{}{}", LogOf(vertex, glGetShaderInfoLog),
+                          LogOf(fragment, glGetShaderInfoLog), LogOf(program, glGetProgramInfoLog)));
+}
+
+void Program::Use() const { glUseProgram(program.Name()); }
+int Program::Uniform(const char* name) const { return glGetUniformLocation(program.Name(), name); }
+
+void SetUniform(int location, int value) { glUniform1i(location, value); }
+void SetUniform(int location, float value) { glUniform1f(location, value); }
+void SetUniform(int location, Vec2 value) { glUniform2fv(location, 1, &value.x); }
+void SetUniform(int location, Vec3 value) { glUniform3fv(location, 1, &value.x); }
+void SetUniform(int location, Vec4 value) { glUniform4fv(location, 1, &value.x); }
+void SetUniform(int location, const Mat4& value) {
+  glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x);
+}
+void SetUniform(int location, std::span<const Vec4> values) {
+  if (!values.empty()) glUniform4fv(location, static_cast<GLsizei>(values.size()), &values[0].x);
+}
+
+Texture::Texture(const Picture& picture, Sampling sampling)
+    : texture(Generate(glGenTextures, [](unsigned name) { glDeleteTextures(1, &name); })) {
+  Bind();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, picture.pixels.data());
+  const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  // Blending two mipmaps would double the cost of a texture on software OpenGL.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  if (sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Bind(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+}
+
+void Texture::Update(int x, int y, const Picture& picture) {
+  Bind();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  picture.pixels.data());
+}
+
+Geometry::Geometry(std::span<const Attribute> layout, size_t vertexSize)
+    : array(Generate(glGenVertexArrays, [](unsigned name) { glDeleteVertexArrays(1, &name); })),
+      vertexBuffer(NewBuffer()),
+      indexBuffer(NewBuffer()) {
+  glBindVertexArray(array.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
+  for (const Attribute& attribute : layout) {
+    const bool isUnit = attribute.type == Attribute::Type::UnitByte ||
+                        attribute.type == Attribute::Type::SignedUnitByte;
+    glEnableVertexAttribArray(attribute.location);
+    glVertexAttribPointer(attribute.location, attribute.count, ComponentType(attribute.type), isUnit,
+                          static_cast<GLsizei>(vertexSize),
+                          reinterpret_cast<const void*>(attribute.offset));
+  }
+}
+
+void Geometry::Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices) {
+  glBindVertexArray(array.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
+}
+
+void Geometry::Draw(size_t firstIndex, size_t indexCount, Shape shape) const {
+  glBindVertexArray(array.Name());
+  glDrawElements(shape == Shape::Lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(indexCount),
+                 GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+  Statistics& statistics = Service<Statistics>();
+  ++statistics.draws;
+  if (shape == Shape::Triangles) statistics.triangles += static_cast<int>(indexCount / 3);
+}
+
+void Apply(const State& state) {
+  Switch(GL_BLEND, state.blends);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Switch(GL_DEPTH_TEST, state.testsDepth);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(state.writesDepth);
+  Switch(GL_CULL_FACE, state.cullsBackFaces);
+  glFrontFace(state.isMirrored ? GL_CCW : GL_CW);  // space is left-handed
+  Switch(GL_POLYGON_OFFSET_FILL, state.isDecal);
+  glPolygonOffset(-1, -4);
+}
+
+void SetViewport(Area area) { glViewport(area.x, area.y, area.width, area.height); }
+
+void SetScissor(Area area) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, area.width, area.height);
+}
+
+void ClearScissor() { glDisable(GL_SCISSOR_TEST); }
+void SetDepthRange(float nearest, float farthest) { glDepthRangef(nearest, farthest); }
+
+// Depth and stencil share one buffer, which is cleared fastest as a whole.
+void Clear(Color color) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void ClearDepth() {
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Finish() { glFinish(); }
+
+Picture ReadPixels(int width, int height) {
+  Picture picture = Picture::Filled(width, height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + width, &picture.At(0, height - 1 - y));
+  }
+  for (Pixel& pixel : picture.pixels) pixel.a = 255;
+  return picture;
+}
+
+}  // namespace engine::gl
