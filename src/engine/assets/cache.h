@@ -17,19 +17,19 @@ class Cache {
 
   // Calls `read` the first time that `path` is asked for.
   Ptr Get(std::string_view path, auto read) {
-    if (const auto found = assets.find(path); found != assets.end()) return found->second;
+    if (const auto found = assets_.find(path); found != assets_.end()) return found->second;
     Ptr asset = read();
-    assets.emplace(path, asset);
-    fresh.push_back(asset);
+    assets_.emplace(path, asset);
+    fresh_.push_back(asset);
     return asset;
   }
 
   // What was read since the last call, for the renderer to ready before it is first seen.
-  std::vector<Ptr> TakeFresh() { return std::exchange(fresh, {}); }
+  std::vector<Ptr> TakeFresh() { return std::exchange(fresh_, {}); }
 
  private:
-  std::map<std::string, Ptr, std::less<>> assets;
-  std::vector<Ptr> fresh;
+  std::map<std::string, Ptr, std::less<>> assets_;
+  std::vector<Ptr> fresh_;
 };
 
 }  // namespace engine

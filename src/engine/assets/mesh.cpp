@@ -1,6 +1,5 @@
 #include "engine/assets/mesh.h"
 
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -11,7 +10,7 @@ namespace {
 
 void Check(const Mesh& mesh) {
   const auto require = [&](bool holds, std::string_view fault) {
-    if (!holds) throw Error(fmt::format("mesh \"{}\": {}", mesh.name, fault));
+    if (!holds) throw Error("mesh \"{}\": {}", mesh.name, fault);
   };
   const size_t count = mesh.positions.size();
   for (size_t size : {mesh.normals.size(), mesh.tangents.size(), mesh.uvs.size(),
@@ -30,6 +29,18 @@ void Check(const Mesh& mesh) {
   }
 }
 
+void Measure(Mesh& mesh) {
+  mesh.bounds = {};
+  for (Vec3 position : mesh.positions) mesh.bounds.Include(position);
+  mesh.boneBounds.assign(mesh.bindPoses.size(), {});
+  for (size_t vertex = 0; vertex < mesh.boneWeights.size(); ++vertex) {
+    const auto& [bones, weights] = mesh.boneWeights[vertex];
+    for (size_t i = 0; i < bones.size(); ++i) {
+      if (weights[i] > 0) mesh.boneBounds[bones[i]].Include(mesh.positions[vertex]);
+    }
+  }
+}
+
 }  // namespace
 
 void Mesh::RecomputeNormals() {
@@ -45,8 +56,7 @@ void Mesh::RecomputeNormals() {
 MeshPtr Share(Mesh mesh) {
   if (mesh.subMeshes.empty()) mesh.subMeshes = {{0, static_cast<uint32_t>(mesh.indices.size())}};
   Check(mesh);
-  mesh.bounds = {};
-  for (Vec3 position : mesh.positions) mesh.bounds.Include(position);
+  Measure(mesh);
   return std::make_shared<const Mesh>(std::move(mesh));
 }
 

@@ -40,7 +40,8 @@ struct Mesh {
   std::vector<Mat4> bindPoses;     // from the mesh's space to each bone's
   std::vector<uint32_t> indices;   // three a triangle; cross(b - a, c - a) points out of its front
   std::vector<SubMesh> subMeshes;  // Share makes one of all triangles when there are none
-  Bounds bounds;                   // set by Share
+  Bounds bounds;                   // set by Share, as are the next
+  std::vector<Bounds> boneBounds;  // of the vertices that each bone moves
 
   // Sets each normal to the mean of the faces around its vertex.
   void RecomputeNormals();

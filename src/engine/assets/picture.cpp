@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <memory>
@@ -27,7 +26,7 @@ Picture ToPicture(Surface surface, std::string_view name) {
     surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface || surface->w == 0 || surface->h == 0) {
-    throw Error(fmt::format("{}: not a readable picture ({})", name, SDL_GetError()));
+    throw Error("{}: not a readable picture ({})", name, SDL_GetError());
   }
   Picture picture = Picture::Filled(surface->w, surface->h);
   for (int y = 0; y < picture.height; ++y) {
@@ -53,14 +52,14 @@ Picture DecodeSvg(std::span<const char> bytes, int width, int height, std::strin
   return ToPicture(Own(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr), name);
 }
 
-Picture ReadPicture(std::string_view path) { return DecodePicture(ReadText(path), path); }
+Picture ReadPicture(std::string_view path) { return DecodePicture(ReadAsset(path), path); }
 
 void WritePng(const Picture& picture, const std::filesystem::path& file) {
   const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<Pixel*>(picture.pixels.data()), picture.width, picture.height, 32,
       picture.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    throw Error(fmt::format("{}: cannot be written ({})", file.string(), SDL_GetError()));
+    throw Error("{}: cannot be written ({})", file.string(), SDL_GetError());
   }
 }
 

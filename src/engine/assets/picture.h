@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 // Display (sRGB-encoded) values; the colour is not multiplied by the alpha.
@@ -14,6 +16,12 @@ struct Pixel {
   uint8_t r = 0, g = 0, b = 0, a = 0;
   bool operator==(const Pixel&) const = default;
 };
+
+// Components beyond 0 and 1 are cut off.
+inline Pixel ToPixel(Color color) {
+  const glm::u8vec4 bytes(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f);
+  return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
 
 struct Picture {
   int width = 0;

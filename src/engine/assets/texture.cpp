@@ -6,17 +6,12 @@
 namespace engine {
 
 Texture::Texture(Picture picture, gl::Sampling sampling)
-    : picture(std::move(picture)), sampling(sampling) {}
-
-void Texture::Upload() const {
-  if (uploaded) return;
-  uploaded = gl::Texture(picture, sampling);
-  picture.pixels = std::vector<Pixel>();
-}
+    : picture_(std::move(picture)), sampling_(sampling) {}
 
 void Texture::Bind(int unit) const {
-  Upload();
-  uploaded.Bind(unit);
+  if (uploaded_) return uploaded_.Bind(unit);
+  uploaded_ = gl::Texture(picture_, sampling_, unit);
+  picture_.pixels = std::vector<Pixel>();
 }
 
 TexturePtr LoadTexture(std::string_view path) {

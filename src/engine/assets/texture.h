@@ -13,18 +13,16 @@ class Texture {
  public:
   explicit Texture(Picture picture, gl::Sampling sampling = {});
 
-  int Width() const { return picture.width; }
-  int Height() const { return picture.height; }
+  int Width() const { return picture_.width; }
+  int Height() const { return picture_.height; }
 
-  // Moves the pixels to the GPU now. Doing so changes which texture unit 0 holds.
-  void Upload() const;
   // Makes it the texture of that unit for the next draws. Texture coordinates start top left.
   void Bind(int unit = 0) const;
 
  private:
-  mutable Picture picture;  // only the size is left after the upload
-  mutable gl::Texture uploaded;
-  gl::Sampling sampling;
+  mutable Picture picture_;  // only the size is left after the upload
+  mutable gl::Texture uploaded_;
+  gl::Sampling sampling_;
 };
 
 constexpr gl::Sampling kSurfaceSampling{.repeats = true, .hasMipmaps = true};

@@ -2,8 +2,6 @@
 // canvas: a scripted shot takes over by being shown. Models among the menus need a CanvasStage.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -29,7 +27,12 @@ class Camera : public Component {
   Vec3 WorldToScreen(Vec3 point) const;
   Vec3 ScreenToWorld(Vec3 point) const;
 
+  // From world space to the camera's own, whatever its object's scale.
   Mat4 ViewMatrix() const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 // Everything at and below its object is drawn over the scenery with a field of view of its own, so

@@ -33,7 +33,7 @@ Handle Compile(GLenum stage, std::string_view body) {
 }
 
 std::string LogOf(const Handle& handle, void (*read)(GLuint, GLsizei, GLsizei*, GLchar*)) {
-  std::array<char, 2048> log{};
+  std::array_<char, 2048> log{};
   read(handle.Name(), log.size(), nullptr, log.data());
   return log.data();
 }
@@ -48,21 +48,21 @@ GLenum ComponentType(Attribute::Type type) {
 }  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
-    : program(glCreateProgram(), glDeleteProgram) {
+    : program_(glCreateProgram(), glDeleteProgram) {
   const Handle vertex = Compile(GL_VERTEX_SHADER, vertexSource);
   const Handle fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-  glAttachShader(program.Name(), vertex.Name());
-  glAttachShader(program.Name(), fragment.Name());
-  glLinkProgram(program.Name());
+  glAttachShader(program_.Name(), vertex.Name());
+  glAttachShader(program_.Name(), fragment.Name());
+  glLinkProgram(program_.Name());
   GLint linked = GL_FALSE;
-  glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
+  glGetProgramiv(program_.Name(), GL_LINK_STATUS, &linked);
   if (linked) return;
-  throw Error(fmt::format("a shader does not build: {}{}{}", LogOf(vertex, glGetShaderInfoLog),
-                          LogOf(fragment, glGetShaderInfoLog), LogOf(program, glGetProgramInfoLog)));
+  throw Error("a shader does not build: {}{}{}", LogOf(vertex, glGetShaderInfoLog),
+                          LogOf(fragment, glGetShaderInfoLog), LogOf(program_, glGetProgramInfoLog));
 }
 
-void Program::Use() const { glUseProgram(program.Name()); }
-int Program::Uniform(const char* name) const { return glGetUniformLocation(program.Name(), name); }
+void Program::Use() const { glUseProgram(program_.Name()); }
+int Program::Uniform(const char* name) const { return glGetUniformLocation(program_.Name(), name); }
 
 void SetUniform(int location, int value) { glUniform1i(location, value); }
 void SetUniform(int location, float value) { glUniform1f(location, value); }
@@ -76,9 +76,9 @@ void SetUniform(int location, std::span<const Vec4> values) {
   if (!values.empty()) glUniform4fv(location, static_cast<GLsizei>(values.size()), &values[0].x);
 }
 
-Texture::Texture(const Picture& picture, Sampling sampling)
-    : texture(Generate(glGenTextures, [](unsigned name) { glDeleteTextures(1, &name); })) {
-  Bind();
+Texture::Texture(const Picture& picture, Sampling sampling, int unit)
+    : texture_(Generate(glGenTextures, [](unsigned name) { glDeleteTextures(1, &name); })) {
+  Bind(unit);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, picture.pixels.data());
   const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -92,7 +92,7 @@ Texture::Texture(const Picture& picture, Sampling sampling)
 
 void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, texture.Name());
+  glBindTexture(GL_TEXTURE_2D, texture_.Name());
 }
 
 void Texture::Update(int x, int y, const Picture& picture) {
@@ -102,12 +102,12 @@ void Texture::Update(int x, int y, const Picture& picture) {
 }
 
 Geometry::Geometry(std::span<const Attribute> layout, size_t vertexSize)
-    : array(Generate(glGenVertexArrays, [](unsigned name) { glDeleteVertexArrays(1, &name); })),
-      vertexBuffer(NewBuffer()),
-      indexBuffer(NewBuffer()) {
-  glBindVertexArray(array.Name());
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
+    : array_(Generate(glGenVertexArrays, [](unsigned name) { glDeleteVertexArrays(1, &name); })),
+      vertexBuffer_(NewBuffer()),
+      indexBuffer_(NewBuffer()) {
+  glBindVertexArray(array_.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Name());
   for (const Attribute& attribute : layout) {
     const bool isUnit = attribute.type == Attribute::Type::UnitByte ||
                         attribute.type == Attribute::Type::SignedUnitByte;
@@ -119,14 +119,14 @@ Geometry::Geometry(std::span<const Attribute> layout, size_t vertexSize)
 }
 
 void Geometry::Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices) {
-  glBindVertexArray(array.Name());
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+  glBindVertexArray(array_.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Name());
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
 }
 
 void Geometry::Draw(size_t firstIndex, size_t indexCount, Shape shape) const {
-  glBindVertexArray(array.Name());
+  glBindVertexArray(array_.Name());
   glDrawElements(shape == Shape::Lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(indexCount),
                  GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
   Statistics& statistics = Service<Statistics>();

@@ -19,22 +19,22 @@ class Handle {
   using Deleter = void (*)(unsigned name);
 
   Handle() = default;
-  Handle(unsigned name, Deleter deleter) : name(name), deleter(deleter) {}
-  Handle(Handle&& other) noexcept : name(std::exchange(other.name, 0)), deleter(other.deleter) {}
+  Handle(unsigned name, Deleter deleter) : name_(name), deleter_(deleter) {}
+  Handle(Handle&& other) noexcept : name_(std::exchange(other.name_, 0)), deleter_(other.deleter_) {}
   Handle& operator=(Handle&& other) noexcept {
-    std::swap(name, other.name);
-    std::swap(deleter, other.deleter);
+    std::swap(name_, other.name_);
+    std::swap(deleter_, other.deleter_);
     return *this;
   }
   ~Handle() {
-    if (name) deleter(name);
+    if (name_) deleter_(name_);
   }
 
-  unsigned Name() const { return name; }
+  unsigned Name() const { return name_; }
 
  private:
-  unsigned name = 0;
-  Deleter deleter = nullptr;
+  unsigned name_ = 0;
+  Deleter deleter_ = nullptr;
 };
 
 // A vertex and a fragment shader. The version line and the default precision are added to both.
@@ -47,7 +47,7 @@ class Program {
   int Uniform(const char* name) const;
 
  private:
-  Handle program;
+  Handle program_;
 };
 
 // These set a uniform of the program in use.
@@ -67,15 +67,15 @@ struct Sampling {
 class Texture {
  public:
   Texture() = default;
-  Texture(const Picture& picture, Sampling sampling);
+  Texture(const Picture& picture, Sampling sampling, int unit = 0);  // leaves it bound to the unit
 
-  explicit operator bool() const { return texture.Name() != 0; }
+  explicit operator bool() const { return texture_.Name() != 0; }
   void Bind(int unit = 0) const;
   // Overwrites the area whose top left corner is (x, y). Mipmaps are not renewed.
   void Update(int x, int y, const Picture& picture);
 
  private:
-  Handle texture;
+  Handle texture_;
 };
 
 // One input of the vertex shader within an interleaved vertex.
@@ -95,13 +95,13 @@ class Geometry {
   Geometry() = default;
   Geometry(std::span<const Attribute> layout, size_t vertexSize);
 
-  explicit operator bool() const { return array.Name() != 0; }
+  explicit operator bool() const { return array_.Name() != 0; }
   void Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices);
   // Draws with the program in use, and counts the draw in the frame's statistics.
   void Draw(size_t firstIndex, size_t indexCount, Shape shape = Shape::Triangles) const;
 
  private:
-  Handle array, vertexBuffer, indexBuffer;
+  Handle array_, vertexBuffer_, indexBuffer_;
 };
 
 // The default is what flat drawing wants. Blending takes colours multiplied by their alpha, so a

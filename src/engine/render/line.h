@@ -44,9 +44,9 @@ class TrailRenderer : public Ribbon {
   };
 
   void OnLateUpdate() override;
-  void OnDisable() override { footprints.clear(); }
+  void OnDisable() override { footprints_.clear(); }
 
-  std::deque<Footprint> footprints;  // the newest first
+  std::deque<Footprint> footprints_;  // the newest first
 };
 
 }  // namespace engine

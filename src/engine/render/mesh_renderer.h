@@ -1,6 +1,7 @@
 // Components that show a mesh: a rigid one, or one that bones bend.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/material.h"
@@ -20,6 +21,8 @@ class MeshRenderer : public Drawable {
   int lightmapIndex = -1;
   Vec4 lightmapScaleOffset{1, 1, 0, 0};  // lightmap point = the mesh's lightmap UV * xy + zw
 
+  const Material& MaterialOf(size_t subMesh) const { return materials.at(std::min(subMesh, materials.size() - 1)); }
+
   // A box around it in world space, as it is posed now.
   virtual Bounds WorldBounds() const;
   void Submit(DrawQueue& queue) const override;
@@ -37,7 +40,7 @@ class SkinnedRenderer : public MeshRenderer {
   std::vector<Mat4> SkinMatrices() const;
 };
 
-// Set on every renderer at and below `root`, hidden ones included.
+// Set at and below `root`, hidden objects included: the tint on every Drawable, the flash on every mesh.
 void SetTint(Object& root, Color tint);
 void SetFlash(Object& root, Color flash);
 

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/render/draw_queue.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -69,7 +70,7 @@ class ParticleSystem : public Drawable {
 
   // Gives birth to so many now, whether it is playing or not.
   void Emit(int count);
-  size_t Count() const { return particles.size(); }
+  size_t Count() const { return particles_.size(); }
 
   void Submit(DrawQueue& queue) const override;
 
@@ -89,13 +90,14 @@ class ParticleSystem : public Drawable {
   Particle NewParticle();
   float Draw(Between range);
   Vec3 DrawDirection(float coneAngle);
+  Quad QuadOf(const Particle& particle, const View& view) const;
 
-  std::vector<Particle> particles;
-  std::minstd_rand generator;
-  bool isPlaying = false;
-  bool owesBurst = false;
-  float runTime = 0;  // negative during the delay
-  float owedParticles = 0;
+  std::vector<Particle> particles_;
+  std::minstd_rand generator_;
+  bool isPlaying_ = false;
+  bool owesBurst_ = false;
+  float runTime_ = 0;  // seconds since Play, less the runs that a loop has finished
+  float owedParticles_ = 0;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/files.h"
 #include "engine/assets/gltf/file_internal.h"
@@ -18,28 +17,11 @@ Number ReadRaw(const void* bytes) {
   return number;
 }
 
-// The JSON of a binary file is its first chunk, whose length stands before it.
-std::string_view JsonOf(std::string_view bytes) {
-  constexpr size_t kFileLengthAt = 8, kChunkLengthAt = 12, kChunkAt = 20;
-  if (!bytes.starts_with("glTF")) return bytes;
-  if (bytes.size() < kChunkAt || bytes.size() < ReadRaw<uint32_t>(&bytes[kFileLengthAt])) {
+// The parser's own check of a binary file's length misses a few lost bytes at its end.
+void CheckLength(std::string_view bytes) {
+  constexpr size_t kLengthAt = 8, kHeaderSize = 12;
+  if (bytes.size() < kHeaderSize || bytes.size() < ReadRaw<uint32_t>(&bytes[kLengthAt])) {
     throw Error("the file is truncated");
-  }
-  return bytes.substr(kChunkAt, ReadRaw<uint32_t>(&bytes[kChunkLengthAt]));
-}
-
-// The parser follows a primitive's accessors to their buffer views without checking either.
-void CheckAccessors(std::string_view text) {
-  using Json = nlohmann::json;
-  const Json json = Json::parse(text);
-  const auto list = [](const Json& owner, const char* key) { return owner.value(key, Json::array()); };
-  const std::vector<Json> accessors = list(json, "accessors"), views = list(json, "bufferViews");
-  for (const Json& mesh : list(json, "meshes")) {
-    for (const Json& primitive : list(mesh, "primitives")) {
-      for (const Json& accessor : primitive.at("attributes")) {
-        At(views, At(accessors, accessor, "accessor").value("bufferView", -1), "buffer view");
-      }
-    }
   }
 }
 
@@ -64,7 +46,7 @@ auto ReaderFor(int componentType) {
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<uint16_t>;
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<uint32_t>;
     case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>;
-    default: throw Error(fmt::format("component type {} is unknown", componentType));
+    default: throw Error("component type {} is unknown", componentType);
   }
 }
 
@@ -74,7 +56,7 @@ std::vector<Element> ReadElements(const File& file, int index, size_t mostCompon
                                   auto store) {
   const tinygltf::Accessor& accessor = At(file.accessors, index, "accessor");
   const auto require = [&](bool holds, std::string_view fault) {
-    if (!holds) throw Error(fmt::format("accessor {} {}", index, fault));
+    if (!holds) throw Error("accessor {} {}", index, fault);
   };
   require(!accessor.sparse.isSparse, "is sparse, which is not supported");
   const auto read = ReaderFor(accessor.componentType);
@@ -104,7 +86,8 @@ std::vector<Element> ReadElements(const File& file, int index, size_t mostCompon
 }  // namespace
 
 File Parse(std::string_view path, const std::string& bytes) {
-  CheckAccessors(JsonOf(bytes));
+  const bool isBinary = bytes.starts_with("glTF");
+  if (isBinary) CheckLength(bytes);
   tinygltf::TinyGLTF parser;
   parser.SetImageLoader(KeepImage, nullptr);
   File file;
@@ -113,10 +96,10 @@ File Parse(std::string_view path, const std::string& bytes) {
   const auto size = static_cast<unsigned>(bytes.size());
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const bool isParsed =
-      bytes.starts_with("glTF")
+      isBinary
           ? parser.LoadBinaryFromMemory(&file, &error, &warning, data, size, folder)
           : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, folder);
-  if (!isParsed || !error.empty()) throw Error(error.substr(0, error.find('\n')));
+  if (!isParsed || !error.empty()) throw Error("{}", error.substr(0, error.find('\n')));
   return file;
 }
 
@@ -124,7 +107,7 @@ std::span<const unsigned char> ViewBytes(const File& file, int bufferView) {
   const tinygltf::BufferView& view = At(file.bufferViews, bufferView, "buffer view");
   const std::span bytes = At(file.buffers, view.buffer, "buffer").data;
   if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() - view.byteOffset) {
-    throw Error(fmt::format("buffer view {} reaches past the end of its buffer", bufferView));
+    throw Error("buffer view {} reaches past the end of its buffer", bufferView);
   }
   return bytes.subspan(view.byteOffset, view.byteLength);
 }

@@ -24,7 +24,7 @@ File Parse(std::string_view path, const std::string& bytes);
 template <typename Item>
 const Item& At(const std::vector<Item>& items, int index, std::string_view what) {
   if (index < 0 || index >= std::ssize(items)) {
-    throw Error(fmt::format("{} {} is out of range", what, index));
+    throw Error("{} {} is out of range", what, index);
   }
   return items[index];
 }

@@ -6,13 +6,13 @@ namespace {
 // Decodes each image once, and only when a material shows it.
 class Textures {
  public:
-  explicit Textures(const File& file) : file(file), byImage(file.images.size()) {}
+  explicit Textures(const File& file) : file_(file), byImage_(file.images.size()) {}
 
   TexturePtr Get(int index) {
     if (index < 0) return nullptr;
-    const tinygltf::Texture& texture = At(file.textures, index, "texture");
-    const tinygltf::Image& image = At(file.images, texture.source, "image");
-    TexturePtr& decoded = byImage[texture.source];
+    const tinygltf::Texture& texture = At(file_.textures, index, "texture");
+    const tinygltf::Image& image = At(file_.images, texture.source, "image");
+    TexturePtr& decoded = byImage_[texture.source];
     if (!decoded) decoded = std::make_shared<const Texture>(Decode(image), SamplingOf(texture));
     return decoded;
   }
@@ -20,21 +20,21 @@ class Textures {
  private:
   Picture Decode(const tinygltf::Image& image) const {
     const std::span bytes =
-        image.bufferView < 0 ? std::span(image.image) : ViewBytes(file, image.bufferView);
+        image.bufferView < 0 ? std::span(image.image) : ViewBytes(file_, image.bufferView);
     return DecodePicture({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
                          fmt::format("image \"{}\"", image.name));
   }
 
   gl::Sampling SamplingOf(const tinygltf::Texture& texture) const {
     if (texture.sampler < 0) return kSurfaceSampling;
-    const tinygltf::Sampler& sampler = At(file.samplers, texture.sampler, "sampler");
+    const tinygltf::Sampler& sampler = At(file_.samplers, texture.sampler, "sampler");
     return {.repeats = sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE,
             .hasMipmaps = sampler.minFilter != TINYGLTF_TEXTURE_FILTER_LINEAR &&
                           sampler.minFilter != TINYGLTF_TEXTURE_FILTER_NEAREST};
   }
 
-  const File& file;
-  std::vector<TexturePtr> byImage;
+  const File& file_;
+  std::vector<TexturePtr> byImage_;
 };
 
 Blend BlendOf(std::string_view alphaMode) {

@@ -26,7 +26,7 @@ BoneWeights ToBoneWeights(Vec4 joints, Vec4 weights) {
 class PrimitiveReader {
  public:
   PrimitiveReader(const File& file, const tinygltf::Primitive& primitive)
-      : file(file), primitive(primitive) {}
+      : file_(file), primitive_(primitive) {}
 
   Mesh Read(bool isSkinned) const {
     const auto flat = [](Vec4 value) { return Vec2(value); };
@@ -45,9 +45,9 @@ class PrimitiveReader {
 
  private:
   std::vector<Vec4> Attribute(const std::string& name, Vec4 blank = Vec4(0)) const {
-    const auto found = primitive.attributes.find(name);
-    if (found == primitive.attributes.end()) return {};
-    return ReadVectors(file, found->second, blank);
+    const auto found = primitive_.attributes.find(name);
+    if (found == primitive_.attributes.end()) return {};
+    return ReadVectors(file_, found->second, blank);
   }
 
   template <typename Convert>
@@ -73,13 +73,13 @@ class PrimitiveReader {
   std::vector<uint32_t> Indices(size_t vertexCount) const {
     std::vector<uint32_t> indices(vertexCount);
     std::iota(indices.begin(), indices.end(), 0);
-    if (primitive.indices >= 0) indices = ReadIndices(file, primitive.indices);
+    if (primitive_.indices >= 0) indices = ReadIndices(file_, primitive_.indices);
     for (size_t last = 2; last < indices.size(); last += 3) std::swap(indices[last - 1], indices[last]);
     return indices;
   }
 
-  const File& file;
-  const tinygltf::Primitive& primitive;
+  const File& file_;
+  const tinygltf::Primitive& primitive_;
 };
 
 std::vector<Mat4> ReadBindPoses(const File& file, const tinygltf::Skin& skin) {

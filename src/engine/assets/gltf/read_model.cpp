@@ -69,7 +69,7 @@ std::vector<int> FindRoots(const std::vector<ModelNode>& nodes) {
 }  // namespace gltf
 
 ModelPtr ReadModel(std::string_view path) {
-  const std::string bytes = ReadText(path);
+  const std::string bytes = ReadAsset(path);
   try {
     const gltf::File file = gltf::Parse(path, bytes);
     Model model;
@@ -79,7 +79,7 @@ ModelPtr ReadModel(std::string_view path) {
     model.clips = gltf::ReadClips(file, model.nodes);
     return std::make_shared<const Model>(std::move(model));
   } catch (const std::exception& fault) {
-    throw Error(fmt::format("{}: {}", path, fault.what()));
+    throw Error("{}: {}", path, fault.what());
   }
 }
 

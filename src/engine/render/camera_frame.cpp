@@ -1,0 +1,119 @@
+#include "engine/render/camera_frame.h"
+
+#include <cmath>
+
+#include "engine/platform/device.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/warm_up.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+namespace {
+
+// The first-person view has the front of the depth buffer to itself.
+constexpr float kFirstPersonDepth = 0.05f;
+constexpr float kFirstPersonNear = 0.02f, kFirstPersonFar = 20;  // metres
+
+// A ball of radius 1 that wears an equirectangular picture.
+MeshPtr MakeSkyBall() {
+  constexpr uint32_t kColumns = 32, kRows = 16;
+  Mesh ball;
+  for (uint32_t row = 0; row <= kRows; ++row) {
+    for (uint32_t column = 0; column <= kColumns; ++column) {
+      const Vec2 uv = Vec2(column, row) / Vec2(kColumns, kRows);
+      ball.positions.push_back(Euler({uv.y * 180 - 90, uv.x * 360 - 180, 0}) * kForward);
+      ball.uvs.push_back(uv);
+      const uint32_t here = row * (kColumns + 1) + column, below = here + kColumns + 1;
+      if (row == kRows || column == kColumns) continue;
+      ball.indices.insert(ball.indices.end(), {here, here + 1, below, here + 1, below + 1, below});
+    }
+  }
+  return Share(std::move(ball));
+}
+
+struct SkyBall {
+  MeshPtr mesh = MakeSkyBall();
+};
+
+// Drawn after what is opaque and at the very back, so only the pixels that show it are painted.
+void PaintSky(const Camera& camera, const TexturePtr& picture) {
+  const View view(Mat4(glm::mat3(camera.ViewMatrix())), Perspective(camera.fieldOfView, 0.1f, 2));
+  const Material material{.texture = picture, .isUnlit = true};
+  const MeshPtr& ball = Service<SkyBall>().mesh;
+  DrawQueue queue(view, {});
+  queue.opaque.push_back({.mesh = ball, .part = ball->subMeshes[0], .material = &material});
+  gl::SetDepthRange(1, 1);
+  Service<ScenePainter>().PaintOpaque(queue);
+}
+
+// The active objects outside the canvas, sorted by who draws them.
+struct Cast {
+  const Environment* environment = nullptr;
+  std::vector<Object*> world;
+  std::vector<const FirstPersonView*> firstPerson;
+
+  void AddChildrenOf(const Object& parent) {
+    for (int index = 0; index < parent.ChildCount(); ++index) {
+      if (Object& child = parent.Child(index); child.IsActive()) Add(child);
+    }
+  }
+
+  void Add(Object& object) {
+    if (object.Get<Canvas>()) return;
+    if (const auto* view = object.Get<FirstPersonView>(); view && view->IsRunning()) {
+      return firstPerson.push_back(view);
+    }
+    if (const auto* found = object.Get<Environment>(); found && found->IsRunning()) environment = found;
+    world.push_back(&object);
+    AddChildrenOf(object);
+  }
+};
+
+Atmosphere AtmosphereOf(const Environment* environment, const Camera& camera) {
+  if (!environment) return {.flash = CurrentFlash()};
+  Atmosphere atmosphere{environment->lighting, environment->fog, CurrentFlash(), environment->lightmaps};
+  // A near far plane must not cut through scenery that can still be seen.
+  if (atmosphere.fog) atmosphere.fog->end = std::min(atmosphere.fog->end, camera.farPlane);
+  return atmosphere;
+}
+
+std::vector<DrawQueue> FirstPersonQueues(const Cast& cast, const Camera& camera, const Atmosphere& atmosphere) {
+  std::vector<DrawQueue> queues;
+  for (const FirstPersonView* view : cast.firstPerson) {
+    if (view->camera && view->camera.Get() != &camera) continue;
+    const Mat4 projection = Perspective(view->fieldOfView, kFirstPersonNear, kFirstPersonFar);
+    queues.emplace_back(View(camera.ViewMatrix(), projection), atmosphere).AddFamily(view->object());
+  }
+  return queues;
+}
+
+}  // namespace
+
+void DrawCameraFrame(const Camera& camera) {
+  Cast cast;
+  cast.AddChildrenOf(SceneGraph::Get().Root());
+  const Atmosphere atmosphere = AtmosphereOf(cast.environment, camera);
+  const View view(camera.ViewMatrix(), Perspective(camera.fieldOfView, camera.nearPlane, camera.farPlane));
+  DrawQueue world(view, atmosphere);
+  for (Object* object : cast.world) world.AddObject(*object);
+  std::vector<DrawQueue> firstPerson = FirstPersonQueues(cast, camera, atmosphere);
+  WarmUpScenery(cast.world, atmosphere);
+
+  auto& painter = Service<ScenePainter>();
+  gl::Clear(atmosphere.fog ? Color(Vec3(atmosphere.fog->color), 1) : kBlack);
+  gl::SetDepthRange(0, kFirstPersonDepth);
+  for (DrawQueue& queue : firstPerson) painter.PaintOpaque(queue);
+  gl::SetDepthRange(kFirstPersonDepth, 1);
+  painter.PaintOpaque(world);
+  if (cast.environment && cast.environment->sky) PaintSky(camera, cast.environment->sky);
+  gl::SetDepthRange(kFirstPersonDepth, 1);
+  painter.PaintBlended(world);
+  gl::SetDepthRange(0, kFirstPersonDepth);
+  for (DrawQueue& queue : firstPerson) painter.PaintBlended(queue);
+  gl::SetDepthRange(0, 1);
+  if (Device::IsEditor()) PaintDebugShapes(view);
+}
+
+}  // namespace engine

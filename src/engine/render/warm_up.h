@@ -1,0 +1,18 @@
+// Draws things unseen before they are first needed. A driver builds a shader for each combination of
+// program, textures and blending when it first meets it, which would make a first shot stutter.
+#pragma once
+
+#include <span>
+
+#include "engine/render/view.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+// The models and textures that were loaded since the last call.
+void WarmUpFreshAssets();
+
+// The objects' lightmapped meshes that were never drawn, whether they are in view or not.
+void WarmUpScenery(std::span<Object* const> objects, const Atmosphere& atmosphere);
+
+}  // namespace engine
