@@ -90,14 +90,18 @@ class Object final : public Referable {
     return found;
   }
 
+  // Calls `visitor` for each T of its own. The visitor must not add or remove components.
+  template <typename T, typename Visitor>
+  void ForEach(Visitor&& visitor) const {
+    for (const auto& component : components_) {
+      if (T* found = dynamic_cast<T*>(component.get())) visitor(*found);
+    }
+  }
+
   template <typename T>
   std::vector<Ref<T>> GetAllInChildren(Among among = Among::kActive) {
     std::vector<Ref<T>> all;
-    Visit(among, [&all](Object& object) {
-      for (const auto& component : object.components_) {
-        if (T* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
-      }
-    });
+    Visit(among, [&all](Object& object) { object.ForEach<T>([&all](T& found) { all.emplace_back(found); }); });
     return all;
   }
 
