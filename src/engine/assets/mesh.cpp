@@ -1,6 +1,5 @@
 #include "engine/assets/mesh.h"
 
-
 #include <algorithm>
 
 #include "engine/core/error.h"
@@ -13,15 +12,14 @@ void Check(const Mesh& mesh) {
     if (!holds) throw Error("mesh \"{}\": {}", mesh.name, fault);
   };
   const size_t count = mesh.positions.size();
-  for (size_t size : {mesh.normals.size(), mesh.tangents.size(), mesh.uvs.size(),
-                      mesh.lightmapUvs.size(), mesh.colors.size(), mesh.boneWeights.size()}) {
+  for (size_t size : {mesh.normals.size(), mesh.tangents.size(), mesh.uvs.size(), mesh.lightmapUvs.size(),
+                      mesh.colors.size(), mesh.boneWeights.size()}) {
     require(size == 0 || size == count, "its vertex lists differ in length");
   }
   require(mesh.indices.size() % 3 == 0, "its last triangle is incomplete");
   require(mesh.indices.empty() || std::ranges::max(mesh.indices) < count, "an index is out of range");
   for (const SubMesh& part : mesh.subMeshes) {
-    require(size_t{part.firstIndex} + part.indexCount <= mesh.indices.size(),
-            "a sub-mesh is out of range");
+    require(size_t{part.firstIndex} + part.indexCount <= mesh.indices.size(), "a sub-mesh is out of range");
   }
   require(mesh.bindPoses.size() <= kMaxBones, "it has too many joints");
   for (const BoneWeights& vertex : mesh.boneWeights) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/picture.h"
 #include "engine/assets/bounds.h"
+#include "engine/assets/picture.h"
 #include "engine/core/math.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/service.h"
 #include "engine/platform/screen.h"
 
 namespace engine {

@@ -7,7 +7,6 @@
 #include "engine/render/scene_painter.h"
 #include "engine/render/warm_up.h"
 #include "engine/scene/scene_graph.h"
-#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -61,7 +60,6 @@ struct Cast {
   }
 
   void Add(Object& object) {
-    if (object.Get<Canvas>()) return;
     if (const auto* view = object.Get<FirstPersonView>(); view && view->IsRunning()) {
       return firstPerson.push_back(view);
     }
@@ -79,7 +77,8 @@ Atmosphere AtmosphereOf(const Environment* environment, const Camera& camera) {
   return atmosphere;
 }
 
-std::vector<DrawQueue> FirstPersonQueues(const Cast& cast, const Camera& camera, const Atmosphere& atmosphere) {
+std::vector<DrawQueue> FirstPersonQueues(const Cast& cast, const Camera& camera,
+                                         const Atmosphere& atmosphere) {
   std::vector<DrawQueue> queues;
   for (const FirstPersonView* view : cast.firstPerson) {
     if (view->camera && view->camera.Get() != &camera) continue;

@@ -36,7 +36,9 @@ Quad BandAlong(const DebugShapes::Line& line, const View& view) {
 void DebugLine(Vec3 from, Vec3 to, Color color) { Service<DebugShapes>().lines.push_back({from, to, color}); }
 
 void DebugWireCube(Vec3 center, Vec3 size, Color color) {
-  const auto corner = [&](int bits) { return center + (Vec3(bits & 1, bits >> 1 & 1, bits >> 2) - 0.5f) * size; };
+  const auto corner = [&](int bits) {
+    return center + (Vec3(bits & 1, bits >> 1 & 1, bits >> 2) - 0.5f) * size;
+  };
   for (int bits = 0; bits < 8; ++bits) {
     for (int axis : {1, 2, 4}) {
       if (!(bits & axis)) DebugLine(corner(bits), corner(bits | axis), color);

@@ -33,7 +33,7 @@ Handle Compile(GLenum stage, std::string_view body) {
 }
 
 std::string LogOf(const Handle& handle, void (*read)(GLuint, GLsizei, GLsizei*, GLchar*)) {
-  std::array_<char, 2048> log{};
+  std::array<char, 2048> log{};
   read(handle.Name(), log.size(), nullptr, log.data());
   return log.data();
 }
@@ -58,7 +58,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
   glGetProgramiv(program_.Name(), GL_LINK_STATUS, &linked);
   if (linked) return;
   throw Error("a shader does not build: {}{}{}", LogOf(vertex, glGetShaderInfoLog),
-                          LogOf(fragment, glGetShaderInfoLog), LogOf(program_, glGetProgramInfoLog));
+              LogOf(fragment, glGetShaderInfoLog), LogOf(program_, glGetProgramInfoLog));
 }
 
 void Program::Use() const { glUseProgram(program_.Name()); }
@@ -69,9 +69,7 @@ void SetUniform(int location, float value) { glUniform1f(location, value); }
 void SetUniform(int location, Vec2 value) { glUniform2fv(location, 1, &value.x); }
 void SetUniform(int location, Vec3 value) { glUniform3fv(location, 1, &value.x); }
 void SetUniform(int location, Vec4 value) { glUniform4fv(location, 1, &value.x); }
-void SetUniform(int location, const Mat4& value) {
-  glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x);
-}
+void SetUniform(int location, const Mat4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x); }
 void SetUniform(int location, std::span<const Vec4> values) {
   if (!values.empty()) glUniform4fv(location, static_cast<GLsizei>(values.size()), &values[0].x);
 }
@@ -79,8 +77,8 @@ void SetUniform(int location, std::span<const Vec4> values) {
 Texture::Texture(const Picture& picture, Sampling sampling, int unit)
     : texture_(Generate(glGenTextures, [](unsigned name) { glDeleteTextures(1, &name); })) {
   Bind(unit);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, picture.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
   const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -109,12 +107,11 @@ Geometry::Geometry(std::span<const Attribute> layout, size_t vertexSize)
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Name());
   for (const Attribute& attribute : layout) {
-    const bool isUnit = attribute.type == Attribute::Type::UnitByte ||
-                        attribute.type == Attribute::Type::SignedUnitByte;
+    const bool isUnit =
+        attribute.type == Attribute::Type::UnitByte || attribute.type == Attribute::Type::SignedUnitByte;
     glEnableVertexAttribArray(attribute.location);
     glVertexAttribPointer(attribute.location, attribute.count, ComponentType(attribute.type), isUnit,
-                          static_cast<GLsizei>(vertexSize),
-                          reinterpret_cast<const void*>(attribute.offset));
+                          static_cast<GLsizei>(vertexSize), reinterpret_cast<const void*>(attribute.offset));
   }
 }
 

@@ -15,8 +15,8 @@ void Ribbon::SubmitThrough(std::span<const Vec3> points, DrawQueue& queue) const
     const float share = static_cast<float>(index) / static_cast<float>(last);
     const Vec3 point = points[index];
     const Vec3 way = points[std::min(index + 1, last)] - points[index == 0 ? 0 : index - 1];
-    const Vec3 side = Normalized(glm::cross(point - queue.view.position, way)) *
-                      (Lerp(startWidth, endWidth, share) / 2);
+    const Vec3 side =
+        Normalized(glm::cross(point - queue.view.position, way)) * (Lerp(startWidth, endWidth, share) / 2);
     const Pixel color = ToPixel(Lerp(startColor, endColor, share) * tint);
     const float u = look.texture ? share : 0.5f;  // a cut through the soft dot is a soft band
     return std::pair{SpriteVertex{point - side, {u, 1}, color}, SpriteVertex{point + side, {u, 0}, color}};

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr float kCellSize = 16;            // metres: how far apart the meshes of one batch may be
+constexpr float kCellSize = 16;               // metres: how far apart the meshes of one batch may be
 constexpr size_t kMostBatchedIndices = 4500;  // a bigger mesh is worth a draw, and being culled alone
 
 // The place of `item` in the list, to which it is added when it is new.

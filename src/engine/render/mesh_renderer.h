@@ -21,7 +21,9 @@ class MeshRenderer : public Drawable {
   int lightmapIndex = -1;
   Vec4 lightmapScaleOffset{1, 1, 0, 0};  // lightmap point = the mesh's lightmap UV * xy + zw
 
-  const Material& MaterialOf(size_t subMesh) const { return materials.at(std::min(subMesh, materials.size() - 1)); }
+  const Material& MaterialOf(size_t subMesh) const {
+    return materials.at(std::min(subMesh, materials.size() - 1));
+  }
 
   // A box around it in world space, as it is posed now.
   virtual Bounds WorldBounds() const;

@@ -141,7 +141,8 @@ Quad ParticleSystem::QuadOf(const Particle& particle, const View& view) const {
   const float reach = particle.size * Along(settings.sizeOverLife, share) * scale / 2;
   const Color color = settings.color * Along(settings.colorOverLife, share) * tint;
   const auto frames = static_cast<float>(settings.sheetColumns * settings.sheetRows);
-  const Vec4 uvs = FrameArea(settings, settings.playsSheet ? static_cast<int>(share * frames) : particle.frame);
+  const Vec4 uvs =
+      FrameArea(settings, settings.playsSheet ? static_cast<int>(share * frames) : particle.frame);
 
   const Vec3 center = origin + way;
   const Vec3 sight = Normalized(center - view.position);

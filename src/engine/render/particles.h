@@ -64,8 +64,8 @@ class ParticleSystem : public Drawable {
   bool playsOnEnable = true;  // hiding it always wipes its particles
 
   // These three also reach the active systems below its object.
-  void Play();  // starts a run from its beginning; living particles stay
-  void Stop();  // no more are born
+  void Play();           // starts a run from its beginning; living particles stay
+  void Stop();           // no more are born
   bool IsAlive() const;  // some live, or will yet be born
 
   // Gives birth to so many now, whether it is playing or not.

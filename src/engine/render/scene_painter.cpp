@@ -76,7 +76,8 @@ void SetSurfaceUniforms(const Shader& shader, const MeshDraw& draw, const Atmosp
   const bool addsLight = material.blend == Blend::Additive;
   gl::SetUniform(shader.color, material.color * Vec4(shown, draw.tint.a));
   gl::SetUniform(shader.ignoresVertexColor, material.usesVertexColors ? 0.f : 1.f);
-  gl::SetUniform(shader.glow, Vec3(draw.flash) * draw.flash.a + (material.emissionTexture ? kZero : emission));
+  gl::SetUniform(shader.glow,
+                 Vec3(draw.flash) * draw.flash.a + (material.emissionTexture ? kZero : emission));
   gl::SetUniform(shader.textureGlow, emission);
   gl::SetUniform(shader.rim, Vec3(atmosphere.lighting.rim + material.rim) * shown);
   gl::SetUniform(shader.textureOffset, material.textureOffset);

@@ -101,7 +101,8 @@ class Object final : public Referable {
   template <typename T>
   std::vector<Ref<T>> GetAllInChildren(Among among = Among::kActive) {
     std::vector<Ref<T>> all;
-    Visit(among, [&all](Object& object) { object.ForEach<T>([&all](T& found) { all.emplace_back(found); }); });
+    Visit(among,
+          [&all](Object& object) { object.ForEach<T>([&all](T& found) { all.emplace_back(found); }); });
     return all;
   }
 

@@ -26,8 +26,8 @@ void CheckLength(std::string_view bytes) {
 }
 
 // Keeps the bytes of an image that is not in a buffer. All are decoded later, with their bounds checked.
-bool KeepImage(tinygltf::Image* image, int, std::string*, std::string*, int, int,
-               const unsigned char* bytes, int size, void*) {
+bool KeepImage(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+               int size, void*) {
   if (image->bufferView < 0) image->image.assign(bytes, bytes + size);
   return true;
 }
@@ -40,13 +40,20 @@ double ReadAs(const unsigned char* bytes, bool isNormalized) {
 
 auto ReaderFor(int componentType) {
   switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadAs<int8_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadAs<uint8_t>;
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadAs<int16_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<uint16_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<uint32_t>;
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>;
-    default: throw Error("component type {} is unknown", componentType);
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+      return ReadAs<int8_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return ReadAs<uint8_t>;
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      return ReadAs<int16_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return ReadAs<uint16_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      return ReadAs<uint32_t>;
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+      return ReadAs<float>;
+    default:
+      throw Error("component type {} is unknown", componentType);
   }
 }
 
@@ -95,10 +102,9 @@ File Parse(std::string_view path, const std::string& bytes) {
   const std::string folder = AssetPath(path).parent_path();
   const auto size = static_cast<unsigned>(bytes.size());
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  const bool isParsed =
-      isBinary
-          ? parser.LoadBinaryFromMemory(&file, &error, &warning, data, size, folder)
-          : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, folder);
+  const bool isParsed = isBinary
+                            ? parser.LoadBinaryFromMemory(&file, &error, &warning, data, size, folder)
+                            : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, folder);
   if (!isParsed || !error.empty()) throw Error("{}", error.substr(0, error.find('\n')));
   return file;
 }

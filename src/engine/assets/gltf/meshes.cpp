@@ -51,8 +51,7 @@ class PrimitiveReader {
   }
 
   template <typename Convert>
-  auto List(const std::string& name, Convert convert) const
-      -> std::vector<decltype(convert(Vec4()))> {
+  auto List(const std::string& name, Convert convert) const -> std::vector<decltype(convert(Vec4()))> {
     const std::vector<Vec4> values = Attribute(name, {0, 0, 0, 1});
     std::vector<decltype(convert(Vec4()))> list(values.size());
     std::ranges::transform(values, list.begin(), convert);
