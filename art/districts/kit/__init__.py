@@ -1,0 +1,1 @@
+"""Textures, props and building parts that districts are made of."""

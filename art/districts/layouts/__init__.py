@@ -1,0 +1,1 @@
+"""One module a district: its mood, places, preview views and `build`."""

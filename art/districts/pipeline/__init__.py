@@ -1,0 +1,1 @@
+"""From a laid-out scene to the files that the game loads."""
