@@ -87,7 +87,8 @@ class Mesh:
             colours = [linear(colour(v.co) if callable(colour) else colour)
                        for v in corners]
             if face in worn:
-                colours = [mix(shade(c, 1.7), "#ffffff", 0.05) for c in colours]
+                colours = [mix(shade(c, 1.7), "#ffffff", 0.05)
+                           for c in colours]
             self.faces.append(
                 ([first + v.index for v in corners], colours, glow, smooth))
         shape.free()
@@ -128,8 +129,8 @@ class Mesh:
         """Spin (radius, distance along the axis) pairs about an axis."""
         axis = Vector(axis).normalized()
         across = _across(axis)
-        rings = [_ring(Vector(at) + axis * distance, axis, across, radius, sides)
-                 for radius, distance in profile]
+        rings = [_ring(Vector(at) + axis * along, axis, across, radius, sides)
+                 for radius, along in profile]
         self.loft(rings, colour, **{"smooth": True, **options})
 
     def cylinder(self, start, end, radius, colour, end_radius=None, **options):
@@ -162,7 +163,7 @@ class Mesh:
         self.loft(rings, colour, **{"smooth": True, **options})
 
     def build(self, name, parent=None, pivot=(0, 0, 0)):
-        """Make the object, with its origin at `pivot` of its parent's space."""
+        """Make the object, its origin at `pivot` in its parent's space."""
         data = bpy.data.meshes.new(name)
         origin = TO_BLENDER @ Vector(pivot)
         data.from_pydata([point - origin for point in self.points], [],
@@ -189,7 +190,8 @@ def star_outline(radius, points=5):
     """Return the corners of a star that points up, for `Mesh.extrude`."""
     corners = ((pi * i / points, radius * (0.45 if i % 2 else 1))
                for i in range(points * 2))
-    return [(sin(angle) * reach, cos(angle) * reach) for angle, reach in corners]
+    return [(sin(angle) * reach, cos(angle) * reach)
+            for angle, reach in corners]
 
 
 def _across(axis):
