@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {

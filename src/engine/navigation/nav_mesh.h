@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ class NavMesh : public Component {
   // Names the scenery, so that later loads of it reuse the first one's work. Empty: never reused.
   std::string cacheKey;
 
-  // The mesh is built when first needed, and throws Error then if there is nowhere to walk.
+  // The mesh is built in the first step or for the first question, and throws Error then if there is nowhere
+  // to walk.
   Vec3 NearestPoint(Vec3 point);
   bool Contains(Vec3 point, float tolerance = 0.3f);
   // The metres to walk between the nearest points to these two, or nothing when no way joins them.
