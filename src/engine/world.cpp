@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "engine/animation/state_machine.h"
 #include "engine/assets/files.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/store.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/java.h"
@@ -52,9 +55,9 @@ void World::Step() {
   scene.UpdateComponents();
   internal::ResumeRoutines();
   Tween::AdvanceAll();
-
-  // state machines, navigation, physics and triggers
-
+  StepStateMachines();
+  StepNavigation();
+  StepPhysics();
   scene.LateUpdateComponents();
   internal::ResumeEndOfStepRoutines();
   scene.FinishDestructions();

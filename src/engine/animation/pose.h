@@ -23,19 +23,22 @@ class Pose {
  private:
   struct Channel {
     Ref<Object> node;
-    const Object* parent = nullptr;  // only compared
+    const Object* parent = nullptr;  // only compared; null for the root, which may go anywhere
     Track::Property property{};
     const Track* track = nullptr;  // of the current state; the graph owns it
     Vec4 rest{0};
     Vec4 fadeFrom{0};
+    bool displaced = false;  // a clip has taken it from its rest
   };
 
+  void DropStillChannels();
   static bool IsAttached(const Channel& channel);
 
   std::vector<Channel> channels_;
   std::vector<int> changing_;  // the channels that still have to be written
   float fadeSeconds_ = 0;
   float fadeElapsed_ = 0;
+  bool fading_ = false;
 };
 
 }  // namespace engine

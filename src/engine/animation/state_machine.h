@@ -43,20 +43,23 @@ class StateMachine : public Component {
   static constexpr int kNone = -1;
 
   void OnEnable() override;
-  void OnDisable() override;
   void Set(std::string_view parameter, int value);
   void Step();
+  bool HasState() const;
   std::optional<int> NextState();
   int FollowConditions(int from) const;
   bool ConditionsHold(const StateGraph::State& state) const;
   void Switch(int state);
   void Advance(float seconds);
-  void Notify(Callback callback);
+  void ShowPose(float elapsedSeconds);
+  bool Notify(Callback callback);  // false when a behaviour hid or destroyed the machine
 
   int current_ = kNone;
   std::optional<int> requested_;
   double plays_ = 0;  // the normalized time
   bool parametersChanged_ = false;
+  bool listed_ = false;
+  int timesHidden_ = 0;  // of the object, when the current state began
   std::vector<int> parameters_;
   std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;  // by state, made on entry
   Pose pose_;

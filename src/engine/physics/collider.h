@@ -18,9 +18,9 @@ class RigidBody;
 
 class Collider : public Component {
  public:
-  Vec3 center{0};         // in the object's space
+  Vec3 center{0};          // in the object's space
   bool isTrigger = false;  // reports entries and stops no body; casts go by its layer alone
-  bool isStatic = false;  // a promise never to move while enabled: makes scenery almost free
+  bool isStatic = false;   // a promise never to move while enabled: makes scenery almost free
 
   // The nearest rigid body on this object or above it, or null.
   RigidBody* Body() const;

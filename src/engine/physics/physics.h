@@ -34,8 +34,8 @@ std::optional<Hit> LineCast(Vec3 from, Vec3 to, LayerMask mask = DefaultCastMask
 std::vector<Hit> RayCastAll(Vec3 origin, Vec3 direction, float distance = kEndless,
                             LayerMask mask = DefaultCastMask());
 // `from` and `to` are the middles of the capsule's round ends.
-std::vector<Hit> CapsuleCastAll(Vec3 from, Vec3 to, float radius, Vec3 direction,
-                                float distance = kEndless, LayerMask mask = DefaultCastMask());
+std::vector<Hit> CapsuleCastAll(Vec3 from, Vec3 to, float radius, Vec3 direction, float distance = kEndless,
+                                LayerMask mask = DefaultCastMask());
 
 // The physics phase of the step: moves loose bodies, then reports trigger entries.
 void StepPhysics();

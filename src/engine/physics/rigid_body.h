@@ -1,8 +1,10 @@
 // Makes the colliders on and under its object one body. A loose body flies, falls and lands on
 // the solid colliders that belong to no body; bodies pass through each other. A kinematic body is
-// moved by the game alone. Bodies may be added, removed and set loose while the game runs.
+// moved by the game alone. Bodies may be added, removed and set loose while the game runs;
+// one begins to move in the step after it is enabled.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -30,9 +32,15 @@ class RigidBody : public Component {
   // A force away from `center` that falls evenly from `force` there to nothing at `radius`.
   void AddExplosionForce(float force, Vec3 center, float radius);
 
+  // How far the last physics phase moved it.
+  Vec3 Travel() const { return travel_; }
+
  private:
+  friend class Dynamics;
   void OnEnable() override;
   void OnDisable() override;
+
+  Vec3 travel_{0};
 };
 
 }  // namespace engine

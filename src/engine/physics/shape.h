@@ -1,8 +1,8 @@
 // A collider's solid, placed in the world, and the geometry that casts and triggers are made of.
 #pragma once
 
+#include <array>
 #include <optional>
-#include <vector>
 
 #include "engine/core/math.h"
 
@@ -38,10 +38,10 @@ struct Shape {
   bool IsPoint() const { return kind == Kind::Capsule && radius == 0 && size.y == 0; }
   Sphere BoundingSphere() const;
   // The eight corners of a box round the shape, turned as it is; bits 0, 1, 2 of the index are x, y, z.
-  std::vector<Vec3> Corners() const;
+  std::array<Vec3, 8> Corners() const;
 };
 
-struct Touch {
+struct Impact {
   float distance = 0;  // travelled before touching
   Vec3 point{0};
   Vec3 normal{0};
@@ -50,6 +50,6 @@ struct Touch {
 
 // Moves a shape along a unit direction and finds where it first touches another. With a distance
 // of 0 this is the overlap test. A mesh is a hollow, two-sided surface; two meshes never touch.
-std::optional<Touch> Sweep(const Shape& moving, Vec3 direction, float distance, const Shape& target);
+std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float distance, const Shape& target);
 
 }  // namespace engine

@@ -1,0 +1,149 @@
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "engine/physics/bullet_internal.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTouching = 1e-3f;  // metres
+constexpr int kMaxAdvances = 24;
+
+// A convex solid as Bullet measures it: a core, thickened all round by a radius.
+struct Convex {
+  const btConvexShape& core;
+  btTransform pose;
+  float radius;
+};
+
+// Bullet's shapes are cheap enough to make on the stack for a single question.
+template <class Use>
+std::optional<Impact> WithConvex(const Shape& shape, const Use& use) {
+  if (shape.kind == Shape::Kind::Capsule) {
+    const btCapsuleShape capsule(shape.radius, 2 * shape.size.y);
+    return use(Convex{capsule, PoseOf(shape), shape.radius});
+  }
+  btBoxShape box(ToBullet(shape.size));
+  box.setMargin(0);
+  return use(Convex{box, PoseOf(shape), 0});
+}
+
+// Moves on by as much as the gap certainly allows, again and again, until no gap is left.
+std::optional<Impact> Advance(const Convex& moving, Vec3 direction, float distance, const Convex& target) {
+  Impact impact{.normal = -direction, .atStart = true};
+  for (int i = 0; i < kMaxAdvances; ++i) {
+    btTransform pose = moving.pose;
+    pose.getOrigin() += ToBullet(direction * impact.distance);
+    btGjkEpaSolver2::sResults nearest;
+    if (!btGjkEpaSolver2::Distance(&moving.core, pose, &target.core, target.pose, {1, 0, 0}, nearest)) {
+      return impact;
+    }
+    if (nearest.distance > kTouching) {
+      impact.normal = glm::normalize(FromBullet(nearest.witnesses[0] - nearest.witnesses[1]));
+    }
+    impact.point = FromBullet(nearest.witnesses[1]) + impact.normal * target.radius;
+    const float gap = nearest.distance - moving.radius - target.radius;
+    if (gap < kTouching) return impact;
+
+    const float closing = -glm::dot(impact.normal, direction);
+    if (closing * (distance - impact.distance) < gap) return std::nullopt;
+    impact.distance += gap / closing;
+    impact.atStart = false;
+  }
+  return std::nullopt;
+}
+
+std::optional<Impact> RayOnBox(Vec3 origin, Vec3 direction, float distance, const Shape& box) {
+  const Quat toLocal = glm::conjugate(box.rotation);
+  const Vec3 start = toLocal * (origin - box.position);
+  const Vec3 way = toLocal * direction;
+  float enter = -1;
+  float leave = distance;
+  Vec3 normal(0);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (way[axis] == 0) {
+      if (std::abs(start[axis]) > box.size[axis]) return std::nullopt;
+      continue;
+    }
+    const float side = way[axis] > 0 ? -1.f : 1.f;
+    if (const float at = (side * box.size[axis] - start[axis]) / way[axis]; at > enter) {
+      enter = at;
+      normal = Vec3(0);
+      normal[axis] = side;
+    }
+    leave = std::min(leave, (-side * box.size[axis] - start[axis]) / way[axis]);
+  }
+  if (leave < std::max(enter, 0.f)) return std::nullopt;
+  if (enter < 0) return Impact{.atStart = true};
+  return Impact{enter, origin + direction * enter, box.rotation * normal};
+}
+
+struct NearestTriangle : btTriangleRaycastCallback {
+  using btTriangleRaycastCallback::btTriangleRaycastCallback;
+  btScalar reportHit(const btVector3& facing, btScalar fraction, int, int) override {
+    normal = FromBullet(facing);
+    return fraction;
+  }
+  std::optional<Vec3> normal;
+};
+
+std::optional<Impact> RayOnMesh(Vec3 origin, Vec3 direction, float distance, const Shape& mesh) {
+  // Endless rays lose all precision: end this one where the mesh does.
+  const Sphere bounds = mesh.BoundingSphere();
+  distance = std::min(distance, glm::distance(origin, bounds.center) + bounds.radius + 1);
+  const auto toLocal = [&](Vec3 point) {
+    return ToBullet(glm::conjugate(mesh.rotation) * (point - mesh.position) / mesh.size);
+  };
+  NearestTriangle nearest(toLocal(origin), toLocal(origin + direction * distance));
+  mesh.tree->Triangles().performRaycast(&nearest, nearest.m_from, nearest.m_to);
+  if (!nearest.normal) return std::nullopt;
+  const float at = distance * nearest.m_hitFraction;
+  return Impact{at, origin + direction * at, glm::normalize(mesh.rotation * (*nearest.normal / mesh.size))};
+}
+
+template <class Visit>
+struct TriangleVisitor : btTriangleCallback {
+  explicit TriangleVisitor(Visit visit) : visit(visit) {}
+  void processTriangle(btVector3* corners, int, int) override { visit(corners); }
+  Visit visit;
+};
+
+std::optional<Impact> ConvexOnMesh(const Convex& moving, Vec3 direction, float distance, const Shape& mesh) {
+  const btTransform pose = PoseOf(mesh);
+  btVector3 low, high;
+  moving.core.getAabb(pose.inverseTimes(moving.pose), low, high);
+  const btVector3 way = ToBullet(glm::conjugate(mesh.rotation) * direction * distance);
+  low.setMin(low + way);
+  high.setMax(high + way);
+
+  std::optional<Impact> first;
+  TriangleVisitor visitor([&](const btVector3* corners) {
+    const btTriangleShape triangle(corners[0], corners[1], corners[2]);
+    const float left = first ? first->distance : distance;
+    if (auto impact = Advance(moving, direction, left, {triangle, pose, 0})) first = impact;
+  });
+  btScaledBvhTriangleMeshShape(&mesh.tree->Triangles(), ToBullet(mesh.size))
+      .processAllTriangles(&visitor, low, high);
+  return first;
+}
+
+}  // namespace
+
+std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float distance, const Shape& target) {
+  using enum Shape::Kind;
+  if (!moving.BoundingSphere().Meets(target.BoundingSphere(), direction, distance)) return std::nullopt;
+  if (moving.kind == Mesh) {
+    if (target.kind == Mesh) return std::nullopt;
+    return Sweep(target, -direction, distance, moving);
+  }
+  if (moving.IsPoint() && target.kind == Box) return RayOnBox(moving.position, direction, distance, target);
+  if (moving.IsPoint() && target.kind == Mesh) return RayOnMesh(moving.position, direction, distance, target);
+  return WithConvex(moving, [&](const Convex& convex) {
+    if (target.kind == Mesh) return ConvexOnMesh(convex, direction, distance, target);
+    return WithConvex(target,
+                      [&](const Convex& other) { return Advance(convex, direction, distance, other); });
+  });
+}
+
+}  // namespace engine

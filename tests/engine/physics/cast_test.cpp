@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/state_machine.h"
+#include "engine/physics/physics.h"
+#include "support/solids.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using CastTest = WorldTest;
+
+std::vector<std::string> Names(const std::vector<Hit>& hits) {
+  std::vector<std::string> names;
+  for (const Hit& hit : hits) names.push_back(hit.collider->object().name);
+  return names;
+}
+
+TEST_F(CastTest, RaysFindTheSurfaceOfEveryKindOfCollider) {
+  AddGround(140);
+  Object& box = AddSolid<BoxCollider>("box", {10, 2, 0}).object();
+  box.SetLocalPose({10, 2, 0}, Euler({0, 90, 0}), {4, 1, 1});
+  AddSolid<SphereCollider>("sphere", {20, 2, 0}).object().SetLocalScale(2);
+  AddSolid<CapsuleCollider>("capsule", {30, 2, 0}).Span(kZero, {3, 0, 0}, 0.25f);
+  struct {
+    Vec3 origin, direction, point, normal;
+  } cases[] = {{{3, 50, -4}, {0, -7, 0}, {3, 0, -4}, kUp},
+               {{10, 2, -9}, kForward, {10, 2, -2}, -kForward},
+               {{20.6f, 2, -90}, kForward, {20.6f, 2, -0.8f}, {0.6f, 0, -0.8f}},
+               {{32.5f, 9, 0}, -kUp, {32.5f, 2.25f, 0}, kUp}};
+  for (const auto& c : cases) {
+    const std::optional<Hit> hit = RayCast(c.origin, c.direction);
+    ASSERT_TRUE(hit) << c.origin.x;
+    EXPECT_TRUE(Near(hit->point, c.point, 0.005f));
+    EXPECT_TRUE(Near(hit->normal, c.normal, 0.01f));
+    EXPECT_NEAR(hit->distance, Distance(c.origin, c.point), 0.005f);
+    EXPECT_FALSE(LineCast(c.origin, c.point - 0.02f * Normalized(c.direction)));
+  }
+  EXPECT_FALSE(RayCast({21.02f, 2, -9}, kForward));
+}
+
+TEST_F(CastTest, CastsSkipWhatTheyStartInAndWhatTheMaskLeavesOut) {
+  AddSolid<BoxCollider>("far", {0, 0, 9}, "Ground").isStatic = true;
+  AddSolid<BoxCollider>("box around", kZero);
+  AddSolid<SphereCollider>("sphere around", kZero);
+  AddSolid<SphereCollider>("player", {0, 0, 2}, "Player");
+  AddSolid<SphereCollider>("volume", {0, 0, 3}, "Trigger");
+  AddSolid<SphereCollider>("off", {0, 0, 4}).SetEnabled(false);
+  AddSolid<SphereCollider>("pickup", {0, 0, 5}, "Ground").isTrigger = true;
+  AddSolid<SphereCollider>("aside", {1.4f, 0, 7}, "Enemy");
+
+  EXPECT_THAT(Names(RayCastAll(kZero, kForward)), ElementsAre("pickup", "far"));
+  EXPECT_THAT(Names(RayCastAll(kZero, kForward, 8, kAllLayers)), ElementsAre("player", "pickup"));
+  EXPECT_THAT(Names(CapsuleCastAll(kZero, kForward / 2.f, 1, kForward)),
+              ElementsAre("pickup", "aside", "far"));
+  EXPECT_THAT(Names(CapsuleCastAll(kZero, kForward / 2.f, 0.8f, kForward, 1000, MaskOf("Enemy"))),
+              ElementsAre());
+}
+
+TEST_F(CastTest, ARayPicksTheLimbOfAMovingFigureWhereItIsNow) {
+  Object& figure = Object::Create("figure");
+  Object& shoulder = figure.AddChild("shoulder");
+  Object& hand = shoulder.AddChild("hand");
+  hand.SetLocalPosition({0, -2, 0});
+  hand.Add<SphereCollider>().radius = 0.1f;
+  figure.Add<RigidBody>().isKinematic = true;
+  auto graph = std::make_shared<StateGraph>("figure");
+  graph->Add(Clip("Rise")
+                 .Turn("shoulder", {{0, kZero}, {1, {0, 0, 90}}})
+                 .Move("shoulder", {{0, kZero}, {1, {0, 6, 0}}}));
+  figure.Add<StateMachine>().graph = graph;
+  Step();
+  EXPECT_TRUE(RayCast({0, -2, -5}, kForward));
+
+  Step(70);
+  EXPECT_TRUE(RayCast({2, 6, -5}, kForward));
+  figure.SetPosition({40, 0, 0});
+  const std::optional<Hit> hit = RayCast({42, 6, -5}, kForward);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(&hit->collider->object(), &hand);
+  EXPECT_EQ(hit->object.Get(), &figure);
+
+  hand.SetParent(nullptr);
+  figure.Destroy();
+  Step();
+  EXPECT_EQ(RayCast({42, 6, -5}, kForward).value().object.Get(), &hand);
+}
+
+}  // namespace
+}  // namespace engine
