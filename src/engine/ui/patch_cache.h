@@ -1,0 +1,56 @@
+// The canvas's pixels on the GPU. Small pictures and letters share one sheet, so that most of a
+// screen is a single draw; large pictures have a texture each, given up when long unused.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/assets/picture.h"
+#include "engine/render/gl.h"
+#include "engine/ui/rect.h"
+
+namespace engine {
+
+struct PatchKey {
+  int sprite = 0;  // a sprite's id, or for a letter one less than minus its face
+  int glyph = 0;
+  int size = 0;
+  int outline = 0;
+  auto operator<=>(const PatchKey&) const = default;
+};
+
+struct Bitmap {
+  Picture picture;
+  Vec2 corner{0};  // a letter's bottom left, in pixels from its place on the baseline
+};
+
+struct Patch {
+  std::shared_ptr<gl::Texture> texture;
+  Box2 uv;      // `min` belongs to the picture's bottom left
+  Box2 pixels;  // from the bitmap's corner
+};
+
+class PatchCache {
+ public:
+  const Patch* Find(const PatchKey& key);
+  // A full sheet is replaced by a new one; patches that were handed out keep the old one alive.
+  const Patch& Add(const PatchKey& key, Bitmap bitmap);
+  void DropUnused();
+
+ private:
+  struct Entry {
+    Patch patch;
+    std::int64_t lastUse = 0;  // step
+  };
+
+  glm::ivec2 Reserve(glm::ivec2 size);
+
+  std::map<PatchKey, Entry> entries_;
+  std::shared_ptr<gl::Texture> sheet_;
+  glm::ivec2 pen_{0};  // the next free place on the current shelf
+  int shelfHeight_ = 0;
+};
+
+}  // namespace engine
