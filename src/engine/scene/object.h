@@ -112,6 +112,9 @@ class Object final : public Referable {
     return found ? *found : Add<T>();
   }
 
+  // In the order in which they were added.
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
   // Offers the text to each component's `OnMessage`. False when none knows the method.
   bool SendMessage(std::string_view method, std::string_view text);
 

@@ -40,7 +40,8 @@ void Canvas::FollowScreen() {
   if (Size() == SizeOnScreen()) return;
   const Box2 before = Rect::BoxOf(nullptr);
   Service<LaidOut>().size = SizeOnScreen();
-  for (Canvas* root : Service<CanvasList>().Roots()) Rect::Reflow(root->object(), before, Rect::BoxOf(nullptr));
+  for (Canvas* root : Service<CanvasList>().Roots())
+    Rect::Reflow(root->object(), before, Rect::BoxOf(nullptr));
 }
 
 }  // namespace engine

@@ -40,7 +40,8 @@ void Slider::OnDrag(const PointerEvent& event) {
 void ScrollView::OnCreate() { object().GetOrAdd<Rect>().clipsChildren = true; }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-  velocity_ = Canvas::FromScreen(event.position, object()) - Canvas::FromScreen(event.position - event.delta, object());
+  velocity_ = Canvas::FromScreen(event.position, object()) -
+              Canvas::FromScreen(event.position - event.delta, object());
   MoveContent(velocity_);
 }
 

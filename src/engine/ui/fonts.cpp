@@ -87,7 +87,8 @@ Bitmap Fonts::Draw(const Glyph& glyph, float size, float outline) {
   const FT_Face face = faces_->Get(glyph.face);
   FT_Glyph shape = nullptr;
   if (FT_Set_Char_Size(face, 0, Fixed(size), 72, 72) ||
-      FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &shape)) {
+      FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+      FT_Get_Glyph(face->glyph, &shape)) {
     return {Picture::Filled(1, 1)};
   }
   if (outline > 0) {

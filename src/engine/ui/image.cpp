@@ -19,8 +19,6 @@ struct Mapping {
   float scale = 1;  // canvas units to one of the picture's own
 };
 
-bool IsSliced(const Sprite::Slicing& slicing) { return slicing.tiles || slicing.low + slicing.high != Vec2(0); }
-
 float SliceScale(const Sprite& sprite, Vec2 size) {
   const Vec2 margins = sprite.Slices().low + sprite.Slices().high;
   const Vec2 stretch = size / sprite.NativeSize();
@@ -30,13 +28,13 @@ float SliceScale(const Sprite& sprite, Vec2 size) {
 }
 
 Mapping MapPicture(const Image& image, const Box2& box) {
-  if (!image.sprite) return {box};
   const Vec2 stretch = box.Size() / image.sprite.NativeSize();
   if (image.fit == Image::Fit::kStretch) {
-    const bool isSliced = IsSliced(image.sprite.Slices());
+    const bool isSliced = image.sprite.Slices().IsUsed();
     return {box, isSliced ? SliceScale(image.sprite, box.Size()) : std::sqrt(stretch.x * stretch.y)};
   }
-  const float scale = image.fit == Image::Fit::kCover ? std::max(stretch.x, stretch.y) : std::min(stretch.x, stretch.y);
+  const float scale =
+      image.fit == Image::Fit::kCover ? std::max(stretch.x, stretch.y) : std::min(stretch.x, stretch.y);
   return {Box2{box.Center(), box.Center()}.Grown(image.sprite.NativeSize() * scale / 2.f), scale};
 }
 
@@ -47,7 +45,7 @@ const Patch& PatchFor(Painter& painter, const Sprite& sprite, float scale) {
     const Vec2 native = sprite.NativeSize();
     zoom = std::min(painter.Resolution() * std::exp2(std::ceil(std::log2(scale) * 4 - 0.01f) / 4),
                     kLargestRaster / std::max(native.x, native.y));
-  } else if (sprite) {
+  } else {
     zoom = std::min(std::exp2(std::ceil(std::log2(scale * painter.Resolution()))), 1.f);
   }
   const PatchKey key{.sprite = sprite.Id(), .size = static_cast<int>(zoom * 256)};
@@ -58,7 +56,7 @@ const Patch& PatchFor(Painter& painter, const Sprite& sprite, float scale) {
 std::vector<Span> Slice(const Image& image, const Mapping& mapping, int axis) {
   const float from = mapping.area.min[axis], to = mapping.area.max[axis];
   const Sprite::Slicing slicing = image.sprite.Slices();
-  if (image.fit != Image::Fit::kStretch || !IsSliced(slicing)) return {{from, to, 0, 1}};
+  if (image.fit != Image::Fit::kStretch || !slicing.IsUsed()) return {{from, to, 0, 1}};
 
   const float native = image.sprite.NativeSize()[axis];
   const float low = slicing.low[axis], high = slicing.high[axis];
@@ -68,7 +66,9 @@ std::vector<Span> Slice(const Image& image, const Mapping& mapping, int axis) {
   const int count = slicing.tiles ? std::max(1, static_cast<int>((innerTo - innerFrom) / tile + 0.5f)) : 1;
 
   std::vector<Span> spans{{from, innerFrom, 0, low / native}, {innerTo, to, 1 - high / native, 1}};
-  const auto edge = [&](int index) { return glm::mix(innerFrom, innerTo, static_cast<float>(index) / count); };
+  const auto edge = [&](int index) {
+    return glm::mix(innerFrom, innerTo, static_cast<float>(index) / count);
+  };
   for (int index = 0; index < count; ++index) {
     spans.push_back({edge(index), edge(index + 1), low / native, 1 - high / native});
   }
@@ -120,12 +120,13 @@ void PaintSector(Painter& painter, const Image& image, const Patch& patch, const
 }  // namespace
 
 void Image::Paint(Painter& painter, const Box2& box) const {
-  if (box.IsEmpty() || !(fillAmount > 0) || !painter.Shows(box)) return;
+  if (!sprite || box.IsEmpty() || !(fillAmount > 0) || !painter.Shows(box)) return;
   const Mapping mapping = MapPicture(*this, box);
   const Patch& patch = PatchFor(painter, sprite, mapping.scale);
   const bool isRound = fill == Fill::kClockwise || fill == Fill::kAnticlockwise;
   if (isRound && fillAmount < 1) return PaintSector(painter, *this, patch, mapping.area);
-  PaintSlices(painter, *this, patch, mapping, Uncovered(box.Overlap(mapping.area), fill, Clamp01(fillAmount)));
+  PaintSlices(painter, *this, patch, mapping,
+              Uncovered(box.Overlap(mapping.area), fill, Clamp01(fillAmount)));
 }
 
 }  // namespace engine

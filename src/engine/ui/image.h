@@ -1,4 +1,4 @@
-// Shows a sprite in the object's rectangle, or a flat colour when it has none.
+// Shows a sprite in the object's rectangle; without a sprite it shows nothing.
 #pragma once
 
 #include "engine/ui/graphic.h"

@@ -21,7 +21,8 @@ Picture Padded(const Picture& picture) {
   Picture padded = Picture::Filled(picture.width + 2, picture.height + 2);
   for (int y = 0; y < padded.height; ++y) {
     for (int x = 0; x < padded.width; ++x) {
-      padded.At(x, y) = picture.At(std::clamp(x - 1, 0, picture.width - 1), std::clamp(y - 1, 0, picture.height - 1));
+      padded.At(x, y) =
+          picture.At(std::clamp(x - 1, 0, picture.width - 1), std::clamp(y - 1, 0, picture.height - 1));
     }
   }
   return padded;

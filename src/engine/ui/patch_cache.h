@@ -14,7 +14,7 @@
 namespace engine {
 
 struct PatchKey {
-  int sprite = 0;  // a sprite's id, or for a letter one less than minus its face
+  int sprite = 0;  // a sprite's id, from 1 up; for a letter, minus the number of its face
   int glyph = 0;
   int size = 0;
   int outline = 0;

@@ -32,7 +32,7 @@ void Send(Ref<Object> object, void (Handler::*callback)(const PointerEvent&), co
   if (!object) return;
   for (const Ref<Component>& component : HandlersOn<Handler>(*object)) {
     if (!component) continue;
-    internal::Guard(component->object(), [&] { (dynamic_cast<Handler&>(*component).*callback)(event); });
+    Guarded(component->object(), [&] { (dynamic_cast<Handler&>(*component).*callback)(event); });
   }
 }
 

@@ -38,8 +38,8 @@ std::vector<Ref<Object>> ObjectsWhere(Test test) {
 Box2 ScreenBox(const Object& object) { return Placement::Of(object).ToScreen(Rect::BoxOf(&object)); }
 
 bool IsVisible(const Object& object) {
-  return std::ranges::any_of(ListElements(),
-                             [&](const Element& element) { return element.object == &object && IsSeen(element); });
+  return std::ranges::any_of(
+      ListElements(), [&](const Element& element) { return element.object == &object && IsSeen(element); });
 }
 
 std::vector<Ref<Object>> VisibleObjects() {

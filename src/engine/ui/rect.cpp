@@ -43,9 +43,10 @@ void Rect::SetAnchoredPosition(Vec2 offset) {
   object().SetLocalPosition({AnchorPoint(BoxOf(object().Parent())) + offset, object().LocalPosition().z});
 }
 
-void Rect::Stretch(float margin) {
-  StretchX(margin);
-  StretchY(margin);
+void Rect::Span(const Box2& fractions) {
+  anchors_ = fractions;
+  SetAnchoredPosition(Vec2(0));
+  SetSize(BoxOf(object().Parent()).Size() * fractions.Size());
 }
 
 void Rect::StretchAxis(int axis, float margin) {

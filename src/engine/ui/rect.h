@@ -53,7 +53,8 @@ class Rect : public Component {
   // Spans the parent, but for a margin at both ends, from now on.
   void StretchX(float margin = 0) { StretchAxis(0, margin); }
   void StretchY(float margin = 0) { StretchAxis(1, margin); }
-  void Stretch(float margin = 0);
+  // Covers that part of the parent, given in fractions of it, from now on.
+  void Span(const Box2& fractions);
 
   // Any object's rectangle in its own space, whether or not it has a Rect.
   static Box2 BoxOf(const Object* object);

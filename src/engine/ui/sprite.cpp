@@ -66,6 +66,7 @@ struct Sprite::Source {
 
 struct Sprite::Library {
   int lastId = 0;
+  Sprite solid;
   std::unordered_map<std::string, std::shared_ptr<const Source>> byPath;
 
   std::shared_ptr<const Source> Read(const std::string& path) {
@@ -98,6 +99,12 @@ Sprite::Sprite(Picture picture) {
       Source{.id = ++Service<Library>().lastId, .made = std::move(picture), .size = size});
 }
 
+Sprite Sprite::Solid() {
+  Sprite& solid = Service<Library>().solid;
+  if (!solid) solid = Sprite(Picture::Filled(1, 1, {255, 255, 255, 255}));
+  return solid;
+}
+
 const std::string& Sprite::Path() const {
   static const std::string kNone;
   return source_ ? source_->path : kNone;
@@ -119,7 +126,7 @@ int Sprite::Id() const { return source_ ? source_->id : 0; }
 bool Sprite::IsVector() const { return source_ && !source_->svg.empty(); }
 
 Picture Sprite::Rasterise(float scale) const {
-  if (!source_) return Picture::Filled(1, 1, {255, 255, 255, 255});
+  if (!source_) return {};
   if (IsVector()) {
     // The width decides, so that tiles meet without a half-covered column.
     const int width = std::max(1, static_cast<int>(std::lround(source_->size.x * scale)));

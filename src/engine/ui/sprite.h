@@ -20,6 +20,8 @@ class Sprite {
     Vec2 low{0};   // the left and bottom margins
     Vec2 high{0};  // the right and top margins
     bool tiles = false;
+
+    bool IsUsed() const { return tiles || low + high != Vec2(0); }
   };
 
   Sprite() = default;
@@ -28,6 +30,8 @@ class Sprite {
   Sprite(const char* path) : Sprite(std::string(path)) {}
   // A picture made while running, such as a downloaded one.
   explicit Sprite(Picture picture);
+  // Plain white: an Image tints it to any flat colour.
+  static Sprite Solid();
 
   explicit operator bool() const { return source_ != nullptr; }
   bool operator==(const Sprite&) const = default;

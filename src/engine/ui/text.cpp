@@ -17,10 +17,11 @@ struct Pass {
 };
 
 const Patch& PatchFor(Painter& painter, const Glyph& glyph, float size, float outline) {
-  const PatchKey key{-1 - glyph.face, glyph.index, static_cast<int>(std::lround(size * kSizeSteps)),
+  const PatchKey key{-glyph.face, glyph.index, static_cast<int>(std::lround(size * kSizeSteps)),
                      static_cast<int>(std::lround(outline * kSizeSteps))};
   if (const Patch* known = painter.Patches().Find(key)) return *known;
-  return painter.Patches().Add(key, Service<Fonts>().Draw(glyph, key.size / kSizeSteps, key.outline / kSizeSteps));
+  return painter.Patches().Add(key,
+                               Service<Fonts>().Draw(glyph, key.size / kSizeSteps, key.outline / kSizeSteps));
 }
 
 void Print(Painter& painter, const TextLayout& layout, const Pass& pass) {
@@ -30,7 +31,8 @@ void Print(Painter& painter, const TextLayout& layout, const Pass& pass) {
     // Only baselines are put on the pixel grid: doing so sideways would make the spacing uneven.
     const Vec2 exact = pass.origin + letter.place;
     const Vec2 place{exact.x, painter.Snapped(exact).y};
-    const Box2 box{place + patch.pixels.min / painter.Resolution(), place + patch.pixels.max / painter.Resolution()};
+    const Box2 box{place + patch.pixels.min / painter.Resolution(),
+                   place + patch.pixels.max / painter.Resolution()};
     painter.Quad(patch, box, {Vec2(0), Vec2(1)}, pass.top, pass.foot);
   }
 }
@@ -50,7 +52,8 @@ Vec2 Text::Measure() const { return LayoutIn(Rect::BoxOf(&object()).Size()).size
 void Text::Paint(Painter& painter, const Box2& box) const {
   const TextLayout& layout = LayoutIn(box.Size());
   if (!painter.Shows(box.Grown(layout.size))) return;
-  const Color edge{Vec3(outlineColor), outlineColor.a * color.a * color.a};  // a fading text shows no dark core
+  const Color edge{Vec3(outlineColor),
+                   outlineColor.a * color.a * color.a};  // a fading text shows no dark core
   if (shadow != Vec2(0)) Print(painter, layout, {outline, box.min + shadow * layout.fontSize, edge, edge});
   if (outline > 0) Print(painter, layout, {outline, box.min, edge, edge});
   Print(painter, layout, {0, box.min, color, color * footTint});

@@ -29,7 +29,7 @@ class Text : public Graphic, public TextStyle {
  public:
   std::string text;
   Color footTint = kWhite;  // multiplies the colour toward the foot of each letter
-  float outline = 0;           // ems
+  float outline = 0;        // ems
   Color outlineColor = kBlack;
   Vec2 shadow{0};  // offset in ems of a copy in the outline's colour
 

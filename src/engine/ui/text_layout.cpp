@@ -95,11 +95,14 @@ Vec2 BlockSize(const std::vector<Line>& lines, float lineSpacing) {
 TextLayout::TextLayout(std::string newText, const TextStyle& style, Vec2 room)
     : text(std::move(newText)), style(style), room(room), fontSize(style.fontSize) {
   const std::vector<Character> characters = Shape(text, style);
-  const auto limit = [&](int axis) { return room[axis] > 0 ? room[axis] : std::numeric_limits<float>::infinity(); };
+  const auto limit = [&](int axis) {
+    return room[axis] > 0 ? room[axis] : std::numeric_limits<float>::infinity();
+  };
 
   std::vector<Line> lines;
   for (;; fontSize *= kShrinkStep) {
-    lines = BreakLines(characters, style.wraps ? limit(0) / fontSize : std::numeric_limits<float>::infinity());
+    lines =
+        BreakLines(characters, style.wraps ? limit(0) / fontSize : std::numeric_limits<float>::infinity());
     size = BlockSize(lines, style.lineSpacing) * fontSize;
     const bool fits = size.x <= limit(0) && (lines.size() == 1 || size.y <= limit(1));
     if (fits || !style.shrinksToFit || fontSize <= style.fontSize * kSmallestShare) break;
