@@ -18,6 +18,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 
@@ -45,7 +47,8 @@ void World::Step() {
   const bool suspended = Device::IsSuspended();
   if (!suspended) Time::Advance();
   Input::BeginStep();
-  // canvas events
+  Canvas::FollowScreen();
+  SendPointerEvents();
 
   Java::DeliverMessages();
   if (suspended) return;
