@@ -6,9 +6,6 @@
 
 #include "engine/scene/template.h"
 
-namespace engine {
-class Camera;
-}
 namespace framework {
 class Pool;
 }
@@ -25,7 +22,6 @@ class GameManager : public engine::Component {
   int maxEnemyCount = 12;     // spawners wait while this many enemies live
   float mouseMoveSpeed = 16;  // times the stored aim setting
   GameState gamestate = GameState::Logic;
-  engine::Ref<engine::Camera> UICamera;
   engine::Ref<framework::Pool> UIPool;
 
   std::vector<engine::Template> playerGunPre;    // by gun id; the last is the plane's

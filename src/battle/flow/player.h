@@ -8,6 +8,9 @@
 #include "enemies/role_base.h"
 #include "engine/scene/template.h"
 
+namespace data {
+struct Hero_Data;
+}
 namespace enemies {
 class BossEnemy;
 }
@@ -63,6 +66,12 @@ class Player : public enemies::RoleBase {
   EventList<EventPlayerProperty> events;
   bool isAlreadCreatGun = false;
 };
+
+// For the triggers of the route.
+bool IsPlayer(const engine::Collider& collider);
+
+// The hero table's row for his role level.
+const data::Hero_Data& HeroRow();
 
 // The plane that carries him in plane levels. It turns with the view.
 class PlayerPlane : public engine::Component {
