@@ -20,6 +20,7 @@ struct Tween::State {
   Ease ease = Ease::kOutQuad;
   LoopKind loopKind = LoopKind::kRestart;
   int loops = 1;
+  float pace = 1;
   double elapsed = 0;  // negative during the delay
   bool unscaled = false, paused = false, ended = false;
 };
@@ -49,7 +50,7 @@ void Tween::State::Advance() {
   constexpr double kRounding = 1e-5;
   const float delta = unscaled ? Time::UnscaledDelta() : Time::Delta();
   if (paused || delta == 0) return;
-  elapsed += delta;
+  elapsed += delta * pace;
   if (elapsed < 0) return;
   if (!apply) apply = begin();
   ended = loops != kForever && elapsed + kRounding >= seconds * loops;
@@ -93,6 +94,10 @@ Tween Tween::Loops(int plays, LoopKind kind) const {
 
 Tween Tween::Delay(float seconds) const {
   return Changed([&](State& state) { state.elapsed = -seconds; });
+}
+
+Tween Tween::Pace(float factor) const {
+  return Changed([&](State& state) { state.pace = factor; });
 }
 
 Tween Tween::Unscaled(bool unscaled) const {

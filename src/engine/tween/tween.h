@@ -74,6 +74,7 @@ class Tween {
   Tween With(Ease ease) const;
   Tween Loops(int plays, LoopKind kind = LoopKind::kRestart) const;  // total plays, or `kForever`
   Tween Delay(float seconds) const;
+  Tween Pace(float factor) const;  // its own time scale
   Tween Unscaled(bool unscaled = true) const;
   Tween OnUpdate(std::function<void()> callback) const;
   Tween OnComplete(std::function<void()> callback) const;
