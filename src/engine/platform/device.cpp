@@ -59,6 +59,8 @@ std::string Device::UserName() {
 
 void Device::Quit() { State().quit = true; }
 
+void Device::CancelQuit() { State().quit = false; }
+
 bool Device::QuitRequested() { return State().quit; }
 
 bool Device::IsSuspended() { return State().suspended; }

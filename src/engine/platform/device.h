@@ -28,6 +28,7 @@ class Device {
 
   // Asks the main loop to end after this step.
   static void Quit();
+  static void CancelQuit();
   static bool QuitRequested();
 
   // While something else has the screen (a video), game time and sound stand still: a step only

@@ -1,0 +1,31 @@
+#include "app/game.h"
+
+#include "engine/audio/speaker.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scene.h"
+#include "sdk/offline/offline_publisher.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path PromotionFile(const std::filesystem::path& save) {
+  return save.empty() ? "" : save.parent_path() / "promotions.json";
+}
+
+}  // namespace
+
+Game::Game(const GameSettings& settings) : world(settings.world) {
+  engine::Screen::SetSize(settings.width, settings.height);
+  engine::Device::SetEditor(settings.editor);
+  if (settings.usesDevice) {
+    engine::Device::MeasureMemory();
+    engine::Speaker::Open();
+  }
+  auto offline = std::make_unique<sdk::OfflinePublisher>(PromotionFile(settings.world.save));
+  publisher = offline.get();
+  engine::Java::Attach(std::move(offline));
+  content::RegisterAll();
+  engine::Scene::LoadNow(settings.scene);
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+// The booted game: a world with the content registered, the offline publisher attached and the first scene
+// loaded. The program, the scripted player and the tests all start here.
+#pragma once
+
+#include <string>
+
+#include "content/content.h"
+#include "engine/platform/screen.h"
+#include "engine/world.h"
+
+namespace sdk {
+class OfflinePublisher;
+}
+
+namespace app {
+
+struct GameSettings {
+  engine::WorldSettings world;
+  int width = engine::Screen::kDefaultWidth;
+  int height = engine::Screen::kDefaultHeight;
+  bool editor = false;
+  bool usesDevice = false;  // sounds through the speaker and adapts to the machine's memory
+  std::string scene = content::kBootScene;
+};
+
+class Game {
+ public:
+  explicit Game(const GameSettings& settings);
+
+  engine::World& World() { return world; }
+  sdk::OfflinePublisher& Publisher() const { return *publisher; }
+
+ private:
+  engine::World world;
+  sdk::OfflinePublisher* publisher;  // the world's
+};
+
+}  // namespace app
