@@ -1,0 +1,185 @@
+#include "engine/assets/model.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/files.h"
+#include "engine/core/error.h"
+#include "engine/render/merge.h"
+#include "support/scratch_folder.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+// Two copies of a triangle that faces +z. Its first corner hangs on "hip", the others on "hand".
+struct Buffer {
+  float positions[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+  float colors[9] = {0.5f, 0, 1, 0.5f, 0, 1, 0.5f, 0, 1};
+  float weights[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  uint8_t joints[12] = {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  uint32_t indices[3] = {0, 1, 2};
+  float times[2] = {0, 2};
+  float moves[6] = {0, 0, 0, 3, 0, 0};
+};
+
+Json Accessor(size_t offset, int componentType, int count, const char* type) {
+  return {{"bufferView", 0}, {"byteOffset", offset}, {"componentType", componentType}, {"count", count}, {"type", type}};
+}
+
+Json Figure() {
+  constexpr int kByte = 5121, kInt = 5125, kFloat = 5126;
+  Json json = Json::parse(R"({
+    "asset": {"version": "2.0"},
+    "nodes": [{"name": "hip", "children": [1]}, {"name": "hand"},
+              {"name": "body", "mesh": 0, "skin": 0}, {"name": "arm", "mesh": 0, "skin": 0},
+              {"name": "muzzle", "translation": [1, 2, 3], "rotation": [0, 0.70711, 0, 0.70711]}],
+    "skins": [{"joints": [0, 1]}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.214, 1, 1, 0.5]}, "alphaMode": "BLEND"}],
+    "meshes": [{"primitives": [{"indices": 4, "material": 0,
+                "attributes": {"POSITION": 0, "COLOR_0": 1, "WEIGHTS_0": 2, "JOINTS_0": 3}}]}],
+    "animations": [{"name": "Wave", "samplers": [{"input": 5, "output": 6}],
+                    "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}}]}]})");
+  json["buffers"] = {{{"byteLength", sizeof(Buffer)}}};
+  json["bufferViews"] = {{{"buffer", 0}, {"byteLength", sizeof(Buffer)}}};
+  json["accessors"] = {Accessor(offsetof(Buffer, positions), kFloat, 3, "VEC3"),
+                       Accessor(offsetof(Buffer, colors), kFloat, 3, "VEC3"),
+                       Accessor(offsetof(Buffer, weights), kFloat, 3, "VEC4"),
+                       Accessor(offsetof(Buffer, joints), kByte, 3, "VEC4"),
+                       Accessor(offsetof(Buffer, indices), kInt, 3, "SCALAR"),
+                       Accessor(offsetof(Buffer, times), kFloat, 2, "SCALAR"),
+                       Accessor(offsetof(Buffer, moves), kFloat, 2, "VEC3")};
+  return json;
+}
+
+template <typename Value>
+std::string BytesOf(const Value& value) {
+  return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+std::string Glb(const Json& json) {
+  std::string text = json.dump();
+  text.resize((text.size() + 3) / 4 * 4, ' ');
+  const std::string chunks = BytesOf<uint32_t>(text.size()) + "JSON" + text + BytesOf<uint32_t>(sizeof(Buffer)) +
+                             std::string("BIN\0", 4) + BytesOf(Buffer());
+  return "glTF" + BytesOf<uint32_t>(2) + BytesOf<uint32_t>(chunks.size() + 12) + chunks;
+}
+
+class ModelTest : public WorldTest {
+ protected:
+  ModelTest() {
+    SetAssetFolder(folder.Path());
+    folder.Write("figure.glb", Glb(Figure()));
+  }
+
+  std::string FaultOf(const std::string& bytes) {
+    folder.Write("bad.glb", bytes);
+    try {
+      ReadModel("bad.glb");
+    } catch (const Error& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  ScratchFolder folder;
+  Object& stage = Object::Create("stage");
+};
+
+TEST_F(ModelTest, IsConvertedToGameSpaceAndDisplayColours) {
+  const ModelPtr model = LoadModel("figure.glb");
+  const Object& muzzle = *AddModel(stage, *model).Find("muzzle");
+  EXPECT_TRUE(Near(muzzle.Position(), {-1, 2, 3}));
+  EXPECT_TRUE(Near(muzzle.Forward(), {-1, 0, 0}));
+
+  const ModelNode& body = model->Node("body");
+  Mesh mesh = *body.mesh;
+  mesh.RecomputeNormals();
+  EXPECT_TRUE(Near(mesh.positions[1], {-1, 0, 0}));
+  EXPECT_TRUE(Near(mesh.normals[0], kForward)) << "mirroring turned the triangle over";
+  EXPECT_EQ(mesh.colors[0], (Pixel{188, 0, 255, 255}));
+  EXPECT_NEAR(body.materials[0].color.r, 0.5f, 0.005f);
+  EXPECT_EQ(body.materials[0].color.a, 0.5f);
+
+  const Track& track = model->clips.at(0)->Tracks().at(0);
+  EXPECT_EQ(track.node, "hand");
+  EXPECT_TRUE(Near(track.Sample(1), {-1.5f, 0, 0}));
+  EXPECT_EQ(LoadModel("figure.glb"), model);
+}
+
+TEST_F(ModelTest, EachCopyFollowsItsOwnBonesAndALonePartIsRigid) {
+  Object& first = AddModel(stage, "figure.glb");
+  Object& second = AddModel(stage, "figure.glb");
+  second.FindDescendant("hand")->SetLocalPosition({0, 5, 0});
+  EXPECT_FLOAT_EQ(MeshBounds(first).max.y, 1);
+  EXPECT_FLOAT_EQ(MeshBounds(second).max.y, 6);
+
+  Object& arm = AddModelNode(stage, "figure.glb", "arm");
+  arm.SetLocalPosition({0, 2, 0});
+  EXPECT_FALSE(arm.Get<SkinnedRenderer>());
+  EXPECT_FLOAT_EQ(MeshBounds(arm).max.y, 3);
+  EXPECT_THROW(AddModelNode(stage, "figure.glb", "tail"), Error);
+}
+
+TEST_F(ModelTest, MergedPartsShareBonesMaterialsAndOneMeshAmongFigures) {
+  const auto merge = [&](std::initializer_list<const char*> names) -> SkinnedRenderer& {
+    Object& figure = AddModel(stage, "figure.glb");
+    std::vector<SkinnedRenderer*> parts;
+    for (const char* name : names) parts.push_back(figure.Find(name)->Get<SkinnedRenderer>());
+    auto& merged = figure.Add<SkinnedRenderer>();
+    MergeSkinned(parts, merged);
+    return merged;
+  };
+  const SkinnedRenderer& whole = merge({"body", "arm"});
+  EXPECT_EQ(whole.mesh->indices, (std::vector<uint32_t>{0, 2, 1, 3, 5, 4}));
+  EXPECT_EQ(whole.bones.size(), 2);
+  EXPECT_EQ(whole.materials.size(), 1);
+  EXPECT_EQ(whole.bones[whole.mesh->boneWeights[4].bones[0]]->name, "hand");
+  EXPECT_EQ(merge({"body", "arm"}).mesh, whole.mesh);
+  EXPECT_EQ(merge({"body"}).mesh->indices.size(), 3);
+}
+
+TEST_F(ModelTest, AnInconsistentFileIsRefusedWithItsNameAndTheReason) {
+  const struct {
+    const char* place;
+    Json value;
+    const char* reason;
+  } cases[] = {
+      {"/meshes/0/primitives/0/attributes/POSITION", 40, "accessor 40 is out of range"},
+      {"/meshes/0/primitives/0/material", 3, "material 3 is out of range"},
+      {"/accessors/0/count", 500, "past the end of its buffer view"},
+      {"/accessors/1/count", 2, "differ in length"},
+      {"/accessors/4/byteOffset", offsetof(Buffer, weights), "an index is out of range"},
+      {"/bufferViews/0/byteLength", 9000, "past the end of its buffer"},
+      {"/skins/0/joints", {0}, "a joint is out of range"},
+      {"/skins/0/joints/1", 17, "joint 17 is out of range"},
+      {"/nodes/1/children", {0}, "its own ancestor"},
+      {"/nodes/2/children", {1}, "two parents"},
+      {"/animations/0/channels/0/target/node", 9, "animated node 9 is out of range"},
+  };
+  for (const auto& [place, value, reason] : cases) {
+    Json json = Figure();
+    json[Json::json_pointer(place)] = value;
+    EXPECT_THAT(FaultOf(Glb(json)), AllOf(testing::StartsWith("bad.glb: "), testing::HasSubstr(reason)));
+  }
+}
+
+TEST_F(ModelTest, ATruncatedFileIsRefused) {
+  const std::string whole = Glb(Figure());
+  for (size_t length : {size_t{0}, size_t{6}, size_t{30}, whole.size() - 1}) {
+    EXPECT_THAT(FaultOf(whole.substr(0, length)), testing::StartsWith("bad.glb: ")) << length;
+  }
+}
+
+TEST_F(ModelTest, ADamagedPictureIsRefused) {
+  WritePng(Picture::Filled(16, 16, {1, 2, 3, 4}), AssetPath("good.png"));
+  EXPECT_EQ(ReadPicture("good.png").At(15, 15), (Pixel{1, 2, 3, 4}));
+  folder.Write("cut.png", ReadAsset("good.png").substr(0, 50));
+  EXPECT_THROW(LoadTexture("cut.png"), Error);
+}
+
+}  // namespace
+}  // namespace engine

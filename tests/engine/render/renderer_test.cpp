@@ -1,0 +1,151 @@
+#include "engine/render/renderer.h"
+
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/line.h"
+#include "engine/render/merge.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+// One row of pixels.
+TexturePtr Stripes(std::initializer_list<Color> colors) {
+  Picture picture{static_cast<int>(colors.size()), 1};
+  for (Color color : colors) picture.pixels.push_back(ToPixel(color));
+  return std::make_shared<const Texture>(picture);
+}
+
+struct WithWindow {
+  Window window{{.width = 320, .height = 180, .offscreen = true}};
+};
+
+// The camera stands at the origin and looks along +z.
+class RendererTest : protected WithWindow, public WorldTest {
+ protected:
+  RendererTest() { Screen::SetSize(320, 180); }
+
+  MeshRenderer& AddBox(Object& parent, Vec3 position, Color color, float size = 1) {
+    auto& box = parent.AddChild("box").Add<MeshRenderer>();
+    box.object().SetLocalPosition(position);
+    box.mesh = BoxMesh(Vec3(size));
+    box.materials = {{.color = color, .isUnlit = true}};
+    return box;
+  }
+
+  // Whether that point of the viewport has that colour.
+  static testing::AssertionResult Shows(Vec2 point, Vec3 color) {
+    const Picture picture = Renderer::Screenshot();
+    const Pixel pixel = picture.At(point.x * picture.width, (1 - point.y) * picture.height);
+    return Near(Vec3(pixel.r, pixel.g, pixel.b) / 255.f, color, 0.02f);
+  }
+
+  const Vec2 kMiddle{0.5f, 0.5f};
+  Object& scene = Object::Create("scene");
+  Camera& camera = scene.AddChild("camera").Add<Camera>();
+  Environment& environment = scene.Add<Environment>();
+};
+
+TEST_F(RendererTest, ThingsShowWhereTheCameraSaysAndAreNotMirrored) {
+  const Vec3 place{3, 1, 6};
+  AddBox(scene, place, kRed);
+  const Vec3 point = camera.WorldToViewport(place);
+  EXPECT_TRUE(Near(point, {0.7436f, 0.6443f, 6}));
+  EXPECT_TRUE(Shows(point, kRed));
+  EXPECT_TRUE(Near(camera.ScreenToWorld(camera.WorldToScreen(place)), place));
+}
+
+TEST_F(RendererTest, TheDeepestCameraTakesOverAndTheSkyTurnsWithIt) {
+  environment.sky = Stripes({kRed, kRed, kRed, kGreen, kGreen, kBlue, kBlue, kBlue});
+  EXPECT_TRUE(Shows(kMiddle, kGreen));
+  Object& shot = scene.AddChild("shot");
+  shot.Add<Camera>().depth = 1;
+  shot.SetLocalEuler({0, 90, 0});
+  EXPECT_TRUE(Shows(kMiddle, kBlue));
+  shot.SetActive(false);
+  EXPECT_TRUE(Shows(kMiddle, kGreen));
+}
+
+TEST_F(RendererTest, SceneryIsLitByItsLightmapAreaThenGlowsThenFades) {
+  environment.lightmaps = {Stripes({kBlack, kBlack, Color(0.25f), Color(0.25f)})};
+  MeshRenderer& wall = AddBox(scene, {0, 0, 10.5f}, kWhite);
+  wall.materials = {{.color = {0.8f, 0.4f, 0, 1}, .emission = {0, 0, 0.2f, 1}}};
+  wall.lightmapIndex = 0;
+  wall.lightmapScaleOffset = {0.2f, 1, 0.7f, 0};
+  EXPECT_TRUE(Shows(kMiddle, {0.4f, 0.2f, 0.2f}));
+
+  Flash({.position = {0, 0, 10}, .color = Color(0.5f), .seconds = 0.1f});
+  EXPECT_TRUE(Shows(kMiddle, {0.8f, 0.4f, 0.2f}));
+  world.Run(0.2f);
+  environment.fog = {.color = kBlue, .start = 5, .end = 15};
+  EXPECT_TRUE(Shows(kMiddle, {0.2f, 0.1f, 0.6f}));
+}
+
+TEST_F(RendererTest, TintFlashFadeAndOffsetChangeOneRenderer) {
+  AddBox(scene, {0, 0, 9}, kBlue);
+  MeshRenderer& box = AddBox(scene, {0, 0, 4}, kWhite);
+  box.materials[0].texture = Stripes({kWhite, kWhite, kWhite, kGreen});
+  box.tint = {1, 0, 0, 0.5f};
+  EXPECT_TRUE(Shows(kMiddle, {0.5f, 0, 0.5f}));
+  box.tint = kWhite;
+  box.materials[0].textureOffset.x = 0.45f;
+  box.flash = {1, 0, 0, 0.25f};
+  EXPECT_TRUE(Shows(kMiddle, {0.25f, 0.75f, 0}));
+}
+
+TEST_F(RendererTest, BonesMoveASkinEvenFromOutOfView) {
+  Mesh mesh = *BoxMesh(kOne);
+  mesh.bindPoses = {Mat4(1), Mat4(1)};
+  mesh.boneWeights.assign(mesh.positions.size(), {.bones = {0, 1}, .weights = {128, 127}});
+  auto& skin = scene.Add<SkinnedRenderer>();
+  skin.mesh = Share(mesh);
+  skin.materials = {{.color = kRed, .isUnlit = true}};
+  skin.bones = {scene.AddChild("left"), scene.AddChild("right")};
+  skin.bones[0]->SetLocalPosition({-30, 0, 5});
+  skin.bones[1]->SetLocalPosition({30, 0, 5});
+  EXPECT_TRUE(Shows(kMiddle, kRed));
+}
+
+TEST_F(RendererTest, TheGunShowsOverAWallAtAnyZoomAndItsPointsCanBeFoundInTheWorld) {
+  AddBox(scene, {0, 0, 2.3f}, kBlue, 4);
+  auto& view = scene.AddChild("hands").Add<FirstPersonView>();
+  const Vec3 muzzle{0.4f, -0.2f, 1};
+  AddBox(view.object(), muzzle, kRed, 0.05f);
+  for (float fieldOfView : {60.f, 15.f}) {
+    camera.fieldOfView = fieldOfView;
+    EXPECT_TRUE(Shows(camera.WorldToViewport(view.ToWorld(muzzle)), kRed)) << fieldOfView;
+  }
+}
+
+TEST_F(RendererTest, BatchingSavesDrawsButStillCulls) {
+  for (float z : {8.f, 10.f, 12.f, -40.f, -42.f}) AddBox(scene, {3, 0, z}, kGreen);
+  EXPECT_EQ(Renderer::DrawFrame().draws, 3);
+  BatchStatic(scene);
+  const FrameStatistics batched = Renderer::DrawFrame();
+  EXPECT_EQ(batched.draws, 1);
+  EXPECT_EQ(batched.triangles, 36);
+  EXPECT_TRUE(Shows(camera.WorldToViewport({3, 0, 8}), kGreen));
+}
+
+TEST_F(RendererTest, SpritesBlendFromFarToNearInOneDrawAndLinesAddLight) {
+  const TexturePtr plain = Stripes({kWhite});
+  for (auto [z, color] : {std::pair{3.f, kRed}, {6.f, kGreen}}) {
+    auto& sprite = scene.AddChild("sprite").Add<SpriteRenderer>();
+    sprite.object().SetLocalPosition({0, 0, z});
+    sprite.look.texture = plain;
+    sprite.tint = {Vec3(color), 0.5f};
+  }
+  EXPECT_EQ(Renderer::DrawFrame().draws, 1);
+  auto& line = scene.Add<LineRenderer>();
+  line.look.texture = plain;
+  line.points = {{-1, 0, 2}, {1, 0, 2}};
+  line.tint = kBlue;
+  EXPECT_TRUE(Shows(kMiddle, {0.5f, 0.25f, 1}));
+}
+
+}  // namespace
+}  // namespace engine
