@@ -7,6 +7,7 @@
 #include "engine/render/scene_painter.h"
 #include "engine/render/warm_up.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,7 @@ struct Cast {
   }
 
   void Add(Object& object) {
+    if (object.Get<Canvas>()) return;
     if (const auto* view = object.Get<FirstPersonView>(); view && view->IsRunning()) {
       return firstPerson.push_back(view);
     }

@@ -6,6 +6,7 @@
 #include "engine/render/camera_frame.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/warm_up.h"
+#include "engine/ui/canvas_renderer.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ FrameStatistics Renderer::DrawFrame() {
   } else {
     gl::Clear(kBlack);
   }
+  DrawCanvas();
   return Service<FrameStatistics>();
 }
 

@@ -39,6 +39,7 @@ class Painter {
   // Draws what has been gathered. A graphic that draws by itself calls this first, and may then
   // change any state but the viewport.
   void Flush();
+  Color Tint() const { return tint_; }        // from the groups and the button that the element is in
   const Box2& Clip() const { return clip_; }  // screen pixels
 
  private:

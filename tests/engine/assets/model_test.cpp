@@ -24,10 +24,15 @@ struct Buffer {
   uint32_t indices[3] = {0, 1, 2};
   float times[2] = {0, 2};
   float moves[6] = {0, 0, 0, 3, 0, 0};
+  Mat4 bindPoses[2] = {Mat4(1), Mat4(1)};
 };
 
 Json Accessor(size_t offset, int componentType, int count, const char* type) {
-  return {{"bufferView", 0}, {"byteOffset", offset}, {"componentType", componentType}, {"count", count}, {"type", type}};
+  return {{"bufferView", 0},
+          {"byteOffset", offset},
+          {"componentType", componentType},
+          {"count", count},
+          {"type", type}};
 }
 
 Json Figure() {
@@ -37,7 +42,7 @@ Json Figure() {
     "nodes": [{"name": "hip", "children": [1]}, {"name": "hand"},
               {"name": "body", "mesh": 0, "skin": 0}, {"name": "arm", "mesh": 0, "skin": 0},
               {"name": "muzzle", "translation": [1, 2, 3], "rotation": [0, 0.70711, 0, 0.70711]}],
-    "skins": [{"joints": [0, 1]}],
+    "skins": [{"joints": [0, 1], "inverseBindMatrices": 7}],
     "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.214, 1, 1, 0.5]}, "alphaMode": "BLEND"}],
     "meshes": [{"primitives": [{"indices": 4, "material": 0,
                 "attributes": {"POSITION": 0, "COLOR_0": 1, "WEIGHTS_0": 2, "JOINTS_0": 3}}]}],
@@ -51,7 +56,8 @@ Json Figure() {
                        Accessor(offsetof(Buffer, joints), kByte, 3, "VEC4"),
                        Accessor(offsetof(Buffer, indices), kInt, 3, "SCALAR"),
                        Accessor(offsetof(Buffer, times), kFloat, 2, "SCALAR"),
-                       Accessor(offsetof(Buffer, moves), kFloat, 2, "VEC3")};
+                       Accessor(offsetof(Buffer, moves), kFloat, 2, "VEC3"),
+                       Accessor(offsetof(Buffer, bindPoses), kFloat, 2, "MAT4")};
   return json;
 }
 
@@ -63,8 +69,8 @@ std::string BytesOf(const Value& value) {
 std::string Glb(const Json& json) {
   std::string text = json.dump();
   text.resize((text.size() + 3) / 4 * 4, ' ');
-  const std::string chunks = BytesOf<uint32_t>(text.size()) + "JSON" + text + BytesOf<uint32_t>(sizeof(Buffer)) +
-                             std::string("BIN\0", 4) + BytesOf(Buffer());
+  const std::string chunks = BytesOf<uint32_t>(text.size()) + "JSON" + text +
+                             BytesOf<uint32_t>(sizeof(Buffer)) + std::string("BIN\0", 4) + BytesOf(Buffer());
   return "glTF" + BytesOf<uint32_t>(2) + BytesOf<uint32_t>(chunks.size() + 12) + chunks;
 }
 

@@ -54,7 +54,8 @@ TEST_F(ParticlesTest, FlyUnderGravityAndDragInTheirOwnSpace) {
   } cases[] = {{10, 0, false, {4, -5, 0}}, {0, 1, false, {2.528f, 0, 0}}, {0, 0, true, {4, 0, 7}}};
   effect.SetLocalEuler({0, 90, 0});
   for (const auto& [gravity, drag, isLocal, afterASecond] : cases) {
-    system.settings = {.life = 1.01f, .speed = 4, .coneAngle = 0, .gravity = gravity, .drag = drag, .isLocal = isLocal};
+    system.settings = {
+        .life = 1.01f, .speed = 4, .coneAngle = 0, .gravity = gravity, .drag = drag, .isLocal = isLocal};
     effect.SetLocalPosition(kZero);
     Step();
     system.Emit(1);

@@ -3,9 +3,11 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas_stage.h"
 #include "engine/render/environment.h"
 #include "engine/render/line.h"
 #include "engine/render/merge.h"
+#include "engine/ui/canvas.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -145,6 +147,30 @@ TEST_F(RendererTest, SpritesBlendFromFarToNearInOneDrawAndLinesAddLight) {
   line.points = {{-1, 0, 2}, {1, 0, 2}};
   line.tint = kBlue;
   EXPECT_TRUE(Shows(kMiddle, {0.5f, 0.25f, 1}));
+}
+
+TEST_F(RendererTest, AStageKeepsItsPlaceAndOrderOnTheCanvasAtAnyAspect) {
+  environment.fog = {.color = kBlue, .end = 1};
+  Object& canvas = Object::Create("Canvas");
+  canvas.Add<Canvas>();
+  const auto addStage = [&](Color color, float z) -> Object& {
+    Object& stage = canvas.AddChild("stage");
+    stage.SetLocalPosition({-400, 200, 0});
+    stage.Add<CanvasStage>();
+    AddBox(stage, {0, 0, z}, color, 20);
+    return stage;
+  };
+  addStage(kRed, -100);
+  Object& popUp = addStage(kGreen, 100);
+  for (int width : {320, 180}) {
+    Screen::SetSize(width, 180);
+    Step();
+    const Vec2 place = Canvas::ToScreen({-400, 200}) / Screen::Size();
+    popUp.SetActive(true);
+    EXPECT_TRUE(Shows(place, kGreen)) << width;
+    popUp.SetActive(false);
+    EXPECT_TRUE(Shows(place, kRed)) << width;
+  }
 }
 
 }  // namespace

@@ -82,7 +82,6 @@ class PrimitiveReader {
 };
 
 std::vector<Mat4> ReadBindPoses(const File& file, const tinygltf::Skin& skin) {
-  if (skin.inverseBindMatrices < 0) return std::vector(skin.joints.size(), Mat4(1));
   std::vector<Mat4> poses = ReadMatrices(file, skin.inverseBindMatrices);
   if (poses.size() < skin.joints.size()) throw Error("a skin has fewer bind poses than joints");
   poses.resize(skin.joints.size());
