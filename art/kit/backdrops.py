@@ -183,6 +183,7 @@ def stage():
         with d.moved(side):
             d.fill("M300 -10H340L800 480H470Z", d.down(0, 480, [
                 (0, GOLD[0], .2), (1, GOLD[0], 0)]))
+            d.fill("M0 0H280Q280 230 172 350L195 498H0Z", "#3c0a16")
             for x in range(290, -20, -32):
                 d.inked(f"M{x - 44} 0H{x}Q{x} 230 {x * .62} 350Q{x * .72} 430 "
                         f"{x * .7} 500q-20 10 -44 0Z",

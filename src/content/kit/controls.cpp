@@ -4,27 +4,27 @@
 namespace ui {
 namespace {
 
-constexpr float kFaceLift = 3;  // a button's face is above its middle, because of its shadow
+// A button's face, in fractions of its height: it is above the middle because of the shadow.
+constexpr float kFaceBottom = 0.22f, kFaceTop = 0.86f;
 
 }  // namespace
 
 Widget Button(Object& parent, std::string name, std::string text, Paint paint) {
   const Widget button = Picture(parent, std::move(name), Art("button", paint)).Size(180, 60).Pressable();
-  Caption(button, "caption", std::move(text)).FontSize(29).At(0, kFaceLift).StretchX(24);
+  Caption(button, "caption", std::move(text)).FontSize(29).Span({0, kFaceBottom}, {1, kFaceTop}).StretchX(20);
   return button;
 }
 
 Widget Button(Object& parent, std::string name, std::string_view icon, std::string text, Paint paint) {
   const Widget button = Button(parent, std::move(name), std::move(text), paint);
-  Widget(button->Child(0)).StretchX(38).At(16, kFaceLift);
-  Picture(button, "icon", Icon(icon)).Size(36).At(kLeft, 33, kFaceLift);
+  Widget(button->Child(0)).StretchX(34).At(16, 0);
+  Picture(button, "icon", Icon(icon)).Span({0, kFaceBottom}, {0, kFaceTop}).Size(40, 38).At(28, 0);
   return button;
 }
 
 Widget IconButton(Object& parent, std::string name, std::string_view icon, Paint paint, float size) {
   const Widget button = Picture(parent, std::move(name), Art("round", paint)).Size(size).Pressable();
-  // Anchored a fifth in from each side, so that it grows with the button.
-  Picture(button, "icon", Icon(icon)).Get<engine::Rect>().Span({{0.22f, 0.235f}, {0.78f, 0.795f}});
+  Picture(button, "icon", Icon(icon)).Span({0.22f, 0.235f}, {0.78f, 0.795f});
   return button;
 }
 

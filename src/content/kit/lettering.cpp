@@ -38,7 +38,7 @@ Widget Heading(Object& parent, std::string name, std::string text) {
 
 Widget Ribbon(Object& parent, std::string name, std::string text, Paint paint) {
   const Widget ribbon = Picture(parent, std::move(name), Art("ribbon", paint)).Size(320, 72);
-  Caption(ribbon, "caption", std::move(text)).FontSize(36).At(0, 7).StretchX(64);
+  Caption(ribbon, "caption", std::move(text)).FontSize(36).Span({0, 0.29f}, {1, 0.89f}).StretchX(64);
   return ribbon;
 }
 

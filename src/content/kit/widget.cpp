@@ -42,6 +42,11 @@ Widget Widget::StretchY(float margin) const {
   return *this;
 }
 
+Widget Widget::Span(Vec2 from, Vec2 to) const {
+  Rect().Span({from, to});
+  return *this;
+}
+
 Widget Widget::Scale(float scale) const {
   object_->SetLocalScale(object_->LocalScale() * scale);
   return *this;

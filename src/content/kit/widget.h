@@ -56,6 +56,7 @@ class Widget {
   Widget Stretch(float margin = 0) const;
   Widget StretchX(float margin = 0) const;
   Widget StretchY(float margin = 0) const;
+  Widget Span(engine::Vec2 from, engine::Vec2 to) const;  // fractions of the parent
   Widget Scale(float scale) const;
   Widget Turn(float degrees) const;  // anticlockwise
   Widget Mirror() const;
@@ -74,7 +75,7 @@ class Widget {
   Widget Fit(engine::Image::Fit fit) const;
   Widget Fill(float amount, engine::Image::Fill from = engine::Image::Fill::kFromLeft) const;
 
-  // ---- Text, or a widget's caption. A text too wide for its Size shrinks.
+  // ---- Text, or a widget's caption. A text too large for its Size shrinks.
 
   Widget FontSize(float size) const;
   Widget Font(engine::Typeface typeface) const;

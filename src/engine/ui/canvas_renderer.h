@@ -1,12 +1,8 @@
-// Draws the canvas into the current frame.
+// Draws the canvas into the current frame, over the whole Screen.
 #pragma once
-
-#include <limits>
 
 namespace engine {
 
-// Draws the layers whose sorting orders lie within the two, inclusive, over the whole Screen.
-void DrawCanvas(int lowestOrder = std::numeric_limits<int>::min(),
-                int highestOrder = std::numeric_limits<int>::max());
+void DrawCanvas();
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class Graphic : public Component {
 
   // Draws within `box`, the object's rectangle in its own space. It must change no game state.
   virtual void Paint(Painter& painter, const Box2& box) const = 0;
+
+  // Whether it hides everything behind its whole rectangle.
+  virtual bool IsOpaque() const { return false; }
 };
 
 // Fades an object together with everything below it.

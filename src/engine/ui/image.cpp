@@ -119,6 +119,11 @@ void PaintSector(Painter& painter, const Image& image, const Patch& patch, const
 
 }  // namespace
 
+bool Image::IsOpaque() const {
+  return sprite.Path().ends_with(".jpg") && color.a >= 1 && fillAmount >= 1 && fit != Fit::kKeepAspect &&
+         !isAdditive;
+}
+
 void Image::Paint(Painter& painter, const Box2& box) const {
   if (!sprite || box.IsEmpty() || !(fillAmount > 0) || !painter.Shows(box)) return;
   const Mapping mapping = MapPicture(*this, box);

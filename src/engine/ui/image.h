@@ -25,6 +25,7 @@ class Image : public Graphic {
   void SetNativeSize() { GetRect().SetSize(sprite.NativeSize()); }
 
   void Paint(Painter& painter, const Box2& box) const override;
+  bool IsOpaque() const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/text_layout.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -104,7 +105,7 @@ TextLayout::TextLayout(std::string newText, const TextStyle& style, Vec2 room)
     lines =
         BreakLines(characters, style.wraps ? limit(0) / fontSize : std::numeric_limits<float>::infinity());
     size = BlockSize(lines, style.lineSpacing) * fontSize;
-    const bool fits = size.x <= limit(0) && (lines.size() == 1 || size.y <= limit(1));
+    const bool fits = size.x <= limit(0) && size.y <= limit(1);
     if (fits || !style.shrinksToFit || fontSize <= style.fontSize * kSmallestShare) break;
   }
 

@@ -1,0 +1,96 @@
+#include "engine/assets/files.h"
+#include "engine/core/error.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas_fixture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/scratch_folder.h"
+
+namespace engine {
+namespace {
+
+// A base, so that the window outlives the world. A pixel is a canvas unit.
+struct CanvasWindow {
+  Window window{{.width = 960, .height = 540, .offscreen = true}};
+};
+
+class CanvasDrawing : CanvasWindow, public CanvasTest {
+ protected:
+  CanvasDrawing() {
+    Screen::SetSize(960, 540);
+    SetAssetFolder(assets.Path());
+  }
+
+  Image& AddImage(Object& parent, Vec2 place, Vec2 size, Sprite sprite = Sprite::Solid()) {
+    auto& image = AddBox(parent, "image", place, size).Add<Image>();
+    image.sprite = std::move(sprite);
+    return image;
+  }
+
+  static std::vector<int> RedsAt(std::initializer_list<glm::ivec2> points) {
+    const Picture shot = Renderer::Screenshot();
+    std::vector<int> reds;
+    for (const glm::ivec2 point : points) reds.push_back(shot.At(480 + point.x, 270 - point.y).r);
+    return reds;
+  }
+
+  ScratchFolder assets;
+};
+
+using testing::ElementsAre;
+
+TEST_F(CanvasDrawing, FillsUncoverFromTheirSide) {
+  Image& image = AddImage(canvas, {0, 0}, {200, 200});
+  image.fillAmount = 0.3f;
+  const std::pair<Image::Fill, std::vector<int>> cases[] = {
+      {Image::Fill::kFromLeft, {0, 0, 255, 255}}, {Image::Fill::kFromRight, {255, 255, 0, 0}},
+      {Image::Fill::kFromTop, {255, 0, 0, 255}},  {Image::Fill::kFromBottom, {0, 255, 255, 0}},
+      {Image::Fill::kClockwise, {255, 0, 0, 0}},  {Image::Fill::kAnticlockwise, {0, 0, 0, 255}}};
+  for (const auto& [fill, expected] : cases) {
+    image.fill = fill;
+    EXPECT_EQ(RedsAt({{90, 90}, {90, -90}, {-90, -90}, {-90, 90}}), expected) << static_cast<int>(fill);
+  }
+}
+
+TEST_F(CanvasDrawing, BordersKeepTheirWidth) {
+  assets.Write("frame.svg", R"(<svg width="30" height="30" data-border="10 10 10 10">
+      <rect width="30" height="30" fill="#f00"/><rect x="6" y="8" width="18" height="19"/></svg>)");
+  AddImage(canvas, {0, 0}, {400, 200}, "frame.svg");
+  EXPECT_THAT(RedsAt({{-196, 0}, {-192, 0}, {0, 94}, {0, -94}, {0, -99}}), ElementsAre(255, 0, 255, 0, 255));
+}
+
+TEST_F(CanvasDrawing, GroupsFadeAndClip) {
+  Object& group = AddBox(canvas, "group", {0, 0}, {100, 100});
+  group.Get<Rect>()->clipsChildren = true;
+  group.Add<CanvasGroup>().alpha = 0.4f;
+  AddImage(group, {0, 0}, {300, 300});
+  AddImage(group, {25, 0}, {50, 50}).isAdditive = true;
+  EXPECT_THAT(RedsAt({{-25, 0}, {25, 0}, {60, 0}}), ElementsAre(102, 204, 0));
+}
+
+TEST_F(CanvasDrawing, PicturesAndTextShareOneDraw) {
+  for (int row = 0; row < 10; ++row) {
+    auto& label = AddImage(canvas, {0, row * 20}, {100, 18}).object().AddChild("label").Add<Text>();
+    label.text = fmt::format("Row {} 关卡", row);
+    label.outline = 0.1f;
+  }
+  EXPECT_EQ(Renderer::DrawFrame().draws, 1);
+}
+
+TEST_F(CanvasDrawing, AFullSheetLosesNoPicture) {
+  for (int index = 0; index < 60; ++index) {
+    const Pixel shade{static_cast<uint8_t>(index + 1), 0, 0, 255};
+    AddImage(canvas, {index * 10 - 280, 0}, {300, 300}, Sprite(Picture::Filled(380, 380, shade)));
+  }
+  EXPECT_THAT(RedsAt({{-425, 0}, {-125, 0}, {400, 0}}), ElementsAre(1, 31, 60));
+}
+
+TEST_F(CanvasDrawing, MissingOrMalformedPicturesAreErrors) {
+  assets.Write("broken.svg", "<svg");
+  EXPECT_THROW(Sprite("absent.png"), Error);
+  EXPECT_THROW(Sprite("broken.svg"), Error);
+}
+
+}  // namespace
+}  // namespace engine
