@@ -2,7 +2,7 @@
 
 from contextlib import contextmanager
 
-from districts.kit import lights, pictures, props, surfaces
+from districts.kit import ground, lights, pictures, surfaces
 from districts.kit.props import DARK_WOOD
 
 DOOR_TINTS = ('#c84840', '#409898', '#5878c0', '#d8a040', '#70a058')
@@ -141,7 +141,7 @@ def surround(scene, area, things, gap=5):
         edge + out for edge, out in zip(area, (-0.85, -0.85, 0.85, 0.85)))
     corners = [(west, south), (east, south), (east, north), (west, north)]
     for start, end in zip(corners, corners[1:] + corners):
-        props.line_with(scene, start, end, things, gap)
+        ground.line_with(scene, start, end, things, gap)
 
 
 def row(scene, start, end, depth, build, pitch=7.5):
@@ -156,6 +156,35 @@ def row(scene, start, end, depth, build, pitch=7.5):
                      + [RIGHT] * (x == middles[-1]))
             scene.put(build, x + length / 2, depth / 2, 0,
                       length / len(middles), depth, sides)
+
+
+def shed(scene, size, height, profile, wall, cover, trim=DARK_WOOD):
+    """Four walls with corner posts under a roof, its gable to the front."""
+    scene.box((0, 0, 0), (size[0], height, size[1]), wall, 'Wall')
+    roof(scene, size, height, profile, cover, wall, trim)
+    for which in range(4):
+        with side(scene, which, *size) as length:
+            scene.beam((length / 2, 0, 0), (length / 2, height, 0), 0.4, trim)
+            ledge(scene, 0, height - 0.3, length, trim, 0.3, 0.12)
+
+
+def fill(scene, things):
+    """Builds (build, area, yaw, ...) entries, each on its own plot."""
+    for build, area, yaw, *arguments in things:
+        with plot(scene, area, yaw) as size:
+            build(scene, size, *arguments)
+
+
+def silo(scene, radius, height, paint, cap):
+    """A hooped tank with a domed top."""
+    scene.keep_clear(0, 0, radius)
+    scene.lathe((0, 0, 0), [(radius, 0), (radius, height)], paint, 10, 'Iron')
+    scene.lathe((0, height, 0), [(radius + 0.3, -0.1), (radius * 0.7,
+                                                        radius * 0.45),
+                                 (0, radius * 0.65)], cap, 10, 'Iron')
+    for y in (height / 3, height * 2 / 3):
+        scene.lathe((0, y, 0), [(radius + 0.06, 0), (radius + 0.06, 0.3)],
+                    lights.IRON, 10)
 
 
 def far_house(scene, walls, roofs, light='warm', heights=(8, 15)):

@@ -27,6 +27,16 @@ def lattice(canvas):
     canvas.grain(0.06, 4)
 
 
+@surface(16, 'cutout', 240)
+def trestle(canvas):
+    """The timbers under a switchback."""
+    for y in range(0, 100, 20):
+        canvas.line([(0, y), (100, y)], 1.4, '#e0e0e0')
+        for x in range(0, 100, 22):
+            canvas.line([(x, y), (x + 22, y + 20)], 0.9, '#c0c0c0')
+            canvas.line([(x, y), (x, y + 20)], 2.4, '#f0f0f0')
+
+
 @surface(1.5, 'cutout', 112)
 def pickets(canvas):
     """A crooked paling."""

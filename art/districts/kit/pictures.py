@@ -87,6 +87,21 @@ def shop_window(canvas, light):
     canvas.frame(0, 6, '#402c30')
 
 
+@picture(288, 112)
+def gallery(canvas):
+    """A shooting gallery's targets and tin ducks."""
+    canvas.fill('#3c2c78', '#48a8c0')
+    for x in range(12, 95, 19):
+        for radius, colour in ((7, CREAM), (5, RED), (3, CREAM), (1.4, RED)):
+            canvas.oval(x, 28, radius, radius * 2.6, colour)
+        canvas.oval(x, 76, 6, 11, GOLD)
+        canvas.oval(x + 4, 61, 3, 8, GOLD)
+        canvas.polygon([(x + 6, 58), (x + 10, 62), (x + 6, 66)], RED)
+    for x in range(0, 101, 8):
+        canvas.oval(x, 96, 5, 13, '#2868b0')
+    canvas.frame(0, 5, GOLD)
+
+
 @picture(128, 128)
 def leaded(canvas, light):
     """Many small panes; 'stained' colours them."""

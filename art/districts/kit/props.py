@@ -1,9 +1,8 @@
-"""Clutter, fences and plants that any district may use."""
-
-import math
+"""Clutter, vehicles and fences that any district may use."""
 
 from districts.kit import cutouts, lights, pictures, surfaces
 from districts.kit.lights import IRON
+from districts.kit.plants import AUTUMN
 from districts.kit.scene import ring
 
 WOOD = surfaces.timber('#a87848')
@@ -11,7 +10,6 @@ DARK_WOOD = surfaces.timber('#64463c')
 BOARDS = surfaces.planks('#b08858')
 HAY = surfaces.straw('#f0c860')
 CRATE = pictures.braced('#b08450', '#d4a868')
-AUTUMN = ('#e08030', '#d05830', '#e0a838')
 
 
 def crates(scene):
@@ -78,8 +76,7 @@ def pumpkin(scene):
                     [rind, rind.shaded(0.85)], 8)
         scene.beam((0, 0.6, 0), (0.08, 0.82, 0), 0.09,
                    surfaces.plain('#587838'), sides=3)
-        with scene.at(yaw=22.5):
-            scene.panel(0, 0.14, -0.485, 0.5, 0.34, pictures.grin().glowing())
+        scene.panel(0, 0.14, -0.455, 0.52, 0.34, pictures.grin().glowing())
         scene.lamp((0, 0.7, -0.9), lights.FIRE, 3.6, 0.9)
 
 
@@ -190,61 +187,6 @@ def hoarding(scene):
                         pictures.poster((first + index) % 3))
 
 
-def crossed(scene, y, width, height, paint, count=2):
-    """Cut-outs that cross on the upright axis."""
-    turn = scene.jitter(90)
-    for index in range(count):
-        with scene.at(yaw=turn + index * 180 / count):
-            scene.panel(0, y, 0, width, height, paint)
-
-
-def weeds(scene, tint='#88a860'):
-    """A tuft of long grass."""
-    size = scene.random.uniform(0.45, 0.85)
-    crossed(scene, 0, size * 1.8, size, cutouts.tuft().tinted(tint))
-
-
-def bush(scene, tint='#68a060'):
-    """A low shrub."""
-    crossed(scene, -0.5, 2.3, 2.1, cutouts.foliage().tinted(tint), 3)
-
-
-def tree(scene, tints=AUTUMN):
-    """A twisted tree; without tints for its leaves, a dead one."""
-    bark = surfaces.timber('#6c5450')
-    scene.keep_clear(0, 0, 0.8)
-    with scene.at(yaw=scene.jitter(180), scale=scene.random.uniform(0.9, 1.2),
-                  lean=0.12):
-        scene.lathe((0, 0, 0), [(0.7, 0), (0.38, 0.7), (0.3, 3.2)], bark, 5,
-                    'Barrel')
-        for x, z in ring(1.6, 4):
-            fork = (x, 4.4 + scene.jitter(0.7), z)
-            scene.beam((0, 2.7, 0), fork, 0.36, bark, sides=3, tip=0.55)
-            if tints:
-                with scene.at(x * 0.9, z * 0.9, y=fork[1] + 0.7, pitch=25):
-                    crossed(scene, -2, 4.4, 4,
-                            cutouts.foliage().tinted(scene.pick(tints)), 3)
-                continue
-            for spread in (0.7, 2):
-                scene.beam(fork, (x * spread + scene.jitter(0.8),
-                                  fork[1] + 3 - spread, z * spread), 0.2, bark,
-                           sides=3, tip=0.1)
-
-
-def dead_tree(scene):
-    """A bare tree."""
-    tree(scene, ())
-
-
-def fir(scene, height=11):
-    """A dark conifer."""
-    needles = surfaces.leaves(scene.pick(('#3c7068', '#487858', '#386070')))
-    with scene.at(yaw=scene.jitter(90), lean=0.07,
-                  scale=height * scene.random.uniform(0.08, 0.125)):
-        for radius, low, high in ((3, 0, 5), (2.3, 3.2, 7.6), (1.5, 6, 10.5)):
-            scene.lathe((0, 0, 0), [(radius, low), (0, high)], needles, 5)
-
-
 def fence(scene, corners, paint, height, post=DARK_WOOD, hit='Barrel'):
     """A thin fence through the corners, with crooked posts."""
     for start, end in zip(corners, corners[1:]):
@@ -295,79 +237,3 @@ def lookout(scene, height, paint=WOOD):
                        (next_x * 1.1, high, next_z * 1.1), 0.18, paint)
     scene.box((0, height - 0.3, 0), (4.2, 0.3, 4.2), BOARDS, 'Barrel')
     lights.lantern(scene, (0, height - 1, 0))
-
-
-def line_with(scene, start, end, things, gap=5):
-    """Puts clutter along a line, facing its right, where there is room."""
-    with scene.along(start, end) as length:
-        x = scene.random.uniform(1.4, gap)
-        while x < length - 1.3:
-            if scene.claim(x, 0, 1):
-                scene.put(scene.pick(things), x, 0, scene.jitter(8))
-            x += gap * scene.random.uniform(0.6, 1.4)
-
-
-def spots_in(scene, area, count):
-    """Random (x, z) within (west, south, east, north)."""
-    return [(scene.random.uniform(*area[::2]),
-             scene.random.uniform(*area[1::2])) for _ in range(count)]
-
-
-def scatter(scene, area, count, things, room=1):
-    """Strews things over an area, where there is room."""
-    for x, z in spots_in(scene, area, count):
-        if scene.claim(x, z, room):
-            scene.put(scene.pick(things), x, z, scene.jitter(180))
-
-
-def stain(scene, area, count, paints):
-    """Strews flat litter over an area."""
-    for index, (x, z) in enumerate(spots_in(scene, area, count)):
-        with scene.at(x, z, scene.jitter(180)):
-            scene.cover(ring(scene.random.uniform(1.4, 2.6), 4),
-                        scene.pick(paints), 4 + index % 8 / 4)
-
-
-def patch(scene, centre, radius, paint, layer=2, rough=0.0):
-    """A round piece of floor; `rough` frays its edge."""
-    sides = max(12, round(radius * 2.5))
-    edge = [(centre[0] + x * gain, centre[1] + z * gain)
-            for x, z in ring(radius, sides)
-            for gain in [1 + scene.jitter(rough) / radius]]
-    for first, second in zip(edge, edge[1:] + edge):
-        scene.cover([centre, first, second], paint, layer)
-
-
-def track(scene, corners, width, paint, layer=2):
-    """A trodden way through the corners, with grass along its edges."""
-    for corner in corners:
-        patch(scene, corner, width / 2, paint, layer, 0.3)
-    for start, end in zip(corners, corners[1:]):
-        with scene.along(start, end) as length:
-            steps = math.ceil(length / 2.2)
-            rungs = [[(length * step / steps,
-                       side * width / 2 + scene.jitter(0.55))
-                      for side in (-1, 1)] for step in range(steps + 1)]
-            for (a, d), (b, c) in zip(rungs, rungs[1:]):
-                scene.cover([a, b, c, d], paint, layer)
-
-
-def belt(scene, radius, count, build, gap=None):
-    """Backdrop round a square; `gap(x, z)` says where there is none."""
-    with scene.backdrop():
-        for x, z in ring(1, count, scene.random.random()):
-            reach = (radius + scene.jitter(2.5)) / (x ** 8 + z ** 8) ** 0.125
-            if not (gap and gap(x * reach, z * reach)):
-                scene.put(build, x * reach, z * reach,
-                          math.degrees(math.atan2(x, z)))
-
-
-def terrain(scene, paint, bounds, north=168):
-    """The ground out into the fog, and the walkable part of it."""
-    for west, east in ((-168, -96), (96, 168)):
-        scene.floor((west, -168, east, north), paint, 0, cell=40)
-    scene.floor((-96, -168, 96, -96), paint, 0, cell=40)
-    scene.floor((-96, -96, 96, min(north, 96)), paint, 0, cell=24)
-    if north > 96:
-        scene.floor((-96, 96, 96, north), paint, 0, cell=40)
-    scene.floor(bounds, None, hit='Ground')

@@ -17,6 +17,8 @@ from districts.kit.canvas import rgb
 FLOOR_CELL = 12  # metres
 FLOOR_LAYER = 0.008  # metres between floor coverings that overlap
 HEADROOM_LID = 0.9  # metres
+CLUTTER_REACH = 56.2  # metres from the middle; nobody sees what lies beyond
+SHEET_THICKNESS = 0.03  # metres
 
 
 @dataclass
@@ -43,10 +45,11 @@ class Mood:
 class Face:
     """A flat convex polygon, with axes along its first edge and across it."""
 
-    def __init__(self, points, paint, detail, on_floor=False):
+    def __init__(self, points, paint, detail, on_floor=False, sheer=False):
         self.points, self.paint = points, paint
         self.detail = detail  # share of the full lightmap resolution
         self.on_floor = on_floor  # lit by the floor's one big chart
+        self.sheer = sheer  # lets light through
         self.chart = None  # left, top, width, height in the lightmap
         first, second, third = points[:3]
         right = (second - first).normalized()
@@ -82,7 +85,7 @@ class Scene:
         self.places = {}
         self._kept_clear = []
         self._matrix = Matrix.Identity(4)
-        self._backdrop = False
+        self._backdrop = self._sheer = False
 
     @contextmanager
     def at(self, x=0, z=0, yaw=0, y=0, scale=1, pitch=0, roll=0, lean=0):
@@ -112,10 +115,23 @@ class Scene:
         yield
         self._backdrop = False
 
+    @contextmanager
+    def sheer(self):
+        """What is built inside casts no shadow, and lamps shine through it."""
+        self._sheer = True
+        yield
+        self._sheer = False
+
     def put(self, build, x, z, yaw=0, *arguments, **options):
-        """Builds a thing at a spot."""
+        """Builds a thing at a spot.
+
+        It draws on dice of its own, so that reworking it moves nothing else.
+        """
+        outer = self.random
+        self.random = random.Random(outer.random())
         with self.at(x, z, yaw):
             build(self, *arguments, **options)
+        self.random = outer
 
     def jitter(self, spread):
         """A random number within the spread of zero."""
@@ -148,8 +164,9 @@ class Scene:
     def claim(self, x, z, radius):
         """Takes a circle for a piece of clutter, if it is still free."""
         spot = self.world((x, 0, z))
-        free = all((spot - other).length > radius + reach
-                   for other, reach in self._kept_clear)
+        free = max(map(abs, spot)) < CLUTTER_REACH and all(
+            (spot - other).length > radius + reach
+            for other, reach in self._kept_clear)
         if free:
             self._kept_clear.append((spot, radius))
         return free
@@ -166,9 +183,13 @@ class Scene:
             self.colliders.append((hit, corners))
         if paint:
             detail = 0.25 if self._backdrop else 1
-            self.faces.append(Face(corners, paint, detail))
-        if both:
-            self.face([points[1], points[0], *points[:1:-1]], paint)
+            sheer = self._sheer or paint.material == 'cutout'
+            front = Face(corners, paint, detail, sheer=sheer)
+            self.faces.append(front)
+            if both:
+                back = [corner - front.normal * SHEET_THICKNESS
+                        for corner in (*corners[1::-1], *corners[:1:-1])]
+                self.faces.append(Face(back, paint, detail, sheer=sheer))
 
     def panel(self, x, y, z, width, height, paint, **options):
         """An upright rectangle, by the middle of its lower edge."""

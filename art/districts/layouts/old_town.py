@@ -1,7 +1,7 @@
 """Old Town: crooked half-timbered streets round a clock tower's square."""
 
-from districts.kit import (buildings, cutouts, lights, pictures, props,
-                           surfaces)
+from districts.kit import (buildings, cutouts, ground, lights, pictures,
+                           plants, props, surfaces)
 from districts.kit.buildings import FRONT, bays, plot, side
 from districts.kit.props import DARK_WOOD
 from districts.kit.scene import Mood, ring
@@ -17,7 +17,7 @@ SHOPS = (('BAKERY', '#a85828'), ('APOTHECARY', '#2c7858'),
 STONE = surfaces.stone('#c0b4b0')
 PAVING = surfaces.flagstones('#b0a4a0')
 CLUTTER = (props.crates, props.barrels, props.sacks, props.pumpkin,
-           props.bin_can, props.bench, props.barrel, props.bush)
+           props.bin_can, props.bench, props.barrel, plants.bush)
 STOREY = 3.1
 GROUND_FLOOR = 3.5
 
@@ -223,9 +223,9 @@ def _churchyard(scene):
     for x, z in ((17, 16), (20, 17), (22.5, 15.5), (17, 28), (20, 30), (17, 33),
                  (21, 35), (35.5, 16), (38.5, 17), (36, 19), (22, 26.5)):
         scene.put(grave, x, z, scene.jitter(20))
-        scene.put(props.weeds, x + 0.6, z - 0.3)
+        scene.put(plants.weeds, x + 0.6, z - 0.3)
     for x, z in ((17.5, 38), (39, 26), (16, 18.5)):
-        scene.put(props.dead_tree, x, z)
+        scene.put(plants.dead_tree, x, z)
     for x in (24, 34):
         scene.put(props.pumpkin, x, 12)
 
@@ -239,14 +239,14 @@ def _market(scene):
         scene.put(props.stall, x, z, yaw, colour,
                   pictures.books() if z > -30 else None)
     scene.put(props.cart, -35, -39.5, 15)
-    scene.put(props.tree, -40, -40)
+    scene.put(plants.tree, -40, -40)
     for z in (-36, -25):
         lights.festoon(scene, (-40, 3.6, z), (-21, 6, z + 2))
 
 
 def _square(scene):
-    props.patch(scene, (0, 2), 13.5, surfaces.flagstones('#c8a890'))
-    props.patch(scene, (0, 2), 6, surfaces.cobbles('#c08878'), 3)
+    ground.patch(scene, (0, 2), 13.5, surfaces.flagstones('#c8a890'))
+    ground.patch(scene, (0, 2), 6, surfaces.cobbles('#c08878'), 3)
     scene.put(fountain, 0, 2)
     scene.put(clock_tower, 0, 29.5)
     scene.box((0, 0, 37.5), (10, 4, 6), STONE, 'Wall')
@@ -254,7 +254,7 @@ def _square(scene):
         scene.put(props.stall, x, z, yaw, scene.pick((pictures.RED,
                                                       pictures.TEAL)))
     for x, z in ((-12, 20), (10.5, 19), (-17, -18)):
-        scene.put(props.tree, x, z)
+        scene.put(plants.tree, x, z)
     for x, z in ring(15.5, 4):
         scene.put(lights.street_lamp, x, z + 2)
     for end in ((-21, 7, 12), (-12, 7, 25), (21, 7, 2)):
@@ -306,7 +306,7 @@ def _outer_rows(scene):
         with scene.at(yaw=yaw):
             for start, end in spans:
                 buildings.row(scene, (start, 51), (end, 51), 8, house, 8.5)
-                props.line_with(scene, (start, 50.1), (end, 50.1), CLUTTER, 8)
+                ground.line_with(scene, (start, 50.1), (end, 50.1), CLUTTER, 8)
             scene.floor((-49.3, 49.3, 51, 51), PAVING, 2)
             props.wall(scene, [(yard - 3, 59), (yard + 3, 59)], STONE, 4)
             scene.lamp((yard, 2.5, 57), lights.SICK, 8, 0.9)
@@ -322,7 +322,7 @@ def _outer_rows(scene):
 
 def build(scene):
     """Lays out the district."""
-    props.terrain(scene, surfaces.cobbles('#a098a8'), (-59, -59, 59, 59))
+    ground.terrain(scene, surfaces.cobbles('#a098a8'), (-59, -59, 59, 59))
     for area in BLOCKS:
         _block(scene, area)
     for part in (_square, _market, _churchyard, _outer_rows):
@@ -340,8 +340,8 @@ def build(scene):
         scene.put(props.car, x, z, yaw)
     for area in BLOCKS:
         buildings.surround(scene, area, CLUTTER, 7.5)
-    props.stain(scene, (-50, -50, 50, 50), 190, (
-        cutouts.litter(*props.AUTUMN), cutouts.litter(*props.AUTUMN),
+    ground.stain(scene, (-50, -50, 50, 50), 190, (
+        cutouts.litter(*plants.AUTUMN), cutouts.litter(*plants.AUTUMN),
         cutouts.puddle('#6878b0')))
-    props.belt(scene, 70, 40,
+    ground.belt(scene, 70, 40,
                lambda scene: buildings.far_house(scene, WALLS, ROOFS))

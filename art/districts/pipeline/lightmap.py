@@ -21,9 +21,9 @@ from districts.pipeline.packing import pack
 WIDTH = 1536  # texels
 DENSITY = 3.2  # texels a metre
 FLOOR_REACH = 96  # metres from the middle that the floor's chart covers
-SAMPLES = 20
+SAMPLES = 24
 UNLIT = ('glow', 'halo')
-DARKEST = 0.42  # share of the sky's light that reaches the deepest corner
+DARKEST = 0.52  # share of the sky's light that reaches the deepest corner
 
 
 class Lightmap:
@@ -57,13 +57,13 @@ class Lightmap:
     def bake(self):
         """The finished image, in which one half is neutral."""
         owner, position, normal = self._survey()
-        sky, moon, seen = np.moveaxis(self._bake_sky_and_moon(), 2, 0)
-        lit = (seen > 0.5) & (sky > 0.004)  # not buried in something else
+        sky, moon = np.moveaxis(self._bake_sky_and_moon(), 2, 0)
+        lit = sky > 0.004  # on a face, and not buried in something else
         mood = self.scene.mood
         sky = _smooth(sky[..., None], lit, owner, 4).clip(0, 1) ** 0.75
         direct = (moon[..., None].clip(0, 1) ** 0.7 * rgb(mood.moon)
-                  + self._trace_lamps(position, normal, lit))
-        light = rgb(mood.shadow) * (DARKEST + (1 - DARKEST) * sky * 1.25)
+                  + self._trace_lamps(position, normal, owner, lit))
+        light = rgb(mood.shadow) * (DARKEST + (1 - DARKEST) * sky * 1.2)
         light += _smooth(direct, lit, owner, 1) * (0.7 + 0.3 * sky)
         self._mottle_floor(light)
         light = np.where(light > 1, 1 + np.tanh(light - 1) * 0.8, light)
@@ -84,7 +84,7 @@ class Lightmap:
         return owner, origin + (spot[..., None] * span).sum(2), normal
 
     def _bake_sky_and_moon(self):
-        """Red is the sky's light, green the moon's, blue marks the faces."""
+        """The sky shines red and the moon green, to tell them apart."""
         blender = stage.reset(SAMPLES)
         blender.cycles.max_bounces = 1
         blender.world.node_tree.nodes['Background'].inputs[0].default_value = (
@@ -92,20 +92,14 @@ class Lightmap:
         self._add_moon()
         target = bpy.data.images.new('light', *self.shape[::-1],
                                      float_buffer=True)
-        sheer = [face for face in self.faces
-                 if face.paint and face.paint.material == 'cutout']
-        solid = [face for face in self.faces
-                 if not face.paint or face.paint.material != 'cutout']
-        self._add_receiver(solid, target)
-        veil = self._add_receiver(sheer, target)
+        self._add_receiver([f for f in self.faces if not f.sheer], target)
+        veil = self._add_receiver([f for f in self.faces if f.sheer], target)
         veil.visible_shadow = veil.visible_diffuse = False
         bpy.ops.object.bake(type='DIFFUSE', margin=0, use_clear=False,
                             pass_filter={'DIRECT', 'INDIRECT'})
         pixels = np.empty(len(target.pixels), np.float32)
         target.pixels.foreach_get(pixels)
-        pixels = pixels.reshape(*self.shape, 4)[..., :3]
-        pixels[..., 2] = pixels[..., 0] > 0
-        return pixels
+        return pixels.reshape(*self.shape, 4)[..., :2]
 
     def _add_moon(self):
         moon = bpy.data.lights.new('moon', 'SUN')
@@ -131,12 +125,13 @@ class Lightmap:
         bpy.context.view_layer.objects.active = receiver
         return receiver
 
-    def _trace_lamps(self, position, normal, lit):
+    def _trace_lamps(self, position, normal, owner, lit):
         points, polygons = _polygons([
             face for face in self.faces[1:]
-            if face.paint.material == 'solid' and face.size.min() > 0.45])
+            if not face.sheer and face.size.min() > 0.45])
         cast = BVHTree.FromPolygons(points.tolist(), polygons).ray_cast
         normals = normal[lit]
+        sheer = np.array([face.sheer for face in self.faces])[owner[lit]]
         texels = position[lit] + normals * 0.08
         finder, total = cKDTree(texels), np.zeros_like(texels)
         for centre, colour, reach in self.scene.lamps:
@@ -144,6 +139,7 @@ class Lightmap:
             rays = centre - texels[near]
             distance = np.linalg.norm(rays, axis=1)
             facing = (rays * normals[near]).sum(1) / distance
+            facing = np.where(sheer[near], abs(facing), facing)
             strength = ((1 - (distance / reach) ** 2) ** 2
                         / (1 + 3 * (distance / reach) ** 2)
                         * (0.45 + 0.75 * facing) * (facing > -0.05))
