@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "content/content.h"
 #include "engine/audio/speaker.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
@@ -25,7 +26,7 @@ Game::Game(const GameSettings& settings) : world(settings.world) {
   publisher = offline.get();
   engine::Java::Attach(std::move(offline));
   content::RegisterAll();
-  engine::Scene::LoadNow(settings.scene);
+  engine::Scene::LoadNow(settings.scene.empty() ? content::kBootScene : settings.scene);
 }
 
 }  // namespace app

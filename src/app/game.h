@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "content/content.h"
 #include "engine/platform/screen.h"
 #include "engine/world.h"
 
@@ -20,7 +19,7 @@ struct GameSettings {
   int height = engine::Screen::kDefaultHeight;
   bool editor = false;
   bool usesDevice = false;  // sounds through the speaker and adapts to the machine's memory
-  std::string scene = content::kBootScene;
+  std::string scene;        // none: the boot scene
 };
 
 class Game {

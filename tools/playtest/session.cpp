@@ -35,7 +35,7 @@ Session::Session(const app::GameSettings& settings)
     : game(OnVirtualClock(settings)), random(settings.world.seed ^ kOwnSeed) {
   AnswerVideosWith(sdk::AdPlayResultCode::成功);
   Step();
-  if (settings.scene == content::kBootScene) Until(kTitlePanel);
+  if (settings.scene.empty()) Until(kTitlePanel);
   Wait(kSettleTime);
 }
 

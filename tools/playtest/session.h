@@ -34,7 +34,7 @@ class Session {
   static constexpr float kSettleTime = 0.2f;  // run after a tap or the back key
   static constexpr float kDragTime = 0.3f;
 
-  // Runs until the title panel is up, unless the settings name a scene other than the boot scene. By default
+  // Runs until the title panel is up, unless the settings name a scene. By default
   // nothing is stored, the clock starts at noon on 1 January 2030 and videos succeed at once.
   explicit Session(const app::GameSettings& settings = {});
 
