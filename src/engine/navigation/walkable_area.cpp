@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/error.h"
 #include "engine/navigation/detour_internal.h"
 
@@ -33,8 +35,17 @@ WalkableArea::Path WalkableArea::FindPath(const Place& from, const Place& to) co
                   &count, kMaxPathPolygons);
   path.polygons.resize(std::max(count, 1));
   path.complete = path.polygons.back() == to.polygon;
-  if (!path.complete) {
-    query_.closestPointOnPoly(path.polygons.back(), &to.point.x, &path.end.x, nullptr);
+  if (path.complete) return path;
+
+  // The search stops in a polygon near the goal: slide on from there as far as the walls allow.
+  Vec3 stop;
+  query_.closestPointOnPoly(path.polygons.back(), &to.point.x, &stop.x, nullptr);
+  std::array<dtPolyRef, 16> crossed{};
+  query_.moveAlongSurface(path.polygons.back(), &stop.x, &to.point.x, &filter_, &path.end.x, crossed.data(),
+                          &count, std::ssize(crossed));
+  for (int i = 1; i < count && std::ssize(path.polygons) < kMaxPathPolygons; ++i) {
+    path.polygons.erase(std::ranges::find(path.polygons, crossed[i]), path.polygons.end());
+    path.polygons.push_back(crossed[i]);
   }
   return path;
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 constexpr float kFriction = 0.6f;
-constexpr float kSpinDamping = 0.5f;  // share lost each second: lets round things stop rolling
+constexpr float kSpinDamping = 0.8f;  // share lost each second: lets round things stop rolling
 constexpr float kRestSpeed = 0.1f;    // metres a second: less than one step of falling gives
 constexpr float kRestSpin = 1;        // radians a second
 // A body that has lain still this long is simulated only once in as many steps, which is enough
@@ -42,6 +42,15 @@ float InnerRadius(const Shape& shape) {
   return shape.radius + std::min({shape.size.x, shape.size.y, shape.size.z});
 }
 
+// Bullet cannot bring anything thinner than its own contact margin to rest.
+void Thicken(Shape& shape) {
+  constexpr float kMinHalfThickness = 0.04f;
+  if (shape.kind == Shape::Kind::Box)
+    shape.size = glm::max(shape.size, kMinHalfThickness);
+  else
+    shape.radius = std::max(shape.radius, kMinHalfThickness);
+}
+
 }  // namespace
 
 std::unique_ptr<btCollisionShape> MakeBulletShape(const Shape& shape) {
@@ -55,6 +64,7 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const Shape& shape) {
 
 LooseBody::LooseBody(RigidBody& body, btDynamicsWorld& world)
     : body_(body), world_(world), solid_(SolidOf(body)) {
+  if (solid_) Thicken(*solid_);
   const Shape shape = solid_.value_or(Shape{.position = body.object().Position(), .radius = 0.1f});
   shape_ = MakeBulletShape(shape);
   solidInObject_ = ObjectPose(body.object()).inverseTimes(PoseOf(shape));
@@ -93,6 +103,7 @@ void LooseBody::AfterStep() {
     ++stepsAtRest_;
     return;
   }
+  if (solid_) UndoTunnelling();
   const btTransform pose = standIn_->getWorldTransform() * solidInObject_.inverse();
   body_.object().SetPosition(FromBullet(pose.getOrigin()));
   body_.object().SetRotation(FromBullet(pose.getRotation()));
@@ -104,6 +115,24 @@ void LooseBody::AfterStep() {
       glm::length(body_.velocity) < kRestSpeed && glm::length(body_.angularVelocity) < kRestSpin;
   stepsAtRest_ = slow && body_.useGravity && solid_ ? stepsAtRest_ + 1 : 0;
   if (stepsAtRest_ >= kNapSteps) body_.velocity = body_.angularVelocity = kZero;
+}
+
+// Now and then Bullet misses a box's contact with a very large triangle. A ray along the way that
+// the body's middle took does not.
+void LooseBody::UndoTunnelling() {
+  btVector3& end = standIn_->getWorldTransform().getOrigin();
+  const btVector3 start = (ObjectPose(body_.object()) * solidInObject_).getOrigin();
+  if ((end - start).fuzzyZero()) return;
+  btCollisionWorld::ClosestRayResultCallback ray(start, end);
+  ray.m_collisionFilterGroup = kBodyGroup;
+  ray.m_collisionFilterMask = kSceneryGroup;
+  world_.rayTest(start, end, ray);
+  if (!ray.hasHit()) return;
+
+  const btVector3 normal = ray.m_hitNormalWorld.normalized();
+  const btVector3 velocity = standIn_->getLinearVelocity();
+  end = ray.m_hitPointWorld + normal * standIn_->getLinearFactor() * InnerRadius(*solid_);
+  standIn_->setLinearVelocity(velocity - normal * std::min(velocity.dot(normal), 0.f));
 }
 
 std::optional<Sphere> LooseBody::Surroundings(float seconds) const {

@@ -29,6 +29,7 @@ class LooseBody {
 
  private:
   bool IsNapping() const;
+  void UndoTunnelling();
 
   RigidBody& body_;
   btDynamicsWorld& world_;

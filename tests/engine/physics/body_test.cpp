@@ -63,6 +63,20 @@ TEST_F(BodyTest, AFastBodyLandsOnThinGroundAndFallsAgainWhenItsSupportGoes) {
   EXPECT_LT(pebble.object().Position().y, -1);
 }
 
+TEST_F(BodyTest, NoTumblingBoxFallsThroughADistrictsGround) {
+  AddGround(140);
+  std::vector<Object*> boxes;
+  for (int i = 0; i < 100; ++i) {
+    auto& box = AddSolid<BoxCollider>("box", {i * 0.7f - 30, 1.5f + i % 4, i % 13 * 3 - 20});
+    box.size = Vec3(1, 1, 3) * (i % 2 ? 0.02f : 0.1f);
+    box.object().SetRotation(Euler({i * 11, i * 29, 0}));
+    box.object().Add<RigidBody>().velocity = {1, 1.4f, 1};
+    boxes.push_back(&box.object());
+  }
+  Step(180);
+  for (Object* box : boxes) EXPECT_NEAR(box->Position().y, 0.1f, 0.1f);
+}
+
 TEST_F(BodyTest, AKinematicFigureSetLooseDropsAsOneAndStopsWhenItsBodyIsRemoved) {
   AddSolid<BoxCollider>("floor", {0, -0.5f, 0}).size = {20, 1, 20};
   Object& figure = AddSolid<SphereCollider>("figure", {0, 4, 0}).object();
