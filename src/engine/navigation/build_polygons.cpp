@@ -50,7 +50,7 @@ void Rasterize(rcContext& context, const std::vector<Vec3>& corners, const Tile&
                             kCellHeight));
   for (size_t i = 0; i + 2 < corners.size(); i += 3) {
     const Vec3 normal = glm::cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]);
-    const bool level = std::abs(normal.y) > kMinUpright * glm::length(normal);
+    const bool level = normal.y > kMinUpright * glm::length(normal);
     Check(rcRasterizeTriangle(&context, &corners[i].x, &corners[i + 1].x, &corners[i + 2].x,
                               level ? RC_WALKABLE_AREA : RC_NULL_AREA, field, /*flagMergeThr=*/1));
   }

@@ -18,7 +18,7 @@ struct NavGeometry {
     float top = 0;
   };
 
-  std::vector<Vec3> triangles;  // three corners each, in either winding
+  std::vector<Vec3> triangles;  // three corners each, wound as a Mesh is: only fronts are walked on
   std::vector<Solid> solids;
 };
 

@@ -16,8 +16,8 @@ struct BuiltAreas {
 };
 
 void AddBox(const Shape& box, NavGeometry& geometry) {
-  constexpr int kFaces[6][4] = {{0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2},
-                                {4, 5, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+  constexpr int kFaces[6][4] = {{0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1},
+                                {4, 5, 7, 6}, {0, 4, 6, 2}, {1, 3, 7, 5}};
   const std::array<Vec3, 8> corners = box.Corners();
   for (const auto& face : kFaces) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) geometry.triangles.push_back(corners[face[corner]]);

@@ -33,9 +33,17 @@ TEST_F(NavigationTest, QueriesKnowWallsAndWays) {
   EXPECT_TRUE(Near(mesh.NearestPoint({-7, 1, 7}), {-7, 0, 7}));
   EXPECT_TRUE(Near(mesh.NearestPoint({-90, 0, 0}), {-14.5f, 0, 0}, 0.5f));
   EXPECT_FALSE(mesh.Contains(kZero));
+  EXPECT_TRUE(mesh.Contains({0, 4, 0}));  // the roof
   EXPECT_FALSE(mesh.HasPath({7, 0, 0}, {13, 0, 0}));
   EXPECT_NEAR(mesh.PathLength({0, 0, -6}, {0, 0, 6}).value(), 16.5f, 1);
   EXPECT_THROW(Object::Create("void").Add<NavMesh>().Contains(kZero), Error);
+}
+
+TEST_F(NavigationTest, ALowCeilingIsWalkedNeitherUnderNorOn) {
+  Object& lid = AddGround(4).object();
+  lid.SetLocalPose({-9, 0.9f, 9}, Euler({180, 0, 0}), kOne);
+  lid.SetParent(&mesh.object());
+  EXPECT_FALSE(mesh.Contains({-9, 0, 9}, 2));
 }
 
 TEST_F(NavigationTest, AKeyedMeshOutlastsItsScene) {
