@@ -165,6 +165,7 @@ void ClearDepth() {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void Flush() { glFlush(); }
 void Finish() { glFinish(); }
 
 Picture ReadPixels(int width, int height) {
