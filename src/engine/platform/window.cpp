@@ -5,12 +5,11 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 #include "engine/core/error.h"
 #include "engine/platform/desktop_events_internal.h"
 #include "engine/platform/device.h"
+#include "engine/render/gl.h"
 
 namespace engine {
 namespace {
@@ -44,12 +43,6 @@ class Video {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
   }
 };
-
-bool DrawsInSoftware() {
-  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                             [&](const char* name) { return renderer.find(name) != renderer.npos; });
-}
 
 // Software OpenGL allocates scratch memory every frame. When glibc hands it back to the system each
 // time, a frame takes twice as long.
@@ -95,7 +88,7 @@ struct Window::Native {
 Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>(settings.offscreen)) {
   KeepFreedMemory();
   // Only a context can tell what draws it, so the first window may be a trial.
-  const bool smooth = !settings.offscreen && native->Open(settings, kSamples) && !DrawsInSoftware();
+  const bool smooth = !settings.offscreen && native->Open(settings, kSamples) && !gl::IsSoftware();
   if (!smooth && !native->Open(settings, 0)) throw Error("no OpenGL ES 3: {}", SDL_GetError());
   if (settings.offscreen) return;
   SDL_SetWindowMinimumSize(native->window.get(), kMinimumWidth, kMinimumHeight);

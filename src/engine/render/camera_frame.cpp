@@ -37,7 +37,7 @@ struct SkyBall {
   MeshPtr mesh = MakeSkyBall();
 };
 
-// Drawn after what is opaque and at the very back, so only the pixels that show it are painted.
+// Drawn after the scenery and at the very back, so only the pixels that show it are painted.
 void PaintSky(const Camera& camera, const TexturePtr& picture) {
   const View view(Mat4(glm::mat3(camera.ViewMatrix())), Perspective(camera.fieldOfView, 0.1f, 2));
   const Material material{.texture = picture, .isUnlit = true};
@@ -46,6 +46,7 @@ void PaintSky(const Camera& camera, const TexturePtr& picture) {
   queue.opaque.push_back({.mesh = ball, .part = ball->subMeshes[0], .material = &material});
   gl::SetDepthRange(1, 1);
   Service<ScenePainter>().PaintOpaque(queue);
+  gl::SetDepthRange(kFirstPersonDepth, 1);
 }
 
 // The active objects outside the canvas, sorted by who draws them.
@@ -107,9 +108,9 @@ void DrawCameraFrame(const Camera& camera) {
   gl::SetDepthRange(0, kFirstPersonDepth);
   for (DrawQueue& queue : firstPerson) painter.PaintOpaque(queue);
   gl::SetDepthRange(kFirstPersonDepth, 1);
-  painter.PaintOpaque(world);
-  if (cast.environment && cast.environment->sky) PaintSky(camera, cast.environment->sky);
-  gl::SetDepthRange(kFirstPersonDepth, 1);
+  painter.PaintOpaque(world, [&] {
+    if (cast.environment && cast.environment->sky) PaintSky(camera, cast.environment->sky);
+  });
   painter.PaintBlended(world);
   gl::SetDepthRange(0, kFirstPersonDepth);
   for (DrawQueue& queue : firstPerson) painter.PaintBlended(queue);

@@ -127,6 +127,7 @@ void ClearScissor();
 void SetDepthRange(float nearest, float farthest);
 void Clear(Color color);  // and the depth
 void ClearDepth();
+bool IsSoftware();  // the processor does the drawing
 void Flush();
 void Finish();
 Picture ReadPixels(int width, int height);

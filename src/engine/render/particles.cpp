@@ -5,9 +5,12 @@
 
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/platform/device.h"
 
 namespace engine {
 namespace {
+
+constexpr float kLowQualityRate = 0.5f;
 
 struct ParticleSeeds {
   std::mt19937 next;
@@ -83,7 +86,7 @@ void ParticleSystem::Run(float seconds) {
   runTime_ += seconds;
   if (runTime_ < settings.delay) return;
   if (std::exchange(owesBurst_, false)) Emit(settings.burst);
-  owedParticles_ += settings.rate * seconds;
+  owedParticles_ += settings.rate * seconds * (Device::QualityLevel() == 0 ? kLowQualityRate : 1);
   Emit(static_cast<int>(owedParticles_));
   owedParticles_ -= std::floor(owedParticles_);
 

@@ -31,7 +31,7 @@ struct ParticleSettings {
   // When they are born.
   float delay = 0;
   int burst = 0;   // at once, at the start of each run
-  float rate = 0;  // a second, throughout the run
+  float rate = 0;  // a second, throughout the run; half as many at quality level 0
   float duration = 1;
   bool loops = false;
   Between life = 1;

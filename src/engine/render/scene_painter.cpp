@@ -110,11 +110,32 @@ void ScenePainter::BeginPass() {
   state_.reset();
 }
 
-void ScenePainter::PaintOpaque(DrawQueue& queue) {
+void ScenePainter::PaintOpaque(DrawQueue& queue, const std::function<void()>& paintBackdrop) {
+  const auto isSkinned = [](const MeshDraw& draw) { return draw.boneRowCount > 0; };
+  std::ranges::sort(queue.opaque, {}, [&](const MeshDraw& draw) {
+    return std::tuple(isSkinned(draw), FeaturesOf(draw), draw.distance);
+  });
+  const auto firstSkinned = std::ranges::find_if(queue.opaque, isSkinned);
+  PaintInInstalments(queue, {queue.opaque.begin(), firstSkinned});
+  paintBackdrop();
+  PaintInInstalments(queue, {firstSkinned, queue.opaque.end()});
+}
+
+// Software OpenGL works out vertices on this thread, and fills pixels on others only after a flush.
+// Flushing now and then lets scenery, which is mostly pixels, be filled while the figures, which are
+// mostly vertices, are worked out. That saves a quarter of a frame; a real GPU would lose by it.
+void ScenePainter::PaintInInstalments(const DrawQueue& queue, std::span<const MeshDraw> draws) {
+  constexpr size_t kIndicesPerInstalment = 3 * 9000;
   BeginPass();
-  std::ranges::sort(queue.opaque, {},
-                    [](const MeshDraw& draw) { return std::tuple(FeaturesOf(draw), draw.distance); });
-  for (const MeshDraw& draw : queue.opaque) PaintMesh(queue, draw);
+  size_t unflushed = 0;
+  for (const MeshDraw& draw : draws) {
+    PaintMesh(queue, draw);
+    unflushed += draw.part.indexCount;
+    if (isSoftware_ && (unflushed > kIndicesPerInstalment || &draw == &draws.back())) {
+      gl::Flush();
+      unflushed = 0;
+    }
+  }
 }
 
 void ScenePainter::PaintBlended(DrawQueue& queue) {

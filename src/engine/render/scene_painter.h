@@ -1,6 +1,7 @@
 // Turns draw queues into OpenGL calls. The world's is `Service<ScenePainter>()`; it needs a context.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -15,8 +16,10 @@ class ScenePainter {
  public:
   ScenePainter();
 
-  // Both sort the queue: what is opaque from near to far, what is see-through from far to near.
-  void PaintOpaque(DrawQueue& queue);
+  // These sort the queue: what is opaque from near to far, what is see-through from far to near.
+  // `paintBackdrop` is called between the rigid meshes and the skinned ones.
+  void PaintOpaque(
+      DrawQueue& queue, const std::function<void()>& paintBackdrop = [] {});
   void PaintBlended(DrawQueue& queue);
 
   bool HasDrawn(const Mesh& mesh) const { return meshes_.Has(mesh); }
@@ -24,6 +27,7 @@ class ScenePainter {
 
  private:
   void BeginPass();
+  void PaintInInstalments(const DrawQueue& queue, std::span<const MeshDraw> draws);
   void UploadQuads(const DrawQueue& queue);
   void PaintMesh(const DrawQueue& queue, const MeshDraw& draw);
   void PaintQuads(const DrawQueue& queue, const SpriteLook& look, size_t firstQuad, size_t quadCount);
@@ -36,6 +40,7 @@ class ScenePainter {
   MeshBuffers meshes_;
   gl::Geometry quads_;
   TexturePtr softDot_;
+  const bool isSoftware_ = gl::IsSoftware();
 
   // What is in force within a pass.
   const SurfaceShader* shader_ = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/render/warm_up.h"
 
+#include <malloc.h>
+
 #include "engine/assets/cache.h"
 #include "engine/assets/model.h"
 #include "engine/core/service.h"
@@ -7,6 +9,13 @@
 
 namespace engine {
 namespace {
+
+// Decoded pictures are freed once uploaded, but the window has told the heap to keep what is freed.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 // Collects single triangles, and draws them where the frame will paint over them.
 class Rehearsal {
@@ -36,9 +45,11 @@ class Rehearsal {
   }
 
   void Perform() {
+    if (queue_.opaque.empty() && queue_.blended.empty() && queue_.runs.empty()) return;
     queue_.boneRows.assign(3, Vec4(0));
     Service<ScenePainter>().PaintOpaque(queue_);
     Service<ScenePainter>().PaintBlended(queue_);
+    ReturnFreedMemory();
   }
 
  private:
