@@ -72,10 +72,12 @@ void ActOnce(Session& session) {
 }  // namespace
 
 void RunMonkey(Session& session, int actions) {
+  const auto videoAnswer = session.VideoAnswer();
   for (; actions > 0; --actions) {
     ActOnce(session);
     engine::Device::CancelQuit();
   }
+  session.AnswerVideosWith(videoAnswer);
 }
 
 }  // namespace playtest

@@ -103,6 +103,10 @@ void Session::AnswerVideosWith(std::optional<sdk::AdPlayResultCode> code) {
   game.Publisher().AnswerVideosWith(code);
 }
 
+std::optional<sdk::AdPlayResultCode> Session::VideoAnswer() const {
+  return game.Publisher().ScriptedAnswer();
+}
+
 engine::FrameStatistics Session::Draw() {
   engine::Window& opened = OpenedWindow();
   const engine::FrameStatistics statistics = engine::Renderer::DrawFrame();

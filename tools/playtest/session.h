@@ -52,6 +52,7 @@ class Session {
   void Back();
 
   void AnswerVideosWith(std::optional<sdk::AdPlayResultCode> code);  // no code: the video card shows
+  std::optional<sdk::AdPlayResultCode> VideoAnswer() const;
 
   engine::FrameStatistics Draw();  // returns when the frame is finished
   void Shot(const std::filesystem::path& file);

@@ -23,6 +23,7 @@ class OfflinePublisher : public engine::JavaSide {
 
   // For scripted runs: later videos show no card and answer `code`. With no code the card shows again.
   void AnswerVideosWith(std::optional<AdPlayResultCode> code) { scriptedAnswer = code; }
+  std::optional<AdPlayResultCode> ScriptedAnswer() const { return scriptedAnswer; }
 
   bool HasClass(const std::string& className) override;
   engine::JavaResult CallStatic(const engine::JavaCall& call) override;

@@ -1,0 +1,59 @@
+#include "engine/audio/audio_source.h"
+
+#include <cstdlib>
+
+#include "engine/audio/speaker.h"
+#include "engine/core/error.h"
+#include "engine/core/time.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+class AudioTest : public WorldTest {
+ protected:
+  const AudioClip sound = AudioClip::Load("sounds/shot_0.ogg");
+  const AudioClip music = AudioClip::Load("music/menu.ogg");
+  AudioSource& source = Object::Create("source").Add<AudioSource>();
+};
+
+TEST_F(AudioTest, PlaysForTheClipsLengthEvenWhilePaused) {
+  Time::SetScale(0);
+  source.clip = sound;
+  source.Play();
+  world.Run(sound.Length() - 0.05f);
+  EXPECT_TRUE(source.IsPlaying());
+  world.Run(0.1f);
+  EXPECT_FALSE(source.IsPlaying());
+
+  source.loop = true;
+  source.Play();
+  world.Run(3 * sound.Length());
+  EXPECT_TRUE(source.IsPlaying());
+  source.object().SetActive(false);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, OneShotsOverlapAndPlayReplacesOnlyItself) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(Speaker::Open());
+  Speaker::SetPaused(true);
+  source.clip = music;
+  source.Play();
+  source.PlayOneShot(music);
+  source.PlayOneShot(music);
+  source.PlayOneShot({});
+  source.Play();
+  EXPECT_EQ(Speaker::VoicesSounding(), 3);
+  for (int shot = 0; shot < 100; ++shot) source.PlayOneShot(sound);  // more than there are channels
+  source.Stop();
+  EXPECT_EQ(Speaker::VoicesSounding(), 0);
+}
+
+TEST_F(AudioTest, AMissingOrForeignFileIsAnError) {
+  EXPECT_THROW(AudioClip::Load("sounds/nothing.ogg"), Error);
+  EXPECT_THROW(AudioClip::Load("ui/kit/card.svg"), Error);
+}
+
+}  // namespace
+}  // namespace engine
