@@ -26,7 +26,6 @@ class PromotionTest : public SdkTest {
   void SetUp() override {
     engine::Java::Attach(std::make_unique<OfflinePublisher>(folder.Path() / "promotions.json"));
     Boot();
-    screen.KeepAcrossScenes();
   }
 
   static PromotionManager& Manager() { return *PromotionManager::instance; }
@@ -41,8 +40,9 @@ class PromotionTest : public SdkTest {
         StepUntil(world, [] { return std::ranges::all_of(Manager().data, &PromotionDataVO::isDone); }));
   }
 
-  Object& ShowButton(PromotionType type, bool hasDetail = false) {
-    screen.GetOrAdd<engine::Canvas>();
+  static Object& ShowButton(PromotionType type, bool hasDetail = false) {
+    Object& screen = Object::Create("screen");
+    screen.Add<engine::Canvas>();
     Object& button = content::PromotionButton(screen, "promotionBtn", PromotionPos::胜利, type, hasDetail);
     button.SetActive(true);
     return button;
@@ -50,7 +50,6 @@ class PromotionTest : public SdkTest {
 
   const ScratchFolder folder;
   LoopbackServer server;
-  Object& screen = Object::Create("screen");
 };
 
 TEST_F(PromotionTest, AButtonShowsTheServedPictureAndReportsOneClickAPress) {

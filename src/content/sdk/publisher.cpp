@@ -56,7 +56,7 @@ void BuildPromotionDetail(Object& root) {
 void BuildTestButton(Object& root) {
   ui::Widget(root).Size(460, sdk::Testing::kRowHeight).Pressable();
   ui::Label(root, "caption").FontSize(30);
-  ui::Card(root, "face", {460, 88}, "card_teal")->SetSiblingIndex(0);
+  ui::Card(root, "face", {450, 88}, "card_teal")->SetSiblingIndex(0);
 }
 
 void BuildTestScene(Object& scene) {
@@ -64,7 +64,7 @@ void BuildTestScene(Object& scene) {
   root.Add<Canvas>();
   ui::Backdrop(root);
   Object& frame = ui::Frame(root, "board", {560, 480}).At(0, -14);
-  Object& window = ui::Group(frame, "window", {480, 410}).At(0, -6);
+  Object& window = ui::Group(frame, "window", {460, 410}).At(0, -6);
   ui::Title(frame, "titleText", "SDK TEST");
   auto& testing = root.Add<sdk::Testing>();
   testing.rlButtons = ui::ScrollList(window, "rlButtons", 1, {0, 0});

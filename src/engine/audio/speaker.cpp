@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -18,6 +20,25 @@ constexpr int kChannels = 32;
 constexpr float kLongestUnstreamed = 10;  // seconds; decoding more at once would stall a frame
 
 int MixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+
+// Discards stderr during its life. Looking for a sound card that is not there, ALSA fills it with errors.
+class MutedStderr {
+ public:
+  MutedStderr() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  MutedStderr(const MutedStderr&) = delete;
+
+  ~MutedStderr() {
+    dup2(original, STDERR_FILENO);
+    close(original);
+  }
+
+ private:
+  const int original = dup(STDERR_FILENO);
+};
 
 // Owns the opened device.
 class Mixer {
@@ -109,6 +130,7 @@ std::unique_ptr<Mixer>& OpenedMixer() { return Service<std::unique_ptr<Mixer>>()
 
 bool Speaker::Open() {
   if (OpenedMixer()) return true;
+  const MutedStderr muted;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
