@@ -146,6 +146,26 @@ def puddle(canvas, colour):
     canvas.grain(0.08, 9, 2)
 
 
+@picture(176, 88, 'cutout')
+def fringe(canvas):
+    """The ragged edge of a path, to be tinted like it."""
+    for _ in range(260):
+        x, y = canvas.random.uniform(5, 95), canvas.random.gauss(50, 19)
+        radius = max(0.7, 6.5 - abs(y - 50) / 6)
+        canvas.oval(x, y, radius, radius * 1.5, '#d2ccc4')
+    canvas.grain(0.045, 2)
+
+
+@picture(128, 128, 'cutout')
+def manhole(canvas):
+    """An iron cover in the road."""
+    for radius, colour in ((26, '#98949c'), (22, '#383844'), (20, '#6c6870')):
+        canvas.oval(50, 50, radius, radius, colour)
+    for slot in range(10):
+        canvas.line([polar(50, 50, reach, reach, slot / 10)
+                     for reach in (7, 17)], 2.4, '#383844')
+
+
 @picture(400, 400, 'cutout')
 def clown_face(canvas):
     """The fair's emblem."""

@@ -2,6 +2,7 @@
 
 import math
 
+from districts.kit import cutouts
 from districts.kit.scene import pairs, ring
 
 
@@ -43,14 +44,24 @@ def stain(scene, area, count, paints):
                         scene.pick(paints), 4 + index % 8 / 4)
 
 
+def _fray(scene, start, end, paint, layer):
+    """Hides a straight edge of bare earth."""
+    with scene.along(start, end) as length:
+        scene.cover([(-0.4, -0.9), (length + 0.4, -0.9), (length + 0.4, 0.9),
+                     (-0.4, 0.9)], cutouts.fringe().tinted(paint.tint),
+                    layer - 0.4)
+
+
 def patch(scene, centre, radius, paint, layer=2, rough=0.0):
     """A round piece of floor; `rough` frays its edge."""
-    sides = max(12, round(radius * 2.5))
+    sides = max(8, round(radius * (2 if rough else 3)))
     edge = [(centre[0] + x * gain, centre[1] + z * gain)
             for x, z in ring(radius, sides)
             for gain in [1 + scene.jitter(rough) / radius]]
     for first, second in pairs(edge):
         scene.cover([centre, first, second], paint, layer)
+        if rough:
+            _fray(scene, first, second, paint, layer)
 
 
 def track(scene, corners, width, paint, layer=2):
@@ -59,12 +70,14 @@ def track(scene, corners, width, paint, layer=2):
         patch(scene, corner, width / 2, paint, layer, 0.3)
     for start, end in zip(corners, corners[1:]):
         with scene.along(start, end) as length:
-            steps = math.ceil(length / 2.2)
+            steps = math.ceil(length / 3)
             rungs = [[(length * step / steps,
                        side * width / 2 + scene.jitter(0.55))
                       for side in (-1, 1)] for step in range(steps + 1)]
             for (a, d), (b, c) in zip(rungs, rungs[1:]):
                 scene.cover([a, b, c, d], paint, layer)
+                _fray(scene, a, b, paint, layer)
+                _fray(scene, c, d, paint, layer)
 
 
 def belt(scene, radius, count, build, gap=None):

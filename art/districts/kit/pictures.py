@@ -127,10 +127,17 @@ def door(canvas):
     canvas.grain(0.04, 0.6, 10)
 
 
-@picture(32, 64)
+@picture(96, 128)
 def gloom(canvas):
-    """An open doorway."""
-    canvas.fill('#14101e', '#3c3050')
+    """An open doorway, and a passage that fades into the dark."""
+    for step in range(12):
+        inset, gain = step * 2.8, 1 - step / 14
+        canvas.rect(inset, inset, 100 - inset, 100, shade('#443450', gain))
+    for step in range(12):
+        inset, foot = step * 2.8, 100 - step * 2.4
+        canvas.polygon([(inset, foot), (100 - inset, foot),
+                        (97 - inset, foot - 2.6), (inset + 3, foot - 2.6)],
+                       shade('#786470', 1 - step / 13))
 
 
 @picture(128, 128)
@@ -290,11 +297,14 @@ def cross(canvas):
 
 
 @picture(96, 96)
-def disc(canvas, outer, inner):
-    """Rings for a wheel, a lifebelt or a target."""
-    canvas.fill(outer)
-    for radius, colour in ((32, inner), (20, outer), (10, inner)):
+def wheel(canvas):
+    """A tyre on a bolted hub."""
+    canvas.fill('#34303c')
+    for radius, colour in ((42, '#484450'), (29, '#24202c'), (26, '#e0d0a8'),
+                           (20, '#b8a888'), (7, '#e8e0d0')):
         canvas.oval(50, 50, radius, radius, colour)
+    for bolt in range(6):
+        canvas.oval(*polar(50, 50, 13, 13, bolt / 6), 2.4, 2.4, '#585058')
 
 
 @picture(96, 96)

@@ -14,7 +14,8 @@ CRATE = pictures.braced('#b08450', '#d4a868')
 
 def crates(scene):
     """One to three crates."""
-    stack = (((-0.3, 0, 0), 1.15), ((0.8, 0, 0.1), 0.8), ((-0.2, 1.15, 0), 0.8))
+    stack = (((-0.3, 0, 0), 1.15), ((0.8, 0, 0.1), 0.8),
+             ((-0.2, 1.15, 0), 0.8))
     for (x, y, z), side in stack[:scene.pick((1, 2, 3, 3))]:
         with scene.at(x, z, scene.jitter(18), y):
             scene.box((0, 0, 0), (side,) * 3,
@@ -120,7 +121,7 @@ def tyres(scene, xs, track, radius):
             with scene.at(x, z, yaw, radius * 0.92, pitch=-90):
                 scene.lathe((0, 0, 0), [(radius, -0.3), (radius, 0.1)],
                             surfaces.plain('#34303c'), 8,
-                            top=pictures.disc('#34303c', '#b8b8c0'))
+                            top=pictures.wheel())
 
 
 def coachwork(scene, outline, half_width, paint, hit='Iron'):
@@ -167,7 +168,8 @@ def stall(scene, colour=pictures.RED, goods=None):
         scene.panel(x, 0.9, 0.72, 1.5, 1.25, goods or pictures.poster(
             scene.pick(range(3))))
         scene.box((x, 1, -0.5), (1.2, 0.3, 0.7),
-                  surfaces.leaves(scene.pick(AUTUMN + ('#88b848',))), taper=0.6)
+                  surfaces.leaves(scene.pick(AUTUMN + ('#88b848',))),
+                  taper=0.6)
         for z, top in ((-1.1, 2.6), (1, 3.4)):
             scene.beam((x * 2, 0, z), (x * 2.1, top, z), 0.12, DARK_WOOD)
     with scene.at(z=1.1):

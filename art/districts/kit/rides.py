@@ -58,8 +58,8 @@ def tent(scene, radius=3.6):
         scene.lathe((0, 2.5, 0), [(radius + 0.4, 0), (radius + 0.4, 0.5)],
                     cutouts.valance(colour, CREAM), 12)
         flag(scene, 6.4)
-        scene.face([(-0.95, 0, front), (0.95, 0, front), (0, 2.6, front + 0.1)],
-                   pictures.gloom())
+        scene.face([(-0.95, 0, front), (0.95, 0, front),
+                    (0, 2.6, front + 0.1)], pictures.gloom())
     scene.lamp((0, 2, -1), WARM, radius * 2.3, 1.3)
 
 
@@ -79,10 +79,14 @@ def _big_top_wall(scene, radius, height, sides):
             if index % 2:
                 buildings.bill(scene, length / 2, 1.2, 3)
                 scene.lamp((length / 2, 4, -2.6), WARM, 9, 1.1)
+                scene.lamp((length / 2, 4, 4), WARM, 8, 0.8)
+                with scene.at(length / 2, 0.1, 180):
+                    buildings.bill(scene, 0, 2.6, 3.8)
             for tier in range(3):
                 scene.box((length / 2, 0, 3.1 - tier * 1.05),
-                          (length * (0.86 + tier * 0.05), 0.6 + tier * 0.65, 1.05),
-                          surfaces.siding((TEAL, GOLD, RED)[tier]), 'Barrel')
+                          (length * (0.86 + tier * 0.05), 0.6 + tier * 0.65,
+                           1.05), surfaces.siding((TEAL, GOLD, RED)[tier]),
+                          'Barrel')
 
 
 def big_top(scene, radius=21, height=7):
@@ -177,7 +181,8 @@ def helter_skelter(scene):
     for step in range(31):
         angle, y = step * math.tau / 10, 0.4 + step * 0.4
         inner = 3.1 - y * 0.115
-        rungs.append([(math.cos(angle) * reach, y + up, math.sin(angle) * reach)
+        rungs.append([(math.cos(angle) * reach, y + up,
+                       math.sin(angle) * reach)
                       for reach, up in ((inner, -0.5), (inner + 1.4, 0),
                                         (inner + 1.5, 0.8))])
         lights.bulb(scene, rungs[-1][2], BULBS[step % len(BULBS)], 0.2)
@@ -193,8 +198,10 @@ def helter_skelter(scene):
 def coaster(scene, length):
     """A wooden switchback along x."""
     steps = round(length / 3.5)
-    tops = [(step * 3.5, 10 + 5 * math.sin(step * 0.55) + 2 * math.sin(step / 5))
+    tops = [(step * 3.5,
+             10 + 5 * math.sin(step * 0.55) + 2 * math.sin(step / 5))
             for step in range(steps + 1)]
+    tops = [(x, y * min(1, 0.2 + min(x, length - x) / 16)) for x, y in tops]
     for (x, y), (next_x, next_y) in zip(tops, tops[1:]):
         scene.face([(x, 0, 0), (next_x, 0, 0), (next_x, next_y, 0), (x, y, 0)],
                    cutouts.trestle('#f0e0d8'))
@@ -212,9 +219,9 @@ def booth(scene, words):
             scene.box((x, 0, -1.5), (1.9, 1.1, 0.6), pictures.starred(colour),
                       top=props.BOARDS)
         scene.box((0, 0, -0.9), (5.8, 1.1, 1.8), None, 'Barrel')
-        scene.panel(0, 1.2, -0.05, 5.2, 1.9, scene.pick((
-            pictures.shop_window('warm'), pictures.gallery())).glowing(),
-            hit='Glass')
+        scene.panel(0, 1.2, -0.05, 5.2, 1.9,
+                    scene.pick((pictures.shop_window('warm'),
+                                pictures.gallery())).glowing(), hit='Glass')
         for x in (-2.8, 2.8):
             scene.beam((x, 0, -1.8), (x, 3.4, -1.8), 0.2, PALE)
         props.awning(scene, 6.1, 4, 2.2, colour)
@@ -225,6 +232,8 @@ def booth(scene, words):
             with scene.at(z=1), buildings.side(scene, which, 5.8, 2):
                 buildings.bill(scene, 0, 1.1)
     scene.lamp((0, 2.3, -3), scene.pick((WARM, WARM, PINK)), 8.5, 1.25)
+    for x, z in ((-4.4, 0.6), (4.4, 0.6), (0, 4)):
+        scene.lamp((x, 3, z), WARM, 5, 0.7)
 
 
 def wagon(scene):
@@ -234,7 +243,8 @@ def wagon(scene):
     props.cart_wheels(scene, (-1.6, 1.6), 1.35, 1.5, GOLD)
     with scene.at(y=0.8, yaw=90):
         buildings.shed(scene, (2.4, 5), 2.1, [(1, 0), (0.55, 0.45), (0, 0.6)],
-                       surfaces.planks(colour), surfaces.cloth('#d8c8a8'), GILT)
+                       surfaces.planks(colour), surfaces.cloth('#d8c8a8'),
+                       GILT)
         for which in (1, 3):
             with buildings.side(scene, which, 2.4, 5):
                 buildings.window(scene, -1.1, 0.8, size=(0.9, 0.9),

@@ -6,7 +6,7 @@ from districts.kit.buildings import bays, side
 from districts.kit.lights import COLD, IRON, WARM
 from districts.kit.scene import Mood, ring
 
-MOOD = Mood(fog='#3c5c94', zenith='#0c1638', shadow='#748cc0', moon='#485868',
+MOOD = Mood(fog='#3c5c94', zenith='#0c1638', shadow='#8094c4', moon='#485868',
             moon_yaw=-8)
 QUAY = 36  # z of the water's edge
 WATER_LEVEL = -0.9
@@ -26,15 +26,16 @@ PLACES = {
     'quay': (0, 29), 'pier_foot': (17, 31), 'pier': (17, 47),
     'pier_end': (17, 59), 'quay_east': (48, 29), 'fish_market': (-35, 11),
     'west_road_n': (-47, 10), 'west_road': (-47, -7), 'sw_corner': (-47, -43),
-    'net_street': (-28, -7), 'tar_alley': (-25, -25), 'south_road_w': (-25, -43),
-    'south_road_e': (24, -43), 'se_corner': (47, -43), 'tank_yard': (35, -29),
-    'ring_sw': (17, -16), 'ring_se': (46, -16), 'ring_ne': (46, 10),
-    'ring_nw': (17, 10), 'stack_gap': (31.5, -3), 'cargo_gap': (36, 19),
-    'west_alley': (-56, -16), 'south_alley': (-29, -53), 'east_alley': (55, -5),
-    'perch': (9, 8, -21), 'flight_1': (0, 12, -44), 'flight_2': (0, 12, -4),
-    'flight_3': (-16, 11, 12), 'flight_4': (0, 10, 44), 'flight_5': (20, 11, 48),
-    'flight_6': (20, 13, 12), 'flight_7': (46, 13, 8),
-    'flight_8': (47, 14, -43),
+    'net_street': (-28, -7), 'tar_alley': (-25, -25),
+    'south_road_w': (-25, -43), 'south_road_e': (24, -43),
+    'se_corner': (47, -43), 'tank_yard': (35, -29), 'ring_sw': (17, -16),
+    'ring_se': (46, -16), 'ring_ne': (46, 10), 'ring_nw': (17, 10),
+    'stack_gap': (31.5, -3), 'cargo_gap': (36, 19), 'west_alley': (-56, -16),
+    'south_alley': (-29, -53), 'east_alley': (55, -5), 'perch': (9, 8, -21),
+    'flight_1': (0, 12, -44), 'flight_2': (0, 12, -4),
+    'flight_3': (-16, 11, 12), 'flight_4': (0, 10, 44),
+    'flight_5': (20, 11, 48), 'flight_6': (20, 13, 12),
+    'flight_7': (46, 13, 8), 'flight_8': (47, 14, -43),
 }
 VIEWS = ((0, 1.7, -38, 0, -3), (4, 1.7, 14, -50, -6), (-50, 1.7, 28, 80, -5),
          (17, 1.7, 30, 0, -4), (17, 1.7, -18, 25, -2), (-22, 1.7, 8, -75, 0),
@@ -42,8 +43,7 @@ VIEWS = ((0, 1.7, -38, 0, -3), (4, 1.7, 14, -50, -6), (-50, 1.7, 28, 80, -5),
 
 
 def drums(scene):
-    """Two steel drums; blue, so that nobody takes them for the ones that burn.
-    """
+    """Two steel drums: blue, unlike the ones that blow up."""
     for x, tint in ((-0.5, '#4888c8'), (0.5, '#58a098')):
         with scene.at(x, scene.jitter(0.2)):
             props.bin_can(scene, tint)
@@ -91,7 +91,8 @@ def warehouse(scene, size, words, tint, sides=range(4)):
     """A brick-footed iron shed with a loading door in each gable."""
     height = scene.random.uniform(6.2, 7.6)
     wall = surfaces.corrugated(tint) if tint else BRICK
-    buildings.shed(scene, size, height, buildings.pitched(size[0] * 0.24), wall,
+    buildings.shed(scene, size, height, buildings.pitched(size[0] * 0.24),
+                   wall,
                    surfaces.corrugated(scene.pick(('#a86858', '#7088a0'))),
                    IRON)
     for which in sides:
@@ -154,7 +155,8 @@ def crane(scene):
                 scene.panel(0, 1.1, -0.05, 2.2, 1.2,
                             pictures.leaded('warm').glowing())
         truss(scene, (0, 1, 2), (0, 10, 16), 1.4)
-        for start, end in (((0, 2.8, -2), (0, 7, -1)), ((0, 7, -1), (0, 10, 16)),
+        for start, end in (((0, 2.8, -2), (0, 7, -1)),
+                           ((0, 7, -1), (0, 10, 16)),
                            ((0, 10, 16), (0, 1.5, 16))):
             scene.beam(start, end, 0.16, IRON, sides=3)
         scene.box((0, -0.9, 16), (2.4, 2.4, 2.4), props.CRATE)
@@ -323,14 +325,16 @@ def _waterfront(scene):
                        0.45, props.WOOD)
             scene.box((x, 1.2, z), (0.5, 0.15, 0.5), props.WOOD, taper=0)
         scene.beam((x, 0.85, QUAY), (x, 0.85, PIER[3]), 0.12, props.HAY)
-        scene.beam((x, -0.15, QUAY), (x, -0.15, PIER[3]), 0.45, props.DARK_WOOD)
-    ground.place(scene, lights.street_lamp, ((12.8, 42), (21.2, 50), (12.8, 58)))
+        scene.beam((x, -0.15, QUAY), (x, -0.15, PIER[3]), 0.45,
+                   props.DARK_WOOD)
+    ground.place(scene, lights.street_lamp,
+                 ((12.8, 42), (21.2, 50), (12.8, 58)))
     scene.put(props.gateway, 17, QUAY, 0, 10,
               pictures.marquee('DEAD END PIER', '#205888').glowing())
     scene.put(lighthouse, 17, 69)
     scene.put(freighter, -28, 44)
-    ground.place(scene, trawler, ((32, 40, 5), (47, 41, 170), (27, 55, 80),
-                                 (6, 54, 100)))
+    ground.place(scene, trawler,
+                 ((32, 40, 5), (47, 41, 170), (27, 55, 80), (6, 54, 100)))
     ground.place(scene, crane, ((-38, 29), (-14, 29), (36, 29)))
     ground.line_with(scene, (-52, 34), (10, 34), CLUTTER, 6)
     ground.line_with(scene, (24, 34), (52, 34), CLUTTER, 6)
@@ -342,9 +346,10 @@ def _waterfront(scene):
 
 def _fish_market(scene):
     scene.floor((-43, 0, -24, 21), surfaces.decking('#a88868'), 1)
-    for x, z, yaw in ((-40, 19, 0), (-34, 19.5, 0), (-27, 19, 0), (-40, 2, 180),
-                      (-28, 2, 180)):
-        scene.put(props.stall, x, z, yaw, scene.pick(('#3868b0', pictures.TEAL)))
+    for x, z, yaw in ((-40, 19, 0), (-34, 19.5, 0), (-27, 19, 0),
+                      (-40, 2, 180), (-28, 2, 180)):
+        scene.put(props.stall, x, z, yaw,
+                  scene.pick(('#3868b0', pictures.TEAL)))
     scene.put(props.gateway, -23.5, 10.5, 90, 10,
               pictures.sign('FISH MARKET', '#205888'))
     for z in (5.5, 15.5):
@@ -356,8 +361,8 @@ def _yards(scene):
     for x, z, yaw, high in STACKS:
         scene.put(stack, x, z, yaw, high)
     for x, z in ((28, -34), (42, -34)):
-        scene.put(buildings.silo, x, z, 0, 4.2, 7.5, surfaces.plates('#e0dcd0'),
-                  surfaces.plates('#d85840'))
+        scene.put(buildings.silo, x, z, 0, 4.2, 7.5,
+                  surfaces.plates('#e0dcd0'), surfaces.plates('#d85840'))
     scene.put(buildings.silo, 27, -24, 0, 2.6, 5, surfaces.plates('#58a098'),
               STEEL)
     scene.beam((28, 5.5, -34), (42, 5.5, -34), 0.6, YELLOW, sides=6)
@@ -373,16 +378,17 @@ def _yards(scene):
         (-20, 20, -30), (3, 22, 20), (-9, -10, 180), (35, -38, 0),
         (50, 24, 60), (-50, 23, -120), (-41, -40, 0), (-14, -40, 0),
         (-43.5, -22, 90), (50.5, -36, 90), (-34, -10, 180)), WARM, STEEL)
-    ground.place(scene, lights.pole_lamp, ((40, -23, 20), (33.5, 3, 90),
-                                          (12, 4, 90)), COLD, STEEL)
+    ground.place(scene, lights.pole_lamp,
+                 ((40, -23, 20), (33.5, 3, 90), (12, 4, 90)), COLD, STEEL)
     ground.place(scene, props.brazier, ((-21, -1), (-50, -15), (11, 16),
-                                       (-28, -50), (56, -7)), room=1)
+                                        (-28, -50), (56, -7)), room=1)
     ground.place(scene, cargo, ((10, -6, 80), (-19, 14, -60), (10, 9, 100),
-                               (-8, 21, 0), (34, -21, 180)), room=2.8)
+                                (-8, 21, 0), (34, -21, 180)), room=2.8)
     lights.festoon(scene, (-20, 5.7, 20), (3, 5.7, 22))
     lights.festoon(scene, (3, 5.7, 22), (12, 5.7, 4))
     lights.festoon(scene, (-9, 5.7, -10), (5.5, 6.5, -20))
     ground.place(scene, props.car, ((-4, -44, 70), (16, -22, 30)), room=2.5)
+    scene.keep_clear(51.5, -5, 2.5)
     for area in ((22.5, -11, 41, 5.7), (25.5, 15.5, 46.5, 22),
                  (-20.5, -5.5, -13.5, -2.5), (52, -27, 56, 26)):
         buildings.surround(scene, area, CLUTTER, 8)
@@ -394,22 +400,28 @@ def _yards(scene):
     for start, end in (((-6, 6, -32), (6, 6, -33)), ((-52, 6, -26),
                                                      (-42, 6, -24))):
         lights.festoon(scene, start, end)
+    for z in (-9, 3):
+        lights.festoon(scene, (40.5, 5.4, z), (52, 5.4, z - 2))
     lights.bunting(scene, (-14, 6, -48), (-12, 6, -38))
 
 
 def build(scene):
     """Lays out the district."""
-    ground.terrain(scene, surfaces.asphalt('#78808c'), (-59, -55, 60, QUAY), QUAY)
+    ground.terrain(scene, surfaces.asphalt('#78808c'), (-59, -55, 60, QUAY),
+                   QUAY)
     scene.floor((-52, -48, -6, -2), surfaces.cobbles('#a09898'), 0.5)
     buildings.fill(scene, BUILDINGS)
     for part in (_waterfront, _fish_market, _yards):
         part(scene)
     for _, area, *_ in BUILDINGS:
         buildings.surround(scene, area, CLUTTER, 7)
-    ground.stain(scene, (-52, -48, 52, 32), 110, (
-        cutouts.puddle('#5880b8'), cutouts.puddle('#505870'),
-        cutouts.litter('#d8d0b8', '#b89868')))
+    ground.stain(scene, (-22, -48, 52, 32), 130,
+                 (cutouts.manhole(), cutouts.puddle('#587098'),
+                  cutouts.puddle('#505870'),
+                  cutouts.litter('#d8d0b8', '#b89868')))
     for radius in (70, 84):
-        ground.belt(scene, radius, 36, lambda scene: buildings.far_house(
-            scene, ('#a88078', '#8090a8'), ('#586888', '#885858')),
-            lambda x, z: z > QUAY - 7)
+        ground.belt(scene, radius, 36,
+                    lambda scene: buildings.far_house(scene,
+                                                      ('#a88078', '#8090a8'),
+                                                      ('#586888', '#885858')),
+                    lambda x, z: z > QUAY - 7)

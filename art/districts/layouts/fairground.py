@@ -13,8 +13,8 @@ CAROUSEL = (0, -17)
 SAWDUST = surfaces.dirt('#b89478')
 GAMES = (('SHOOT!', RED), ('CANDY', '#c04890'), ('FORTUNES', PLUM),
          ('HOOPLA', TEAL), ('POPCORN', '#c87020'), ('FREAKS', '#306838'))
-CLUTTER = (props.bales, props.barrels, props.crates, rides.balloons, rides.drum,
-           props.pumpkin, props.bench)
+CLUTTER = (props.bales, props.barrels, props.crates, rides.balloons,
+           rides.drum, props.pumpkin, props.bench)
 
 PLACES = {
     'gate': (0, -52), 'midway': (0, -40), 'carousel_south': (0, -28),
@@ -36,8 +36,8 @@ PLACES = {
 }
 VIEWS = ((0, 1.7, -50, 0, -4), (9, 1.7, -8, -15, -9), (0, 1.7, 10, 10, -6),
          (-16, 1.7, -17, -90, -3), (-36, 1.7, 4, -10, -12),
-         (16, 1.7, -17, 90, -5), (-27, 9.7, -2, 120, 10), (26, 12, -30, -35, 8),
-         (42, 1.7, 10, 5, 0))
+         (16, 1.7, -17, 90, -5), (-27, 9.7, -2, 120, 10),
+         (26, 12, -30, -35, 8), (42, 1.7, 10, 5, 0))
 
 # x, z, yaw
 BOOTHS = [(flip * x, z, flip * yaw) for flip in (-1, 1) for x, z, yaw in (
@@ -49,7 +49,8 @@ TENTS = ((-15, -34, 0), (15, -34, 0), (-26, -33, 0), (26, -33, 0),
          (-15, -51, 180), (-26, -51, 180), (-42, -52, 180), (-51, -50, 225),
          (-52, -38, 270), (15, -51, 180), (26, -51, 180), (42, -52, 180),
          (51, -50, 135), (52, -36, 90), (-52, 0, 270), (-53, 12, 270),
-         (-53, 22, 270), (31, -1, 180), (52, 6, 90), (-31, 52, 0), (-52, 52, 0))
+         (-53, 22, 270), (31, -1, 180), (52, 6, 90), (-31, 52, 0),
+         (-52, 52, 0))
 WAGONS = ((52, 17, 80), (53, 27, 95), (52, 38, 100), (49, 51, 30), (31, 53, 0),
           (33, 38, 70), (34, 13, 110), (-36, -3, 10), (-37, -31, -8),
           (38, -31, 8))
@@ -68,8 +69,8 @@ def ghost_house(scene, size):
                             pictures.marquee('FUN HOUSE', '#306838').glowing())
         for x in (-length / 2, length / 2):
             with scene.at(x, lean=0.07):
-                scene.lathe((0, 0, 0), [(1.7, 0), (1.4, 9)], rides.striped(PLUM),
-                            8, 'Wall')
+                scene.lathe((0, 0, 0), [(1.7, 0), (1.4, 9)],
+                            rides.striped(PLUM), 8, 'Wall')
                 rides.canopy(scene, 9, 2.2, 4, TEAL, 8)
             for y in (1.4, 4.4):
                 buildings.window(scene, x * 0.68, y, 'sick')
@@ -94,8 +95,8 @@ def _bounds(scene):
               pictures.marquee('HOLLOW FAIR', RED).glowing(),
               surfaces.stripes('#ffffff', RED, CREAM))
     with scene.at(0, -56.8, 180):
-        buildings.doorway(scene, 0, pictures.braced(RED, pictures.GOLD), (6, 3.4),
-                          rides.GILT)
+        buildings.doorway(scene, 0, pictures.braced(RED, pictures.GOLD),
+                          (6, 3.4), rides.GILT)
     with scene.backdrop(), scene.along((61, 50), (61, -55)) as length:
         rides.coaster(scene, length)
     ground.belt(scene, 69, 64, plants.fir)
@@ -103,11 +104,13 @@ def _bounds(scene):
 
 
 def _paths(scene):
-    for corners, width in (
-            ([(0, -56), (0, 6)], 11), ([(-46, -17), (46, -17)], 10),
-            ([(-42, -42), (42, -42), (44, 2), (41, 27), (40, 48), (20, 48)], 6),
-            ([(-42, -42), (-44, 2), (-39, 20), (-42, 33)], 6),
-            ([(-39, 22), (-22, 26)], 6), ([(41, 27), (22, 26)], 6)):
+    for corners, width in (([(0, -56), (0, 6)], 11),
+                           ([(-46, -17), (46, -17)], 10),
+                           ([(-42, -42), (42, -42), (44, 2), (41, 27),
+                             (40, 48), (20, 48)], 6),
+                           ([(-42, -42), (-44, 2), (-39, 20), (-42, 33)], 6),
+                           ([(-39, 22), (-22, 26)], 6),
+                           ([(41, 27), (22, 26)], 6)):
         ground.track(scene, corners, width, SAWDUST)
     ground.patch(scene, BIG_TOP, 30, SAWDUST, 2, 0.6)
     ground.patch(scene, CAROUSEL, 14.5, surfaces.cobbles('#c098a0'), 3)
@@ -124,10 +127,11 @@ def _strings(scene):
         x, z = x + CAROUSEL[0], z + CAROUSEL[1]
         scene.put(lights.street_lamp, x, z)
         lights.festoon(scene, (x, 4.6, z), (CAROUSEL[0], 9, CAROUSEL[1]))
-    ground.place(scene, lights.pole_lamp, (
-        (-29.5, -46, 180), (29.5, -46, 180), (-47, -30, 270), (47, -28, 90),
-        (-40, -5, 90), (40, -4, 270), (-33, 14, 90), (-32, 38, 90),
-        (-20.5, -38, 0), (20.5, -38, 0), (-14, 55, 0), (37, 44, 0)), lights.WARM, rides.PALE)
+    ground.place(scene, lights.pole_lamp,
+                 ((-29.5, -46, 180), (29.5, -46, 180), (-47, -30, 270),
+                  (47, -28, 90), (-40, -5, 90), (40, -4, 270), (-33, 14, 90),
+                  (-32, 38, 90), (-20.5, -38, 0), (20.5, -38, 0), (-14, 55, 0),
+                  (37, 44, 0)), lights.WARM, rides.PALE)
 
 
 def build(scene):
@@ -142,21 +146,23 @@ def build(scene):
     buildings.fill(scene, [(ghost_house, (-58, -25, -49, -9), 270)])
     for index, spot in enumerate(BOOTHS):
         ground.place(scene, rides.booth, [spot], GAMES[index * 5 % len(GAMES)],
-                    room=2.8)
+                     room=2.8)
     ground.place(scene, rides.tent, TENTS, room=3.6)
     ground.place(scene, rides.wagon, WAGONS, room=2.6)
-    ground.place(scene, plants.tree, ((-51, 36), (-40, 53), (19, -3), (-18, -3),
-                                    (53, 45), (-53, -29)))
-    ground.place(scene, props.brazier, ((45, 33), (-47, -46), (46, -47)), room=1)
+    ground.place(scene, plants.tree, ((-51, 36), (-40, 53), (19, -3),
+                                      (-18, -3), (53, 45), (-53, -29)))
+    ground.place(scene, props.brazier, ((45, 33), (-47, -46), (46, -47)),
+                 room=1)
     _strings(scene)
     _bounds(scene)
     for x, z in ring(23.2, 28):
         if min(abs(x), abs(z)) > 7 and scene.claim(x, z + BIG_TOP[1], 1):
-            scene.put(scene.pick(CLUTTER), x, z + BIG_TOP[1], scene.jitter(180))
+            scene.put(scene.pick(CLUTTER), x, z + BIG_TOP[1],
+                      scene.jitter(180))
     for x, z, _ in TENTS + WAGONS:
         ground.scatter(scene, (x - 5, z - 5, x + 5, z + 5), 3, CLUTTER, 0.9)
-    ground.place(scene, rides.balloons, ((-5.5, -30.5), (5.5, -50.5), (17, -11),
-                                        (-17, -23.5), (-6.5, 2)))
+    ground.place(scene, rides.balloons, ((-5.5, -30.5), (5.5, -50.5),
+                                         (17, -11), (-17, -23.5), (-6.5, 2)))
     ground.stain(scene, (-52, -52, 52, 4), 140, (
         cutouts.litter('#f06070', '#60d0d0', '#f0d060'),
         cutouts.litter('#e8c868', '#c8a850')))

@@ -7,7 +7,7 @@ from districts.kit.lights import IRON, WARM
 from districts.kit.props import DARK_WOOD, HAY, WOOD
 from districts.kit.scene import Mood, pairs, ring
 
-MOOD = Mood(fog='#6c5c7c', zenith='#182040', shadow='#8890b4', moon='#585850',
+MOOD = Mood(fog='#6c5c7c', zenith='#182040', shadow='#98a0c4', moon='#585850',
             moon_yaw=24)
 WHITE = surfaces.timber('#f8f0e0')
 EARTH = surfaces.dirt('#b89068')
@@ -22,18 +22,19 @@ PLACES = {
     'gate': (0, -51), 'lane': (0, -32), 'yard_south': (0, -13), 'yard': (0, 2),
     'barn_door': (0, 17), 'yard_west': (-14, 2), 'yard_east': (15, 2),
     'porch': (-21, 5), 'west_track': (-46, -13), 'sw_corner': (-46, -46),
-    'maze_south': (-26, -46), 'maze_heart': (-26, -30), 'maze_north': (-26, -13),
-    'orchard_south': (-46, 18), 'orchard': (-35, 32), 'nw_corner': (-46, 46),
-    'behind_barn': (0, 46), 'barn_west': (-16, 30), 'silo_lane': (22, 22),
-    'mill_sw': (26, 26), 'mill_se': (47, 24), 'mill_ne': (47, 46),
-    'mill_nw': (25, 46), 'east_track': (47, -13), 'stable_lane': (34, 2),
-    'pig_pen': (13, -25), 'pumpkin_field': (32, -31), 'se_corner': (47, -46),
-    'south_track': (22, -46), 'west_gap': (-56, -13), 'east_gap': (56, 2),
-    'north_gap': (-16, 56), 'south_gap': (22, -56),
+    'maze_south': (-26, -46), 'maze_heart': (-26, -30),
+    'maze_north': (-26, -13), 'orchard_south': (-46, 18), 'orchard': (-35, 32),
+    'nw_corner': (-46, 46), 'behind_barn': (0, 46), 'barn_west': (-16, 30),
+    'silo_lane': (22, 22), 'mill_sw': (26, 26), 'mill_se': (47, 24),
+    'mill_ne': (47, 46), 'mill_nw': (25, 46), 'east_track': (47, -13),
+    'stable_lane': (34, 2), 'pig_pen': (13, -25), 'pumpkin_field': (32, -31),
+    'se_corner': (47, -46), 'south_track': (22, -46), 'west_gap': (-56, -13),
+    'east_gap': (56, 2), 'north_gap': (-16, 56), 'south_gap': (22, -56),
     'perch': (19, 8, -9), 'flight_1': (0, 10, -48), 'flight_2': (-26, 9, -30),
-    'flight_3': (-4, 10, 2), 'flight_4': (-22, 13, 26), 'flight_5': (-16, 13, 48),
-    'flight_6': (22, 14, 50), 'flight_7': (52, 13, 48),
-    'flight_8': (50, 11, 14), 'flight_9': (36, 9, -34),
+    'flight_3': (-4, 10, 2), 'flight_4': (-22, 13, 26),
+    'flight_5': (-16, 13, 48), 'flight_6': (22, 14, 50),
+    'flight_7': (52, 13, 48), 'flight_8': (50, 11, 14),
+    'flight_9': (36, 9, -34),
 }
 VIEWS = ((0, 1.7, -36, 0, -3), (4, 1.7, -6, -60, -3), (4, 1.7, -4, 25, -7),
          (-26, 1.7, -44, 0, 0), (47, 1.7, -33, -60, 0), (-46, 1.7, 18, 35, 0),
@@ -44,7 +45,8 @@ VIEWS = ((0, 1.7, -36, 0, -3), (4, 1.7, -6, -60, -3), (4, 1.7, -4, 25, -7),
 def barn(scene, size, height, tint, words=None):
     """A gambrel-roofed barn with white trim."""
     rise = size[0] * 0.42
-    buildings.shed(scene, size, height, [(1, 0), (0.62, rise * 0.66), (0, rise)],
+    buildings.shed(scene, size, height,
+                   [(1, 0), (0.62, rise * 0.66), (0, rise)],
                    surfaces.planks(tint), surfaces.shingles('#78849c'), WHITE)
     leaf, door = pictures.braced(tint, '#f0e8d8'), min(height - 0.8, 4.4)
     for which in range(4):
@@ -55,8 +57,8 @@ def barn(scene, size, height, tint, words=None):
             buildings.doorway(scene, 0, pictures.gloom(), (door, door), WHITE)
             for x in (-door * 0.8, door * 0.8):
                 scene.panel(x, 0.1, -0.2, door * 0.6, door, leaf)
-            buildings.window(scene, 0, height + rise * 0.3, size=(rise / 3,) * 2,
-                             shutters='#f0e8d8', sill=WHITE)
+            buildings.window(scene, 0, height + rise * 0.3, size=(rise / 3,)
+                             * 2, shutters='#f0e8d8', sill=WHITE)
             lights.wall_lamp(scene, 0, door + 0.4)
             if words:
                 buildings.board(scene, 0, height - 0.2, 7.5,
@@ -79,19 +81,21 @@ def _barn_flank(scene, length):
 def farmhouse(scene, size):
     """Clapboard, two storeys, with a porch."""
     wall, cover = surfaces.siding('#f0e0b8'), surfaces.shingles('#588878')
-    buildings.shed(scene, size, 6.6, buildings.pitched(5.2), wall, cover, WHITE)
+    buildings.shed(scene, size, 6.6, buildings.pitched(5.2), wall, cover,
+                   WHITE)
     buildings.chimney(scene, 3, 1, 8, 5)
     for which in range(4):
         with side(scene, which, *size) as length:
             for x in bays(length, 2.9):
                 for y in (1.1, 4.4) if abs(x) > 1 else (4.4,):
-                    buildings.window(scene, x, y, shutters='#508878', sill=WHITE)
+                    buildings.window(scene, x, y, shutters='#508878',
+                                     sill=WHITE)
             buildings.doorway(scene, 0, frame=WHITE)
     with side(scene, FRONT, *size) as length:
         buildings.window(scene, 0, 7.8, 'red', sill=WHITE)
         half = length / 2
-        scene.face([(-half, 3, -3), (half, 3, -3), (half, 4, 0), (-half, 4, 0)],
-                   cover, both=True)
+        scene.face([(-half, 3, -3), (half, 3, -3), (half, 4, 0),
+                    (-half, 4, 0)], cover, both=True)
         for x in (-half + 0.2, -2, 2, half - 0.2):
             scene.beam((x, 0, -2.7), (x, 3.1, -2.7), 0.22, WHITE, 'Barrel')
         for x in (-half + 0.2, 2):
@@ -105,7 +109,8 @@ def windmill(scene):
     """The landmark: a stone-footed smock mill with ragged sails."""
     scene.keep_clear(0, 0, 5.5)
     scene.lathe((0, 0, 0), [(5.4, 0), (4.9, 4.5)], STONE, 8, 'Wall')
-    scene.lathe((0, 4.5, 0), [(4.9, -0.5), (6, 0), (4.6, 0.2)], WOOD)
+    scene.lathe((0, 4.5, 0), [(4.9, -0.5), (6, 0), (4.6, 0.2)],
+                props.BOARDS)
     scene.lathe((0, 4.5, 0), [(4.7, 0), (2.9, 10)], surfaces.siding('#f0e0c8'),
                 8, 'Wall')
     scene.lathe((0, 14.3, 0), [(3.7, 0), (2.8, 2.2), (0, 4.2)],
@@ -117,7 +122,8 @@ def windmill(scene):
                 lights.wall_lamp(scene, 1.5, 3)
             with scene.at(z=-3.95, y=7, pitch=9):
                 buildings.window(scene, 0, 0)
-    scene.beam((0, 14.5, -2), (0, 14.5, -5.4), 0.9, DARK_WOOD, sides=6, tip=0.5)
+    scene.beam((0, 14.5, -2), (0, 14.5, -5.4), 0.9, DARK_WOOD, sides=6,
+               tip=0.5)
     scene.lamp((0, 11, -9), WARM, 14, 1)
     for roll in range(32, 360, 90):
         with scene.at(z=-5, y=14.5, roll=roll):
@@ -131,7 +137,7 @@ def maize(scene, size):
     """A field too thick to walk through."""
     width, depth = size
     scene.box((0, 0, 0), (width - 1.2, CORN_HEIGHT - 0.9, depth - 1.2),
-              surfaces.straw('#787840'), top=surfaces.leaves('#98984c'))
+              surfaces.straw('#787840'), top=surfaces.straw('#a09c50'))
     scene.box((0, 0, 0), (width - 0.4, CORN_HEIGHT - 0.6, depth - 0.4), None,
               'Ground')
     for which in range(4):
@@ -139,8 +145,8 @@ def maize(scene, size):
             spots = bays(length, 3.4)
             for x in spots:
                 _stalks(scene, x, 0.1, length / len(spots) + 0.4, 7)
-    for x in bays(width - 2, 3.6):
-        for z in bays(depth - 2, 3):
+    for x in bays(width - 2, 3):
+        for z in bays(depth - 2, 2):
             with scene.at(y=0.9):
                 _stalks(scene, x, z, 3.8, 70)
 
@@ -156,8 +162,8 @@ def scarecrow(scene):
     coat = surfaces.cloth(scene.pick(('#7858a0', '#4878a0')))
     with scene.at(lean=0.1):
         scene.beam((0, 0, 0), (0, 2.6, 0), 0.14, WOOD, 'Barrel')
-        scene.lathe((0, 1.2, 0), [(0.55, 0), (0.3, 0.7), (0.45, 1.3), (0, 1.5)],
-                    coat, 5)
+        scene.lathe((0, 1.2, 0),
+                    [(0.55, 0), (0.3, 0.7), (0.45, 1.3), (0, 1.5)], coat, 5)
         for x in (-1, 1):
             scene.beam((0, 2.4, 0), (x, 2.3, 0), 0.28, coat, tip=1.4)
             scene.beam((x, 2.3, 0), (x * 1.45, 2.1, 0), 0.3, HAY, tip=0.1)
@@ -193,8 +199,8 @@ def gourd(scene):
     """A pumpkin still growing."""
     rind = surfaces.plain(scene.pick(('#f08428', '#e8a030')))
     with scene.at(scale=scene.random.uniform(0.6, 1.1)):
-        scene.lathe((0, 0, 0), [(0.35, 0), (0.5, 0.28), (0.32, 0.55), (0, 0.5)],
-                    [rind, rind.shaded(0.82)], 6)
+        scene.lathe((0, 0, 0), [(0.35, 0), (0.5, 0.28), (0.32, 0.55),
+                                (0, 0.5)], [rind, rind.shaded(0.82)], 6)
         scene.cover(ring(1.5, 4), cutouts.litter('#58884c', '#78a050'), 5)
 
 
@@ -241,10 +247,10 @@ def _yard(scene):
     scene.put(windmill, 36, 35, 35)
     scene.put(props.lookout, 19, -8, 0, 8)
     ground.place(scene, tractor, ((-12, 15, 150), (42, -20, 20)), room=2.2)
-    ground.place(scene, props.cart, ((13, 18, 20), (-18, -7, -30), (-6, 43, 0)),
-                room=2.2)
+    ground.place(scene, props.cart,
+                 ((13, 18, 20), (-18, -7, -30), (-6, 43, 0)), room=2.2)
     ground.place(scene, haystack, ((-22, 17), (21, 10), (-12, -8), (42, -40),
-                                  (22, -38)), room=2)
+                                   (22, -38)), room=2)
     poles = ((-13, 11), (-9, -9), (9, -9), (14, 11))
     for x, z in poles:
         scene.put(lights.pole_lamp, x, z, 90 if x > 0 else -90)
@@ -261,11 +267,11 @@ def _yard(scene):
 def _fields(scene):
     buildings.fill(scene, [(maize, area, 0) for area in FIELDS])
     for z in range(-40, -19, 4):
-        scene.floor((24, z - 1.1, 41, z + 1.1), TILLED, 1)
-        ground.line_with(scene, (24, z), (41, z), (gourd,) * 5 + (props.pumpkin,),
-                        3)
+        ground.track(scene, [(24.5, z), (40.5, z)], 1.7, TILLED, 1)
+        ground.line_with(scene, (24, z), (41, z),
+                         (gourd,) * 5 + (props.pumpkin,), 3)
     ground.place(scene, scarecrow, ((38, -26, 20), (26, -38, 150),
-                                   (-21.5, -29, 70), (-49, 22, -90)), room=1)
+                                    (-21.5, -29, 70), (-49, 22, -90)), room=1)
     ground.patch(scene, (13, -25), 5.5, TILLED, 1, 0.5)
     for corners in ([(6, -23), (6, -18), (11, -18)],
                     [(15, -18), (20, -18), (20, -32)], [(6, -32), (6, -28)],
@@ -277,12 +283,12 @@ def _fields(scene):
         (-42, -7), (-43, 14), (22, 42)), plants.AUTUMN + ('#a8b848',))
     ground.place(scene, lights.street_lamp, ((-28, 31.5),))
     ground.place(scene, plants.dead_tree, ((-7, -16), (43, 19), (8, -49)))
-    props.fence(scene, [(-58, -58), (58, -58), (58, 58), (-58, 58), (-58, -58)],
-                surfaces.planks('#987050'), 2.2)
+    props.fence(scene, [(-58, -58), (58, -58), (58, 58), (-58, 58),
+                        (-58, -58)], surfaces.planks('#987050'), 2.2)
     scene.put(props.gateway, 0, -54, 0, 10,
               pictures.sign('HOLLOW ACRES', '#584030'))
     ground.place(scene, props.hoarding, ((-5, -38, -90), (50.5, -25, 90),
-                                        (4, 50, 0), (-50, 30, -90)), room=2)
+                                         (4, 50, 0), (-50, 30, -90)), room=2)
 
 
 def build(scene):

@@ -22,16 +22,16 @@ STOREY = 3.5
 PLACES = {
     'gate': (0, -49), 'drive': (0, -30), 'crossing': (0, -11),
     'forecourt_west': (-11, 4), 'forecourt_east': (11, 4),
-    'main_door': (0, 15), 'cross_road_w': (-35, -10), 'cross_road_e': (37, -10),
-    'west_end': (-52, -10), 'east_end': (52, -10), 'west_lane': (-35, 16),
-    'garden': (-47, 8), 'garden_north': (-47, 32), 'nw_corner': (-35, 43),
-    'back_lane': (0, 43), 'ne_corner': (37, 43), 'morgue_door': (-20, 45),
-    'boiler_yard': (29, 53), 'laundry_alley': (-7, 53),
-    'ambulance_bay': (37, 12), 'east_alley': (52, 26),
-    'ward_lane_w': (-39, -30), 'ward_lane_e': (-21, -30),
-    'ward_end': (-30, -48), 'sw_corner': (-51, -48), 'helipad': (27, -28),
-    'camp_gate': (8, -28), 'camp_north': (27, -17), 'camp_south': (27, -46),
-    'camp_east': (44, -28), 'se_corner': (48, -51),
+    'main_door': (0, 15), 'cross_road_w': (-35, -10),
+    'cross_road_e': (37, -10), 'west_end': (-52, -10), 'east_end': (52, -10),
+    'west_lane': (-35, 16), 'garden': (-47, 8), 'garden_north': (-47, 32),
+    'nw_corner': (-35, 43), 'back_lane': (0, 43), 'ne_corner': (37, 43),
+    'morgue_door': (-20, 45), 'boiler_yard': (29, 53),
+    'laundry_alley': (-7, 53), 'ambulance_bay': (37, 12),
+    'east_alley': (52, 26), 'ward_lane_w': (-39, -30),
+    'ward_lane_e': (-21, -30), 'ward_end': (-30, -48), 'sw_corner': (-51, -48),
+    'helipad': (27, -28), 'camp_gate': (8, -28), 'camp_north': (27, -17),
+    'camp_south': (27, -46), 'camp_east': (44, -28), 'se_corner': (48, -51),
     'perch': (24, 10.5, 3), 'flight_1': (0, 11, -48), 'flight_2': (0, 11, -10),
     'flight_3': (-36, 12, -9), 'flight_4': (-38, 14, 43),
     'flight_5': (38, 14, 43), 'flight_6': (38, 12, -10),
@@ -61,8 +61,9 @@ def gas_bottles(scene):
     """Three cylinders."""
     for x, tint in ((-0.45, '#48a8d0'), (0, '#e8e8e0'), (0.5, '#58b878')):
         with scene.at(x, scene.jitter(0.2), lean=0.08):
-            scene.lathe((0, 0, 0), [(0.22, 0), (0.22, 1.2), (0, 1.55)],
-                        surfaces.plain(tint), 5, 'Iron')
+            scene.lathe((0, 0, 0), [(0.22, 0), (0.22, 1.1), (0.07, 1.28)],
+                        surfaces.plates(tint), 6, 'Iron')
+            scene.lathe((0, 1.26, 0), [(0.05, 0), (0.13, 0.2)], IRON, 4)
 
 
 def skip(scene):
@@ -125,8 +126,8 @@ def _facade(scene, length, floors, light):
                 buildings.bill(scene, x, 1)
             else:
                 buildings.window(scene, x, floor * STOREY + 1.25,
-                                 scene.pick((light, light, 'warm')), (1.7, 1.7),
-                                 sill=TRIM)
+                                 scene.pick((light, light, 'warm')),
+                                 (1.7, 1.7), sill=TRIM)
 
 
 def block(scene, size, floors, wall, words=None, sides=range(4)):
@@ -165,7 +166,8 @@ def ward(scene, size, words):
                 if index == 3:
                     buildings.doorway(scene, x, pictures.gloom(), frame=TRIM)
                 else:
-                    buildings.window(scene, x, 1.2, 'sick', (1.4, 2), sill=TRIM)
+                    buildings.window(scene, x, 1.2, 'sick', (1.4, 2),
+                                     sill=TRIM)
 
 
 def entrance(scene):
@@ -180,7 +182,8 @@ def entrance(scene):
         scene.lamp((0, 15, -2.5), SICK, 10, 1.1)
         for x in bays(11, 2.7):
             buildings.window(scene, x, 9.4, 'sick', (1.4, 2.4), sill=TRIM)
-        buildings.doorway(scene, 0, pictures.window('sick', 'lurker').glowing(),
+        buildings.doorway(scene, 0,
+                          pictures.window('sick', 'lurker').glowing(),
                           (3.2, 3.6), TRIM)
         for x in (-3.8, 3.8):
             buildings.bill(scene, x, 0.9, 2.6)
@@ -196,7 +199,7 @@ def entrance(scene):
 
 def angel(scene):
     """A hooded, winged statue on the roundabout."""
-    marble = surfaces.plaster('#d8e8e0')
+    marble = surfaces.plaster('#c8a868')
     scene.lathe((0, 0, 0), [(4, 0), (3.9, 0.9), (1, 1)], HEDGE, 10, 'Wall')
     scene.box((0, 0.8, 0), (2.2, 1.7, 2.2), surfaces.stone('#c0c8c8'), 'Wall',
               0.8)
@@ -251,18 +254,20 @@ BUILDINGS = (
 
 def _garden(scene):
     scene.floor((-57, -4, -40, 42), LAWN, 2)
-    scene.floor((-49.5, -4, -44.5, 42), surfaces.dirt('#c8b898'), 3)
+    scene.floor((-49.5, -4, -44.5, 42), surfaces.dirt('#a89888'), 3)
     for west, south, east, north in (
             (-41.2, -4, -40, 6), (-41.2, 10, -40, 17), (-41.2, 23, -40, 30),
             (-41.2, 34, -40, 42), (-57, -4, -51, -2.8), (-57, 12, -52, 13.2),
             (-57, 27, -52, 28.2)):
         with buildings.plot(scene, (west, south, east, north)) as size:
-            scene.box((0, 0, 0), (size[0], 1.7, size[1]), HEDGE, 'Ground', 0.94)
+            scene.box((0, 0, 0), (size[0], 1.7, size[1]), HEDGE, 'Ground',
+                      0.94)
     scene.put(gazebo, -47, 20, 30)
-    ground.place(scene, plants.tree, ((-54, 2), (-54, 9), (-54, 33), (-53, 40)),
-                ('#e890b0', '#d070a0', '#f0b0c0'))
-    ground.place(scene, props.bench, ((-43, 2, 90), (-51, 5, -90),
-                                     (-43, 37, 90)))
+    ground.place(scene, plants.tree,
+                 ((-54, 2), (-54, 9), (-54, 33), (-53, 40)),
+                 ('#e890b0', '#d070a0', '#f0b0c0'))
+    ground.place(scene, props.bench,
+                 ((-43, 2, 90), (-51, 5, -90), (-43, 37, 90)))
     ground.place(scene, lights.street_lamp, ((-43, 12), (-51, 30), (-51, -1)))
     ground.scatter(scene, (-56, -2, -51, 41), 40, (plants.weeds, plants.bush))
 
@@ -276,9 +281,9 @@ def _camp(scene):
     for x, z in ring(10, 10):
         lights.bulb(scene, (27 + x, 0.15, z - 28), '#ff6050')
         scene.lamp((27 + x, 0.6, z - 28), '#ff4030', 2.6, 0.9)
-    ground.place(scene, field_tent, ((52, -20, 90), (52, -34, 90), (52, -43, 80),
-                                    (12, -51, 180), (39, -51, 175),
-                                    (21, -51.5, 185)), room=4.2)
+    ground.place(scene, field_tent,
+                 ((52, -20, 90), (52, -34, 90), (52, -43, 80), (12, -51, 180),
+                  (39, -51, 175), (21, -51.5, 185)), room=4.2)
     for corners in ([(8, -44), (8, -33)], [(8, -23), (8, -16), (20, -16)],
                     [(34, -16), (46, -16)]):
         props.fence(scene, corners, cutouts.railing('#90a8b0'), 2.4, STEEL,
@@ -286,26 +291,27 @@ def _camp(scene):
     scene.put(props.gateway, 8, -28, 90, 10,
               pictures.sign('QUARANTINE', '#e8b828', '#302020'), STEEL)
     ground.place(scene, lights.pole_lamp, ((16, -17, -40), (42, -17, 40),
-                                          (44, -41, 130), (13, -42, 220)),
-                WARM, STEEL)
+                                           (44, -41, 130), (13, -42, 220)),
+                 WARM, STEEL)
     ground.place(scene, props.brazier, ((47, -25), (31, -50)), room=1)
     for start, end in (((47, -17), (47, -47)), ((35, -46), (10, -45)),
                        ((9.5, -17.5), (20, -17.5))):
-        ground.line_with(scene, start, end, (gurney, gas_bottles, barrier,
-                                            props.crates), 4.5)
+        ground.line_with(scene, start, end,
+                         (gurney, gas_bottles, barrier, props.crates), 4.5)
 
 
 def _grounds(scene):
-    props.wall(scene, [(-6, -56), (-30, -56), (-57, -56), (-57, -20), (-57, 14),
-                       (-57, 58), (0, 58), (58, 58), (58, -4), (58, -30),
-                       (58, -56), (30, -56), (6, -56)], BRICK, 3.4, TRIM)
+    props.wall(scene, [(-6, -56), (-30, -56), (-57, -56), (-57, -20),
+                       (-57, 14), (-57, 58), (0, 58), (58, 58), (58, -4),
+                       (58, -30), (58, -56), (30, -56), (6, -56)], BRICK, 3.4,
+               TRIM)
     props.fence(scene, [(-6, -56), (6, -56)], cutouts.railing('#485060'), 3.2,
                 IRON, 'Iron')
     scene.put(props.gateway, 0, -55, 0, 11,
               pictures.sign('NO VISITORS', '#286860'), TRIM)
     for start, end in (((-8, -55), (-56, -55)), ((-56, -54), (-56, -5))):
         ground.line_with(scene, start, end, (plants.bush, plants.dead_tree,
-                                            props.hoarding, plants.bush), 5)
+                                             props.hoarding, plants.bush), 5)
     for z in range(-52, -12, 6):
         scene.floor((-0.15, z, 0.15, z + 3), ROAD_PAINT)
     for x in range(-54, 56, 6):
@@ -318,15 +324,16 @@ def _grounds(scene):
         (15, 15), (-32, -4), (-40, -15), (-38, -45), (-20, -53), (-32, 28),
         (-23, -35), (-37, -24), (12, 40), (-14, 40), (32, 34), (52, -6),
         (31.5, 12), (31.5, -1), (-37, -19), (-52, -46), (-31.5, 12), (43, 30)))
-    ground.place(scene, ambulance, ((42, 5, 60), (42.5, 17, 110), (-12, 19, 10),
-                                   (44, -13, 5)), room=3)
-    ground.place(scene, props.car, ((-24, -2, 4), (5.5, -46, 95), (-46, -53, 10),
-                                   (22, -2, 175)), room=2.5)
+    ground.place(scene, ambulance, ((42, 5, 60), (42.5, 17, 110),
+                                    (-12, 19, 10), (44, -13, 5)), room=3)
+    ground.place(scene, props.car, ((-24, -2, 4), (5.5, -46, 95),
+                                    (-46, -53, 10), (22, -2, 175)), room=2.5)
     ground.place(scene, plants.tree, ((-7, -50), (-55, -52), (-12, -47)),
-                ('#e890b0', '#f0b0c0'))
+                 ('#e890b0', '#f0b0c0'))
     ground.place(scene, props.brazier, ((6.5, -14), (-36, -53)), room=1)
     ground.place(scene, gurney, ((-6, 13, 30), (40, 0, 70), (6, -41, 100)))
-    ground.place(scene, barrier, ((-4, -52, 10), (4, -18, -20), (-55, -12, 90)))
+    ground.place(scene, barrier,
+                 ((-4, -52, 10), (4, -18, -20), (-55, -12, 90)))
 
 
 def _services(scene):
@@ -356,7 +363,7 @@ def build(scene):
     ground.terrain(scene, surfaces.asphalt('#8c8c94'), (-57, -56, 58, 58))
     scene.floor((-57, -56, -6, -15), LAWN, 1)
     ground.track(scene, [(-39, -16), (-39, -48), (-21, -48), (-21, -16)], 4,
-                surfaces.dirt('#c8b898'), 3)
+                 surfaces.dirt('#a89888'), 3)
     buildings.fill(scene, BUILDINGS)
     scene.keep_clear(0, 20, 6.5)
     scene.put(entrance, 0, 22)
@@ -365,12 +372,16 @@ def build(scene):
     for _, (west, south, east, north), *_ in BUILDINGS:
         scene.floor((west - 1.5, south - 1.5, east + 1.5, north + 1.5), PAVING,
                     2.5)
+    for x in (46, 49, 55):
+        scene.keep_clear(x, 26, 1.5)
     for _, area, *_ in BUILDINGS:
         buildings.surround(scene, area, CLUTTER, 7.5)
     ground.stain(scene, (-54, -54, 54, 46), 150, (
         cutouts.litter('#e8e8d8', '#c8d8d0'), cutouts.litter(*plants.AUTUMN),
         cutouts.puddle('#588898'), cutouts.litter('#88a850', '#c0b048'),
-        cutouts.puddle('#983038')))
+        cutouts.puddle('#983038'),
+        cutouts.litter('#e890b0', '#f0b0c0')))
+    ground.stain(scene, (-54, -13, 54, -7), 7, [cutouts.manhole()])
     ground.belt(scene, 65, 76, plants.fir)
     ground.belt(scene, 80, 36, lambda scene: buildings.far_house(
         scene, ('#90b0a8', '#a8a898'), ('#487078',), 'sick', (12, 22)))

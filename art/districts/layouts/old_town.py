@@ -6,7 +6,7 @@ from districts.kit.buildings import FRONT, bays, plot, side
 from districts.kit.props import DARK_WOOD
 from districts.kit.scene import Mood, ring
 
-MOOD = Mood(fog='#54508c', zenith='#161438', shadow='#8088c0', moon='#485468',
+MOOD = Mood(fog='#54508c', zenith='#161438', shadow='#9498d0', moon='#485468',
             moon_yaw=-32)
 WALLS = ('#f4dca8', '#f0b088', '#b8d8c0', '#e8a8a0', '#f0e4d0', '#b0c0e0')
 ROOFS = ('#c05848', '#5c8898', '#9860a0', '#c87c48', '#6870a8')
@@ -40,11 +40,10 @@ PLACES = {
     'bell_lane': (9.5, 31), 'market': (-32, -30), 'churchyard': (27, 19),
     'chapel_door': (31, 25), 'rat_alley': (22, -33), 'cat_alley': (-23, 33),
     'owl_alley': (-32, 23), 'west_yard': (-56, -19), 'east_yard': (56, 8),
-    'north_yard': (9, 56), 'south_yard': (-24, -56),
-    'perch': (12.5, 8, -22), 'flight_1': (0, 13, -46), 'flight_2': (0, 12, -20),
-    'flight_3': (-11, 11, 0), 'flight_4': (0, 11, 14),
-    'flight_5': (24, 12, 9), 'flight_6': (46, 13, 9),
-    'flight_7': (46, 13, -46),
+    'north_yard': (9, 56), 'south_yard': (-24, -56), 'perch': (12.5, 8, -22),
+    'flight_1': (0, 13, -46), 'flight_2': (0, 12, -20),
+    'flight_3': (-11, 11, 0), 'flight_4': (0, 11, 14), 'flight_5': (24, 12, 9),
+    'flight_6': (46, 13, 9), 'flight_7': (46, 13, -46),
 }
 VIEWS = ((0, 1.7, -34, 0, -4), (-13, 1.7, -15, 35, -4), (-46, 1.7, -40, 0, 0),
          (20, 1.7, 9, 40, -3), (-24, 1.7, -20, 225, 0), (-42, 1.7, 1.5, 90, 0),
@@ -190,14 +189,16 @@ def chapel(scene):
     for which in range(4):
         with side(scene, which, *size) as length:
             for x in bays(length, 4):
-                scene.box((x + 1.9, 0, -0.3), (0.9, 5.5, 1.2), STONE, taper=0.5)
+                scene.box((x + 1.9, 0, -0.3), (0.9, 5.5, 1.2), STONE,
+                          taper=0.5)
                 if x or which != FRONT:
                     scene.face([(x - 0.7, 2, -0.1), (x + 0.7, 2, -0.1),
                                 (x + 0.7, 4.4, -0.1), (x, 5.4, -0.1),
                                 (x - 0.7, 4.4, -0.1)], glass, 'Glass')
                     scene.lamp((x, 3, -1.4), '#e070d0', 6, 0.7)
     with side(scene, FRONT, *size):
-        buildings.doorway(scene, 0, pictures.window('sick', 'lurker').glowing(),
+        buildings.doorway(scene, 0,
+                          pictures.window('sick', 'lurker').glowing(),
                           (2.2, 3.4), STONE)
         props.round_plate(scene, (0, 7.6, -0.1), 1.7, glass)
         scene.lamp((0, 2, -2), lights.SICK, 11, 1)
@@ -220,8 +221,9 @@ def _churchyard(scene):
                     [(33, 13), (41, 13), (41, 20)], [(41, 25), (41, 41)]):
         props.fence(scene, corners, cutouts.railing('#585870'), 2.1, STONE,
                     'Iron')
-    for x, z in ((17, 16), (20, 17), (22.5, 15.5), (17, 28), (20, 30), (17, 33),
-                 (21, 35), (35.5, 16), (38.5, 17), (36, 19), (22, 26.5)):
+    for x, z in ((17, 16), (20, 17), (22.5, 15.5), (17, 28), (20, 30),
+                 (17, 33), (21, 35), (35.5, 16), (38.5, 17), (36, 19),
+                 (22, 26.5)):
         scene.put(grave, x, z, scene.jitter(20))
         scene.put(plants.weeds, x + 0.6, z - 0.3)
     for x, z in ((17.5, 38), (39, 26), (16, 18.5)):
@@ -327,21 +329,23 @@ def build(scene):
         _block(scene, area)
     for part in (_square, _market, _churchyard, _outer_rows):
         part(scene)
-    for x, z in ((-4, -38), (4, -24), (-30, 5), (-39, -2), (24, -14), (38, -20),
-                 (36, 5), (13, 33), (-22, 24), (21, -29), (-30, -18)):
+    for x, z in ((-4, -38), (4, -24), (-30, 5), (-39, -2), (24, -14),
+                 (38, -20), (36, 5), (13, 33), (-22, 24), (21, -29),
+                 (-30, -18)):
         scene.put(lights.street_lamp, x, z)
     for start, end in (((-5, 6.3, -36), (5, 6.3, -34)),
                        ((-34, 6.3, -3), (-36, 6.3, 6)),
                        ((30, 6.3, -21), (32, 6.3, -13))):
         lights.festoon(scene, start, end)
     lights.bunting(scene, (-5, 6.4, -27), (5, 6.8, -25))
-    for x, z, yaw in ((-49, -30, 82), (33, -49, 8), (49, 18, 100), (-10, 49, 0)):
+    for x, z, yaw in ((-49, -30, 82), (33, -49, 8), (49, 18, 100),
+                      (-10, 49, 0)):
         scene.keep_clear(x, z, 2.5)
         scene.put(props.car, x, z, yaw)
     for area in BLOCKS:
         buildings.surround(scene, area, CLUTTER, 7.5)
     ground.stain(scene, (-50, -50, 50, 50), 190, (
         cutouts.litter(*plants.AUTUMN), cutouts.litter(*plants.AUTUMN),
-        cutouts.puddle('#6878b0')))
+        cutouts.puddle('#606890')))
     ground.belt(scene, 70, 40,
-               lambda scene: buildings.far_house(scene, WALLS, ROOFS))
+                lambda scene: buildings.far_house(scene, WALLS, ROOFS))

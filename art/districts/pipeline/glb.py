@@ -134,5 +134,5 @@ def write_collision(path, colliders):
             for corner in (polygon[0], polygon[i], polygon[i + 1])])
         points, indices = np.unique(corners.round(3), axis=0,
                                     return_inverse=True)
-        roots.append(document.mesh_node(f'{tag}_all', points, indices))
+        roots.append(document.mesh_node(tag, points, indices))
     document.save(path, roots)

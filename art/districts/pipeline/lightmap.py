@@ -148,7 +148,8 @@ class Lightmap:
                         max(distance[i] - 0.5, 0))[0] is None:
                     total[near[i]] += colour * strength[i]
         light = np.zeros_like(position)
-        light[lit] = total
+        # Lamps that overlap must not add up to daylight.
+        light[lit] = total / np.hypot(1, total.max(1, keepdims=True) / 1.4)
         return light
 
     def _mottle_floor(self, light):

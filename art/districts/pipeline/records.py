@@ -14,9 +14,9 @@ def _numbers(values):
 
 def template_table(districts):
     """The lines of SceneModel.txt."""
-    return ''.join(f'{_identifier(index, template)},Scenery/{name}/{template}\n'
+    return ''.join(f'{_identifier(index, node)},Scenery/{name}/{node}\n'
                    for index, name in enumerate(districts)
-                   for template in TEMPLATES.values())
+                   for node in TEMPLATES.values())
 
 
 def describe(scene, district, renderers):
@@ -29,9 +29,9 @@ def describe(scene, district, renderers):
         'sky: sky.png',
         'light:',
         f'  direction: {_numbers(-mood.to_moon)}  # the way it shines',
-        '  color: "#c8b8a0"',
-        f'  sky: "{shade(mood.shadow, 1.2)}"',
-        '  ground: "#806860"',
+        '  color: "#b8a890"',
+        f'  sky: "{shade(mood.shadow, 1.4)}"',
+        '  ground: "#b09888"',
         'lightmaps: [lightmap0.jpg]',
         'records:']
     for template, count in renderers.items():

@@ -7,8 +7,8 @@ from scipy import ndimage
 from districts.kit.canvas import noise, rgb
 
 SHAPE = (1024, 2048)
-MOON_RADIUS = 5.5  # degrees
-MOON_RISE = 26  # degrees; lower than its light comes from, so that it is seen
+MOON_RADIUS = 5  # degrees
+MOON_RISE = 21  # degrees; lower than its light comes from, so that it is seen
 
 
 def _ramp(values, low, high):
@@ -21,8 +21,7 @@ def _blend(sky, colour, share):
 
 
 def paint_sky(mood):
-    """The picture; its middle column looks along +z, yaw growing rightwards.
-    """
+    """The picture; its middle looks along +z, and yaw grows rightwards."""
     rise, yaw = np.meshgrid(np.linspace(90, -90, SHAPE[0]),
                             np.linspace(-180, 180, SHAPE[1]), indexing='ij')
     aside = (yaw - mood.moon_yaw + 180) % 360 - 180
@@ -39,7 +38,8 @@ def paint_sky(mood):
 
     glow = np.exp(-from_moon / 11)[..., None] * _ramp(rise, 3, 16)
     _blend(sky, (pale + fog) / 1.7, glow * 0.85)
-    seas = 1 - 0.15 * _ramp(noise(SHAPE, 5, 3), 0.2, 0.8)
+    seas = 1 - 0.13 * _ramp(noise(SHAPE, 4, 3) + noise(SHAPE, 1.5, 7) / 2,
+                            -0.2, 1.2)
     _blend(sky, pale * seas, _ramp(-from_moon, -MOON_RADIUS - 0.2,
                                    -MOON_RADIUS + 0.1))
 
