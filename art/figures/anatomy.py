@@ -75,7 +75,8 @@ def trunk(figure, pelvis, belly, chest, neck=0.05, paunch=0.0):
 def neck_stump(figure, radius=0.05):
     """Raw flesh and a bone, hidden until the head comes off."""
     pen = figure.on("neck")
-    pen.paint(ball((0, 0.115 + radius / 2, 0.02), radius * 1.15), MEAT)
+    pen.paint(ball((0, 0.085 + radius, 0.02), radius * 1.5).rough(0.012, 60),
+              MEAT)
     pen.add(limb((0, 0.1, 0.02), (0, 0.125 + radius, 0.025), 0.018), BONE,
             0.004)
 

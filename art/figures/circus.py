@@ -159,7 +159,7 @@ def _muscles(figure, skin):
 
 def strongman():
     """The giant of the big top: leotard, moustache and mallet."""
-    skin = mottled("9fae9a", "7c8a96", 7)
+    skin = mottled("a3b48e", "7c8a96", 7)
     build = Build(leg=0.98, hip=0.18, torso=1.02, shoulder=0.5, arm=1.06,
                   head=1.85, stoop=0.13, clearance=14, ankle=0.11)
     figure = Figure(build, skin, triangles=2900)
@@ -172,7 +172,9 @@ def strongman():
     hips = figure.on("hips")
     suit = box((0, 0.15, 0), (0.4, 0.45, 0.5))
     for side in (1, -1):
-        suit |= stroke([(0.05, 0.5), (0.27, 1.1)], 0.17, 0.05, side)
+        for x in (1, -1):
+            strap = [(0.12 * x, 0.5), (0.27 * x, 0.75), (0.28 * x, 1.1)]
+            suit |= stroke(strap, 0.11, 0.035, side)
     hips.coat(suit, leotard, 0.01)
     hips.coat(band(0.07, 0.25), LEATHER, 0.02)
     hips.add(ball((0, 0.16, 0.285), (0.16, 0.125, 0.04)), GOLD, 0.004)
@@ -182,8 +184,8 @@ def strongman():
     legs(figure, (0.185, 0.115, 0.13, 0.075), leotard, 0.24,
          ("2a2026", "2a2026"), 1.9, boot=0.28)
     chest = figure.on("chest")
-    wound(chest, (-0.2, 0.16, 0.35), (0.07, 0.05, 0.03))
-    faces.stitches(chest.part.on("chest", 2.6), (-0.13, 0.11), (-0.02, 0.02), 6)
+    wound(chest, (-0.1, 0.15, 0.34), (0.05, 0.06, 0.03))
+    faces.stitches(chest.part.on("chest", 2.6), (0.06, 0.12), (0.01, 0.01), 6)
     neck_stump(figure, 0.13)
     _mallet(figure)
     head = figure.head

@@ -76,8 +76,7 @@ def crawler():
                   skull=(-15,), jaw=28, hand=(0.45, 1.35, 0.1, -60))
     pounced = pose(low, at=(0, -0.42, 0), hips=(70,), jaw=30,
                    hand=(-0.05, 0.5, 1.25))
-    curled = pose(falls.SUPINE, at=(0, -1.1, -0.2), hips=(90, 0, 0),
-                  arm=(10, 60, 30), leg=(10, 35, 50))
+    sprawled = pose(falls.FACE_DOWN, at=(0, -1.1, -0.2), leg=(5, 35, 50))
     flipped = pose(at=(0, -1.1, 0.1), hips=(-90,), loose=1, jaw=20,
                    skull=(10, 30), arm=(50, 30, 100, 60, 40), leg=(70, 25, 110))
     hiss = pose(low, hips=(70,), skull=(-30, 0, 40), jaw=30)
@@ -92,8 +91,7 @@ def crawler():
                                 1: low}),
         "Hurt0": falls.head_hit(low), "Shake": falls.shake(low),
         "Dead0": falls.fall(low, 1.3, {0.2: reared}, 0.55, flipped),
-        "Dead1": falls.fall(low, 1.3, {0.2: hiss}, 0.5,
-                            pose(curled, skull=(-20, 60)))}
+        "Dead1": falls.fall(low, 1.3, {0.2: hiss}, 0.5, sprawled)}
 
 
 def _clown(base):
@@ -122,7 +120,7 @@ def _clown(base):
 
 def clown_j():
     """Capers about, throws knives, and bowls his ball from overhead."""
-    base = pose(at=(0, -0.06, 0), skull=(0, 0, 10), arm=(15, 25, 55, 30),
+    base = pose(at=(0, -0.06, 0), skull=(0, 0, 10), arm=(15, 15, 60, 10),
                 foot=(0.1,), splay=0.3)
     holding = pose(base, OVERHEAD)
     return {
@@ -147,7 +145,8 @@ def strongman():
                 arm_l=(10, 8, 40, 20), arm_r=(14, 8, 50), splay=0.15,
                 foot_l=(0.1, 0, 0.08), foot_r=(0.1, 0, -0.08))
     flexed = pose(base, at=(0, -0.14, 0), spine=(-4,), chest=(-8,), jaw=20,
-                  skull=(4,), arm=(0, 78, 100, 0, 30, -90))
+                  skull=(4,), arm_l=(0, 78, 100, 0, 30, -90),
+                  arm_r=(10, 80, 25, 0, 0, -80))
     landed = pose(falls.CROUCHED, foot=(0.14,))
     flex = keyed(2, {0: base, 0.25: flexed,
                      0.5: offset(flexed, chest=(0, 14), skull=(0, 25)),
@@ -175,7 +174,7 @@ def hostage():
     cower = pose(at=(0, -0.2, -0.05), hips=(14,), spine=(8,), skull=(-14,),
                  arm=(50, 6, 130, 0, 0, 25), foot=(0.05,), splay=-0.25)
     waving = pose(at=(0, -0.02, 0), chest=(0, 0, 6), skull=(-5, 0, -8), jaw=5,
-                  arm_l=(10, 150, 15), arm_r=(45, 6, 125, 0, 0, 25),
+                  arm_l=(0, 150, 15, 0, 0, -80), arm_r=(45, 6, 125, 0, 0, 25),
                   foot=(0.05,))
     wide = offset(waving, arm_l=(0, -40), chest=(0, 0, -8))
     return {

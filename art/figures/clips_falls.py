@@ -4,10 +4,10 @@ from figures.clips_walker import PRONE, STAND, breathing
 from figures.posing import Clip, keyed, mirrored, offset, pose, wave
 
 SUPINE = pose(at=(0, -1.1, -0.6), hips=(-90,), skull=(6, 35), jaw=14, loose=1,
-              arm_l=(-6, 70, 12, 40), arm_r=(-8, 35, 10, -40),
+              arm_l=(-6, 70, 12, 40), arm_r=(-8, 35, 10, -85),
               leg_l=(0, 16, 6), leg_r=(12, 8, 30))
 FACE_DOWN = pose(at=(0, -1.1, 0.5), hips=(90,), skull=(-14, 65), loose=1,
-                 arm_l=(8, 125, 10, -60), arm_r=(8, 22, 6, 60),
+                 arm_l=(8, 125, 10, -60), arm_r=(8, 22, 6, 90),
                  leg_l=(4, 20, 14), leg_r=(3, 6, 4))
 KNEELING = pose(at=(0, -0.52, 0.1), hips=(6,), spine=(6,), skull=(14, 0, 14),
                 arm=(8, 8, 12), foot=(0.05, 0.02, -0.42, 70), jaw=16)
@@ -92,7 +92,7 @@ def _blown_back(distance, yaw):
                   spine=(16,), chest=(14,), skull=(20,), jaw=25, loose=1,
                   arm=(95, 35, 20), leg_l=(30, 14, 35), leg_r=(10, 10, 50))
     rest = pose(SUPINE, at=(0, -1.1, -distance), hips=(-90, yaw),
-                arm=(-6, 115, 14))
+                arm=(-6, 115, 14, -85))
     return fall(STAND, 1.4, {
         0.07: offset(STAND, at=(0, 0, -0.2), spine=(24,), arm=(50, 20)),
         0.24: flying}, 0.45, rest)

@@ -14,11 +14,13 @@ THROAT = "2a060c"
 INK = "1d1220"
 
 
-def skull(pen, skin, jaw=1.0, jowls=0.0, chin=1.0, drop=0.03):
+def skull(pen, skin, jaw=1.0, jowls=0.0, chin=1.0, drop=0.03, gaunt=True):
     """Cranium, cheeks, ears and a jaw that hangs `drop` open."""
     pen.add(ball((0, 0.168, 0.01), (0.118, 0.122, 0.132)), skin)
     pen.add(ball((0, 0.095, 0.052), (0.088, 0.075, 0.088)), skin, 0.03)
-    pen.pair.add(ball((0.07, 0.104, 0.085), (0.034, 0.025, 0.034)), skin, 0.02)
+    cheek = (ball((0.07, 0.104, 0.085), (0.034, 0.025, 0.034)) if gaunt
+             else ball((0.048, 0.085, 0.06), (0.046, 0.06, 0.058)))
+    pen.pair.add(cheek, skin, 0.02)
     lower = pen.moving_with("jaw")
     lower.add(ball((0, 0.045 - drop, 0.052), (0.068 * jaw, 0.052, 0.078)),
               skin, 0.02)
@@ -150,10 +152,10 @@ def helmet(figure):
     """A builder's hard hat, which takes head shots until it flies off."""
     pen = figure.carried("helmet", "skull", 170, figure.build.head, 0.8)
     paint = mottled("f5b417", "d98a12", 20)
-    pen.add(ball((0, 0.215, 0.008), (0.15, 0.14, 0.162)) & band(0.205, 1),
+    pen.add(ball((0, 0.215, 0.008), (0.156, 0.158, 0.17)) & band(0.205, 1),
             paint)
     pen.add(ball((0, 0.21, 0.035), (0.172, 0.014, 0.205)), paint, 0.012)
-    pen.add(ball((0, 0.235, 0.008), (0.028, 0.138, 0.162)) & band(0.22, 1),
+    pen.add(ball((0, 0.235, 0.008), (0.028, 0.154, 0.17)) & band(0.22, 1),
             "ffd23c", 0.006)
     pen.paint(band(0.232, 0.25), "3a2a20")
     pen.paint(spot(0.075, 0.29, 0.016).rough(0.006, 90), "5a4630")

@@ -6,7 +6,7 @@ ZONES = {"Body": ("hips", "spine", "chest"),
          "LeftArm": ("upper_arm_l", "forearm_l", "hand_l"),
          "RightArm": ("upper_arm_r", "forearm_r", "hand_r"),
          "LeftLeg": ("thigh_l", "shin_l"), "RightLeg": ("thigh_r", "shin_r")}
-GENEROSITY = 0.02  # metres by which a limb's shape is wider than the limb
+MARGIN = 0.025  # metres by which a shape is wider than the flesh
 
 
 def _shape(zone, bone, centre, radius, more=""):
@@ -23,10 +23,9 @@ def _fitted(zone, bone, skeleton, points):
     low, high = np.percentile(local, (2, 98), axis=0)
     half = (high - low) / 2
     axis = int(np.argmax(half))
-    margin = 0 if zone == "Body" else GENEROSITY
     across = np.delete(half, axis)
-    radius = (across.max() if zone == "Body" else across.mean()) + margin
-    height = 2 * max(half[axis] + margin, radius)
+    radius = (across.max() if zone == "Body" else across.mean()) + MARGIN
+    height = 2 * max(half[axis] + MARGIN, radius)
     return _shape(zone, bone, (low + high) / 2, radius,
                   f", height: {height:.3f}, axis: {'xyz'[axis]}")
 

@@ -52,9 +52,10 @@ def _shade(part, neighbours, points, smooth_normals):
     normals = part.normals(points)
     colour, glow = part.colours(points)
     relief = (normals - smooth_normals) @ KEY_LIGHT
-    light = 0.93 + 0.13 * normals[:, 1] + 0.3 * relief.clip(-0.8, 0.6)
+    light = 0.96 + 0.13 * normals[:, 1] + 0.3 * relief.clip(-0.8, 0.6)
     light += 0.045 * noise(points, 45) + 0.035 * noise(points, 150)
     light *= 0.8 + 0.2 * ramp(points[:, 1], 0, 0.7)
+    light *= 1 - 0.14 * ramp(noise(points, (19, 9, 19)), 0.1, 0.7)  # grime
     openness = _openness(part, neighbours, points, normals)[:, None]
     lit = colour * light[:, None] * (SHADOW + (1 - SHADOW) * openness)
     glow = glow[:, None]

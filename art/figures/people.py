@@ -29,7 +29,7 @@ def hero():
     """A flyer in a sheepskin jacket and a red scarf, goggles pushed up."""
     skin = mottled("e6a87e", "dc9a74")
     build = Build(leg=0.84, hip=0.1, torso=0.58, shoulder=0.235, arm=0.62,
-                  head=1.15, stoop=0, clearance=4)
+                  head=1.22, stoop=0, clearance=4)
     figure = Figure(build, skin, triangles=3600)
     figure.head.part.triangles = 1700
     jacket, trousers = mottled("8a5028", "6a3a1e"), mottled("56643e", "434f34")
@@ -69,7 +69,7 @@ def hero():
 
 
 def _hero_head(head, skin):
-    faces.skull(head, skin, jaw=1.12, chin=1.15, drop=0.008)
+    faces.skull(head, skin, jaw=1.12, chin=1.15, drop=0.004, gaunt=False)
     head.paint(spot(0, 0.005, 0.12, 0.075), "6a5048", 0.012, 0.42)
     head.pair.add(limb((0.02, 0.176, 0.126), (0.075, 0.185, 0.103), 0.013),
                   skin, 0.015)
@@ -112,12 +112,11 @@ def hostage():
     arms(figure, (0.04, 0.031, 0.034, 0.023), jacket, 0.8, size=0.95, nails="")
     legs(figure, (0.064, 0.038, 0.042, 0.024), "2c3a5c", 1,
          ("d2262c", "d2262c"), 0.95, boot=0.12)
-    hips.add(limb((0, 0.08, 0), (0, -0.2, 0), 0.105, 0.215) & band(-0.19, 0.12),
+    hips.add(limb((0, 0.08, 0), (0, -0.2, 0), 0.135, 0.235) & band(-0.17, 0.12),
              gores("d2262c", "f6f2e6", 8), 0.004)
     belt(hips, 0.115)
     head = figure.head
-    faces.skull(head, skin, jaw=0.88, chin=0.75, drop=0)
-    head.pair.add(ball((0.05, 0.08, 0.085), 0.042), skin, 0.02)
+    faces.skull(head, skin, jaw=0.88, chin=0.75, drop=-0.012, gaunt=False)
     faces.nose(head, skin, 0.6)
     head.pair.paint(spot(0.068, 0.095, 0.022), "ee7a70", 0.016, 0.55)
     faces.living_eyes(head, "3a9a5a", "7a3414", -0.014, 0.022)

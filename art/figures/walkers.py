@@ -30,7 +30,7 @@ def thin_walker():
     """A clerk, in what is left of his shirt and tie."""
     skin = mottled("93b878", "6f9a70")
     figure = Figure(Build(arm=0.66, head=1.35), skin, loses_limbs=True)
-    shirt = spattered(stripes("e4e0cc", "b9c6cc", 0.035, (1, 0, 0)), BLOOD, 0.2)
+    shirt = spattered(stripes("ddd6b8", "9fb0b8", 0.035, (1, 0, 0)), BLOOD, 0.3)
     trousers = mottled("3f5586", "34405f")
     trunk(figure, (0.135, 0.1, 0.095), (0.105, 0.14, 0.08),
           (0.16, 0.16, 0.115), 0.045)
@@ -86,7 +86,7 @@ def fat_butcher():
           0.095, paunch=0.07)
     hips, chest = figure.on("hips"), figure.on("chest")
     hips.coat(band(-0.3, 0.06), trousers)
-    chest.coat(torn(-0.2, 0.3), shirt)
+    chest.coat(torn(-0.2, 0.42), shirt)
     apron = spattered(mottled("f0ead6", "d6cbb0"), mottled("a3141a", BLOOD),
                       0.36, 10)
     bib = patch(0, 0.42, 0.16, 0.2) | patch(0, 0.1, 0.27, 0.24)
@@ -117,7 +117,7 @@ def fat_butcher():
     head.add(ball((0.01, 0.265, 0.01), (0.088, 0.07, 0.135), (0, 0, -10))
              & band(0.24, 1), spattered("f0ead6", BLOOD, 0.15), 0.004)
     head.paint(band(0.25, 0.268), "b42f2c")
-    faces.stitches(head, (0.03, 0.235), (0.095, 0.07), 6)
+    faces.stitches(head, (0.06, 0.11), (0.115, 0.04))
     return _finish(figure, 0.095)
 
 
@@ -141,7 +141,7 @@ def nurse():
     skin = mottled("a9b9d6", "8f95c2")
     build = Build(leg=0.82, torso=0.5, shoulder=0.165, arm=0.6, head=1.28)
     figure = Figure(build, skin, loses_limbs=True)
-    dress = spattered(mottled("eef4ee", "cfe2dc"), "a3141a", 0.2, 13)
+    dress = spattered(mottled("eef4ee", "cfe2dc"), "a3141a", 0.3, 15)
     trunk(figure, (0.15, 0.11, 0.11), (0.092, 0.13, 0.075),
           (0.135, 0.145, 0.1), 0.038)
     hips, chest = figure.on("hips"), figure.on("chest")
@@ -160,6 +160,8 @@ def nurse():
         figure.on(f"thigh_{side}").add(
             limb((-0.015, 0, 0), (-0.01, -0.25, 0), 0.095, 0.118)
             & torn(-0.23, 1, 0.02), dress, 0.03)
+    hips.add(ball((0, -0.1, 0), (0.17, 0.2, 0.118)) & torn(-0.22, 1, 0.02),
+             dress, 0.02)
     hips.coat(band(0.1, 0.15), "16a085", 0.005)
     for y in (-0.04, 0.04, 0.2, 0.27):
         hips.paint(spot(0, y, 0.009), "24484a")
@@ -179,9 +181,9 @@ def nurse():
         faces.stitches(head, (0.045 * x, 0.04), (0.088 * x, 0.085), 3)
         head.paint(stroke([(0.055 * x, 0.115), (0.057 * x, 0.08)], 0.004,
                           0.002), faces.INK)
-    head.add(box((0, 0.295, 0.05), (0.08, 0.043, 0.035), 0.02, (-12, 0, 0)),
+    head.add(box((0, 0.287, 0.05), (0.07, 0.042, 0.035), 0.02, (-12, 0, 0)),
              "f6faf6", 0.004)
-    _cross(head, 0, 0.305, 0.026)
+    _cross(head, 0, 0.298, 0.023)
     return _finish(figure, 0.038)
 
 
