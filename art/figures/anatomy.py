@@ -65,7 +65,7 @@ def trunk(figure, pelvis, belly, chest, neck=0.05, paunch=0.0):
     pen = figure.on("chest")
     pen.add(ball((0, 0.13 * build.torso, 0.005), chest), skin, 0.06)
     pen.pair.add(limb((0.02, 0.36 * build.torso, -0.01),
-                      (build.shoulder * 0.85, 0.3 * build.torso, 0),
+                      (build.shoulder * 0.72, 0.27 * build.torso, 0),
                       neck * 1.05, neck * 0.9), skin, 0.04)
     pen = figure.on("neck")
     pen.add(limb((0, -0.03, -0.01), (0, 0.08, 0.02), neck * 1.1, neck), skin,
@@ -113,7 +113,7 @@ def _segments(figure, part, bones, span, radii, cloth, cover):
 
 
 def _stump(pen, cut, root, girth, cloth):
-    sleeve = limb((0, -0.01, 0), (0, cut, 0), root + 0.01, girth + 0.02)
+    sleeve = limb((-0.01, -0.02, 0), (0, cut, 0), root + 0.006, girth + 0.02)
     pen.add(sleeve & torn(cut - 0.015, 1, 0.014), cloth, 0.02)
     pen.paint(limb((0, cut - 0.03, 0), (0, cut - 0.05, 0), girth), MEAT)
     pen.add(limb((0, cut, 0), (0, cut - 0.065, 0), 0.016, 0.02), BONE, 0.004)

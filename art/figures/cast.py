@@ -40,7 +40,7 @@ def _add_chunks(figure):
         pen.add(limb((0, 0, 0), (0.13, 0.04 * i, 0), 0.014, 0.02), BONE, 0.004)
 
 
-def sculpt(name, detail=1):
+def _sculpt(name, detail=1):
     """A figure, its meshes by name, and its two pictures."""
     figure = CAST[name][0]()
     if figure.loses_limbs:
@@ -82,9 +82,14 @@ def _remains(name, meshes, pictures):
     return document
 
 
+def make_close_up(name, path):
+    """Writes a finer model than the game's, to take pictures of."""
+    _model(name, *_sculpt(name, detail=4), CAST[name][1]()).save(path)
+
+
 def make(name):
     """Writes a figure's model, its facts and, for a walker, its remains."""
-    figure, meshes, pictures = sculpt(name)
+    figure, meshes, pictures = _sculpt(name)
     clips = CAST[name][1]()
     path = asset_path(f"models/figures/{name}.glb")
     _model(name, figure, meshes, pictures, clips).save(path)

@@ -2,17 +2,17 @@
 
 from figures.posing import Clip, footfall, keyed, mirrored, offset, pose, wave
 
-STAND = pose(at=(0, -0.05, 0), hips=(4, 0, 2), spine=(7,), chest=(8, 0, -5),
-             skull=(-16, 0, 9), arm_l=(24, 8, 32, 60, 15),
-             arm_r=(14, 8, 22, 50, 15), foot_l=(0.06, 0, 0.1),
+STAND = pose(at=(0, -0.05, 0), hips=(4, 0, 2), spine=(8,), chest=(12, 0, -7),
+             neck=(8,), skull=(-28, 0, 12), arm_l=(34, 15, 44, 60, 15),
+             arm_r=(22, 15, 28, 50, 15), foot_l=(0.06, 0, 0.1),
              foot_r=(0.06, 0, -0.1))
 PRONE = pose(at=(0, -1, -0.3), hips=(84,), spine=(-16,), chest=(-20,),
              neck=(-22,), skull=(-26,), loose=1, leg_l=(-6, 10, 25),
              leg_r=(-4, 14, 8), reach=1, hand=(0.14, -0.05, 0.5), splay=0.8)
 REACHING = pose(arm_l=(100, 4, 14, 85, 20), arm_r=(88, 6, 24, 85, 28))
-LOPSIDED = pose(chest=(10, 8, 13), skull=(-18, -8, -22),
+LOPSIDED = pose(chest=(10, 8, 13), skull=(-26, -8, -22),
                 arm_l=(104, 2, 18, 85, 22), arm_r=(22, 2, 10, 20, 10))
-GROPING = pose(spine=(14,), chest=(12,), skull=(-30, 0, 6),
+GROPING = pose(spine=(14,), chest=(12,), skull=(-36, 0, 6),
                arm=(52, 26, 62, 70, 20))
 
 
@@ -139,7 +139,7 @@ def spit():
 
 def walking_clips():
     """The standing, moving and attacking clips of a walker."""
-    charge = pose(STAND, hips=(14,), spine=(12,), skull=(-32,), jaw=16)
+    charge = pose(STAND, hips=(14,), spine=(12,), skull=(-42,), jaw=16)
     running = {"lift": 0.3, "duty": 0.38, "bounce": 0.035}
     return {
         "Idle0": breathing(STAND), "Idle1": breathing(PRONE, amount=0.7),

@@ -105,7 +105,7 @@ def good_dog():
     both = head.pair
     both.add(ball((0.11, 0.085, 0.015), (0.02, 0.075, 0.045), (0, 0, 24)),
              "7a421c", 0.01)
-    both.add(ball((0.045, 0.095, 0.105), 0.025), "ffffff", 0.002, glow=0.2)
+    both.add(ball((0.045, 0.095, 0.105), 0.025), "ffffff", 0.002)
     both.paint(spot(0.043, 0.095, 0.015), "2a160c")
-    both.paint(spot(0.048, 0.101, 0.004), "ffffff", glow=0.5)
+    both.paint(spot(0.048, 0.101, 0.004), "ffffff", glow=1)
     return figure

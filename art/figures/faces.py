@@ -55,11 +55,11 @@ def living_eyes(pen, iris, brow, scowl=0.012, lids=0.017):
     both.paint(spot(0.048, 0.15, 0.036, 0.028), "9a5f50", 0.012, 0.45)
     both.paint(spot(0.049, 0.149, 0.029, lids + 0.003, 6), INK)
     white = spot(0.048, 0.146, 0.026, lids, 6)
-    both.paint(white, "fbf6ee", glow=0.12)
+    both.paint(white, "ffffff")
     both.paint(spot(0.045, 0.148, 0.0145) & white, iris)
     both.paint(spot(0.045, 0.148, 0.0075), INK)
     for x in (0.05, -0.04):
-        pen.paint(spot(x, 0.153, 0.0036), "ffffff", glow=0.5)
+        pen.paint(spot(x, 0.153, 0.0036), "ffffff", glow=1)
     both.paint(stroke([(0.018, 0.186 - scowl), (0.055, 0.188),
                        (0.084, 0.18 + scowl / 3)], 0.008, 0.005), brow)
 
@@ -176,7 +176,7 @@ def pig_head(figure, offset=(0, 0, 0)):
              "f08596", 0.025)
     both.paint(spot(0.026, 0.09, 0.012, 0.02), "5c1c30")
     both.paint(spot(0.135, 0.07, 0.035), "f0607a", 0.02, 0.7)
-    both.paint(spot(0.072, 0.2, 0.034), "ffffff", glow=0.5)
+    both.paint(spot(0.072, 0.2, 0.034), "ffffff")
     both.paint(spot(0.064, 0.196, 0.016), INK)
     both.paint(stroke([(0, 0), (0.05, 0.002), (0.09, 0.03)], 0.006), "5c1c30")
 

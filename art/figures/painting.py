@@ -59,7 +59,7 @@ def _shade(part, neighbours, points, smooth_normals):
     openness = _openness(part, neighbours, points, normals)[:, None]
     lit = colour * light[:, None] * (SHADOW + (1 - SHADOW) * openness)
     glow = glow[:, None]
-    return np.hstack([lit * (1 - 0.75 * glow), colour * glow])
+    return np.hstack([lit * (1 - 0.75 * glow ** 2), colour * glow])
 
 
 def bake(meshes, size):

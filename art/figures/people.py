@@ -64,6 +64,7 @@ def hero():
             box((0.08, -0.2, 0.005), (0.022, 0.07, 0.048), 0.012), LEATHER,
             0.003)
     _shotgun(figure)
+    figure.anchors["muzzle"] = ("hand_r", (0.034, -0.78, 0.11))
     _hero_head(figure.head, skin)
     return figure
 

@@ -78,8 +78,8 @@ class Skeleton:
     def _limbs(self, side, sign):
         build = self.build
         upright = not build.four_legged
-        shoulder = (sign * build.shoulder, upright * 0.3 * build.torso, 0)
-        self._bone(f"upper_arm_{side}", "chest", shoulder, sign * 48 * upright)
+        shoulder = (sign * build.shoulder, upright * 0.27 * build.torso, 0)
+        self._bone(f"upper_arm_{side}", "chest", shoulder, sign * 42 * upright)
         self._bone(f"forearm_{side}", f"upper_arm_{side}",
                    (0, -build.arm / 2, 0))
         self._bone(f"hand_{side}", f"forearm_{side}", (0, -build.arm / 2, 0))
