@@ -176,7 +176,7 @@ def strongman():
             strap = [(0.12 * x, 0.5), (0.27 * x, 0.75), (0.28 * x, 1.1)]
             suit |= stroke(strap, 0.11, 0.035, side)
     hips.coat(suit, leotard, 0.01)
-    hips.coat(band(0.07, 0.25), LEATHER, 0.02)
+    hips.coat(band(0.07, 0.25) & suit, LEATHER, 0.02)
     hips.add(ball((0, 0.16, 0.285), (0.16, 0.125, 0.04)), GOLD, 0.004)
     for angle in np.radians(np.arange(0, 360, 72)):
         tip = (0.095 * np.sin(angle), 0.155 + 0.095 * np.cos(angle))

@@ -172,9 +172,9 @@ def strongman():
 def hostage():
     """Cowers and waves for help."""
     cower = pose(at=(0, -0.2, -0.05), hips=(14,), spine=(8,), skull=(-14,),
-                 arm=(50, 6, 130, 0, 0, 25), foot=(0.05,), splay=-0.25)
+                 arm=(32, 10, 128, 0, 0, 22), foot=(0.05,), splay=-0.25)
     waving = pose(at=(0, -0.02, 0), chest=(0, 0, 6), skull=(-5, 0, -8), jaw=5,
-                  arm_l=(0, 150, 15, 0, 0, -80), arm_r=(45, 6, 125, 0, 0, 25),
+                  arm_l=(0, 150, 15, 0, 0, -80), arm_r=(20, 10, 120, 0, 0, 35),
                   foot=(0.05,))
     wide = offset(waving, arm_l=(0, -40), chest=(0, 0, -8))
     return {

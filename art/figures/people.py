@@ -110,12 +110,12 @@ def hostage():
     hips.coat(band(0.15, 0.47) - patch(0, 0.3, 0.035, 0.2), jacket, 0.012)
     chest.pair.add(limb((0, 0.155, 0.075), (0.04, 0.15, 0.08), 0.01, 0.02),
                    "d2262c", 0.003)
-    arms(figure, (0.04, 0.031, 0.034, 0.023), jacket, 0.8, size=0.95, nails="")
     legs(figure, (0.064, 0.038, 0.042, 0.024), "2c3a5c", 1,
          ("d2262c", "d2262c"), 0.95, boot=0.12)
     hips.add(limb((0, 0.08, 0), (0, -0.2, 0), 0.135, 0.235) & band(-0.17, 0.12),
              gores("d2262c", "f6f2e6", 8), 0.004)
     belt(hips, 0.115)
+    arms(figure, (0.04, 0.031, 0.034, 0.023), jacket, 0.8, size=0.95, nails="")
     head = figure.head
     faces.skull(head, skin, jaw=0.88, chin=0.75, drop=-0.012, gaunt=False)
     faces.nose(head, skin, 0.6)
