@@ -26,7 +26,8 @@ CAST = {  # name: sculpture, clips
     "good_dog": (dogs.good_dog, clips_dog.good_dog),
     "hostage": (people.hostage, clips_cast.hostage),
     "hero": (people.hero, clips_cast.hero)}
-ATLAS = 1024  # pixels across
+ATLAS = 1024  # pixels across as baked; halved for the game, to save memory
+SEEN_LARGE = ("hero", "strongman")  # these keep the whole atlas
 
 
 def _add_chunks(figure):
@@ -52,8 +53,7 @@ def _sculpt(name, detail=1):
 
 
 def _model(name, figure, meshes, pictures, clips):
-    colour, glow = pictures
-    document = Document(name, colour, glow.reduce(2))
+    document = Document(name, *pictures)
     skeleton = figure.skeleton
     document.skin(skeleton)
     for part, mesh in meshes.items():
@@ -74,7 +74,7 @@ def _model(name, figure, meshes, pictures, clips):
 def _remains(name, meshes, pictures):
     """Loose pieces, each a rigid node at its own middle."""
     colour, glow = pictures
-    document = Document(name, colour.reduce(2), glow.reduce(4))
+    document = Document(name, colour.reduce(2), glow.reduce(2))
     for part, mesh in meshes.items():
         if part.startswith(("head", "chunk")) or part.endswith(("arm", "leg")):
             frame = transform(np.mean(mesh.points, axis=0))
@@ -89,7 +89,8 @@ def make_close_up(name, path):
 
 def make(name):
     """Writes a figure's model, its facts and, for a walker, its remains."""
-    figure, meshes, pictures = _sculpt(name)
+    figure, meshes, (colour, glow) = _sculpt(name)
+    pictures = colour.reduce(1 if name in SEEN_LARGE else 2), glow.reduce(4)
     clips = CAST[name][1]()
     path = asset_path(f"models/figures/{name}.glb")
     _model(name, figure, meshes, pictures, clips).save(path)

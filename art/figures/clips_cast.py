@@ -162,7 +162,7 @@ def strongman():
                      0.42, swing=38, bounce=0.04),
         "Attack0": _heave(base, base, 1.9, 0.55),
         "Attack1": moves.swipe(base, 1.7), "Provoke0": flex,
-        "Provoke1": moves.chest_beat(base), "Shake": falls.shake(base),
+        "Provoke1": moves.roar(base), "Shake": falls.shake(base),
         "Come0": keyed(3, {0: landed, 0.2: offset(landed, skull=(25,)),
                            0.42: flexed, 0.6: offset(flexed, skull=(-14, 20)),
                            0.78: offset(flexed, skull=(-14, -20)), 1: base}),

@@ -63,7 +63,7 @@ class Document:
 
     def _texture(self, picture):
         packed = io.BytesIO()
-        picture.save(packed, "JPEG", quality=80, optimize=True)
+        picture.save(packed, "JPEG", quality=88, subsampling=0, optimize=True)
         image = self._append("images", {
             "mimeType": "image/jpeg",
             "bufferView": self._view(packed.getvalue())})
