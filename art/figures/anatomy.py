@@ -134,7 +134,8 @@ def _hand(part, side, colour, size=1.3, nails=BLOOD, fists=""):
     pen.add(ball((0, -0.045, 0), (0.024, 0.055, 0.044)), colour, 0.02)
     for z in (-0.028, 0, 0.028):
         if side in fists:
-            joints = [(0.004, -0.088, z), (-0.03, -0.108, z), (-0.05, -0.07, z)]
+            joints = [(0.004, -0.088, z), (-0.03, -0.108, z),
+                      (-0.05, -0.07, z)]
             pen.add(chain(joints, 0.018, 0.015), colour, 0.004)
             continue
         joints = [(0, -0.08, z), (0, -0.13, z * 1.6), (-0.03, -0.175, z * 1.8)]

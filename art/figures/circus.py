@@ -31,7 +31,8 @@ def _second_head(figure, glow):
 
 def _knife(figure, side, name):
     pen = figure.carried(name, f"hand_{side}", 90, 1.45)
-    pen.add(limb((-0.027, -0.08, -0.06), (-0.027, -0.08, 0.07), 0.015), LEATHER)
+    pen.add(limb((-0.027, -0.08, -0.06), (-0.027, -0.08, 0.07), 0.015),
+            LEATHER)
     pen.add(ball((-0.027, -0.08, 0.23), (0.009, 0.038, 0.19)),
             spattered("dfe8ee", BLOOD, 0.25, 25), 0.004)
     pen.add(ball((-0.027, -0.08, 0.065), (0.018, 0.06, 0.014)), GOLD, 0.004)
@@ -112,7 +113,8 @@ def clown_k():
     _knife(figure, "l", "left_weapon")
     head = figure.head
     faces.skull(head, GREASEPAINT, jaw=0.9, chin=0.8, drop=0.035)
-    head.moving_with("jaw").add(limb((0, -0.03, 0.1), (0, -0.075, 0.135), 0.028,
+    head.moving_with("jaw").add(limb((0, -0.03, 0.1), (0, -0.075, 0.135),
+                                     0.028,
                                      0.011), GREASEPAINT)
     head.pair.paint(stroke([(0.052, 0.125), (0.06, 0.06)], 0.014, 0.001),
                     faces.INK)
@@ -134,7 +136,8 @@ def clown_k():
 
 def _mallet(figure):
     pen = figure.carried("right_weapon", "hand_r", 220, 2.6, 0.6)
-    pen.add(limb((-0.027, -0.08, -0.08), (-0.027, -0.08, 0.36), 0.015), LEATHER)
+    pen.add(limb((-0.027, -0.08, -0.08), (-0.027, -0.08, 0.36), 0.015),
+            LEATHER)
     drum = limb((0, -0.2, 0), (0, 0.2, 0), 0.078) & band(-0.125, 0.125)
     pen.add(drum.placed((-0.027, -0.08, 0.37), (0, 0, 0)),
             spattered(stripes(RED, "f0ead6", 0.1), BLOOD, 0.2, 25), 0.004)
@@ -153,7 +156,8 @@ def _muscles(figure, skin):
         arm.add(ball((0.03, -0.04, 0), (0.19, 0.2, 0.19)), skin, 0.02)
         arm.add(ball((0, -0.3, 0.06), (0.135, 0.17, 0.15)), skin, 0.02)
         figure.on(f"forearm_{side}").add(
-            limb((0, -0.34, 0), (0, -0.5, 0), 0.145, 0.115) & band(-0.5, -0.34),
+            limb((0, -0.34, 0), (0, -0.5, 0), 0.145, 0.115) & band(-0.5,
+                                                                   -0.34),
             dots(LEATHER, "d8dce0", 6, 0.12), 0.004)
 
 
@@ -165,7 +169,8 @@ def strongman():
     figure = Figure(build, skin, triangles=2900)
     figure.head.part.triangles = 1300
     leotard = spattered(stripes("c81f2a", "f0e6cc", 0.17), BLOOD, 0.1, 8)
-    trunk(figure, (0.29, 0.2, 0.22), (0.29, 0.3, 0.25), (0.46, 0.34, 0.3), 0.13,
+    trunk(figure, (0.29, 0.2, 0.22), (0.29, 0.3, 0.25), (0.46, 0.34, 0.3),
+          0.13,
           paunch=0.03)
     arms(figure, (0.15, 0.11, 0.155, 0.085), skin, 0, size=2.6, fists="lr")
     _muscles(figure, skin)

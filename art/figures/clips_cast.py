@@ -5,7 +5,8 @@ from figures import clips_walker as moves
 from figures.clips_walker import STAND, breathing, gait
 from figures.posing import Clip, footfall, keyed, mirrored, offset, pose, wave
 
-OVERHEAD = pose(spine=(-2,), chest=(-4,), skull=(0,), arm=(168, 14, 24, 0, -30))
+OVERHEAD = pose(spine=(-2,), chest=(-4,), skull=(0,),
+                arm=(168, 14, 24, 0, -30))
 
 
 def walker():
@@ -78,13 +79,15 @@ def crawler():
                    hand=(-0.05, 0.5, 1.25))
     sprawled = pose(falls.FACE_DOWN, at=(0, -1.1, -0.2), leg=(5, 35, 50))
     flipped = pose(at=(0, -1.1, 0.1), hips=(-90,), loose=1, jaw=20,
-                   skull=(10, 30), arm=(50, 30, 100, 60, 40), leg=(70, 25, 110))
+                   skull=(10, 30), arm=(50, 30, 100, 60, 40),
+                   leg=(70, 25, 110))
     hiss = pose(low, hips=(70,), skull=(-30, 0, 40), jaw=30)
     return {
         "Idle0": breathing(low, 1.6), "Come0": breathing(low, 1.6),
         "Walk0": Clip(0.8, scuttle, True, 0.5 / 0.55, rate=24),
         "Run0": Clip(0.4, scuttle, True, 0.5 / 0.55, rate=40),
-        "Attack0": keyed(1.3, {0: low, 0.3: reared, 0.45: reared, 0.56: pounced,
+        "Attack0": keyed(1.3, {0: low, 0.3: reared, 0.45: reared,
+                               0.56: pounced,
                                0.75: offset(low, at=(0, 0, 0.2)), 1: low},
                          blow=0.55, rate=20),
         "Provoke0": keyed(1.4, {0: low, 0.3: hiss, 0.7: mirrored(hiss),
@@ -98,7 +101,8 @@ def _clown(base):
     laugh = pose(base, spine=(-12,), chest=(-12,), skull=(-8,), jaw=28,
                  arm_l=(20, 25, 95, 0, 0, 60), arm_r=(85, 10, 10))
     giggles = {0.2 + 0.1 * i: offset(laugh, chest=(12 * (i % 2),),
-                                     at=(0, -0.04 * (i % 2)), jaw=-25 * (i % 2))
+                                     at=(0, -0.04 * (i % 2)),
+                                     jaw=-25 * (i % 2))
                for i in range(7)}
     groping = pose(base, at=(0.06, -0.14, 0), chest=(0, 15, 12),
                    skull=(15, 0, 28), arm_l=(140, 30, 85), arm_r=(110, 45, 60))
@@ -152,7 +156,8 @@ def strongman():
                      0.5: offset(flexed, chest=(0, 14), skull=(0, 25)),
                      0.75: offset(flexed, chest=(0, -14), skull=(0, -25)),
                      1: base})
-    hurts = {f"Hurt{i}": falls.stagger(base, spine=(bow, yaw), chest=(bow, yaw),
+    hurts = {f"Hurt{i}": falls.stagger(base, spine=(bow, yaw),
+                                       chest=(bow, yaw),
                                        arm=(40, 30))
              for i, (bow, yaw) in enumerate(((-16, 0), (-6, 20), (14, -16)))}
     return {
@@ -192,7 +197,8 @@ def hero():
                  skull=(2, 8, 2), arm_r=(22, 20, 128, 0, 0, -28),
                  arm_l=(-22, 36, 85, 0, 0, 78), foot_l=(0.1, 0, -0.03),
                  foot_r=(0.14, 0, 0.12))
-    aiming = pose(at=(0, -0.08, 0), hips=(0, 25), chest=(3, 22), skull=(3, -42),
+    aiming = pose(at=(0, -0.08, 0), hips=(0, 25), chest=(3, 22),
+                  skull=(3, -42),
                   arm_r=(88, 44, 5), arm_l=(-10, 22, 60),
                   foot_l=(0.16, 0, -0.22), foot_r=(0.1, 0, 0.28))
     return {"Idle0": breathing(proud, 4, 0.45),

@@ -168,7 +168,8 @@ def head_hit(base=STAND, seconds=0.6):
 
 def falling_clips():
     """A walker's hurts, deaths and entrances."""
-    left_arm = {"chest": (-8, 36, -6), "spine": (0, 14), "skull": (0, -24, -14),
+    left_arm = {"chest": (-8, 36, -6), "spine": (0, 14),
+                "skull": (0, -24, -14),
                 "arm_l": (-55, 35, 15), "arm_r": (25, 0, 30), "jaw": 18}
     return {
         "Hurt0": head_hit(), "Hurt1": flinch(STAND, **left_arm),

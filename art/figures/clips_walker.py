@@ -24,7 +24,8 @@ def breathing(base, seconds=2.4, amount=1.0):
         return offset(base, at=(0.025 * slow, 0.008 * quick, 0),
                       chest=(2.5 * quick, 4 * late, 3 * late),
                       skull=(-3 * quick, 9 * slow, 6 * late), jaw=5 * quick,
-                      arm_l=(6 * late, 2 * quick), arm_r=(-6 * late, 2 * quick),
+                      arm_l=(6 * late, 2 * quick),
+                      arm_r=(-6 * late, 2 * quick),
                       tail=(0, 25 * wave(t, 4)))
     return Clip(seconds, pose_at, loops=True, rate=10)
 
@@ -36,7 +37,8 @@ def gait(base, seconds, stride, lift=0.1, duty=0.6, limp=0.0, swing=8,
         step, late = wave(t, 1, 0.25), wave(t, 1, 0.12)
         sway, beat = wave(t, 1, -0.05), wave(t, 2, -0.35 + 0.5 * (duty < 0.5))
         moving = pose(base, foot_l=footfall(t, stride, lift, duty),
-                      foot_r=footfall(t + 0.5, stride, lift * (1 - limp), duty))
+                      foot_r=footfall(t + 0.5, stride, lift * (1 - limp),
+                                      duty))
         return offset(
             moving, foot=(0.02,),
             at=(0.007 * roll * sway,
@@ -108,7 +110,8 @@ def roar(base=STAND, seconds=1.8):
     howl = pose(base, at=(0, -0.1, 0.04), spine=(-8,), chest=(-14,),
                 skull=(4,), jaw=30, arm=(35, 72, 70, 20, 0, -50))
     return keyed(seconds, {
-        0: base, 0.2: pose(base, at=(0, -0.16, -0.05), spine=(22,), chest=(20,),
+        0: base, 0.2: pose(base, at=(0, -0.16, -0.05), spine=(22,),
+                           chest=(20,),
                            arm=(45, 0, 100, 30)),
         0.38: howl, 0.52: offset(howl, skull=(0, 20, 8)),
         0.66: offset(howl, skull=(0, -20, -8)), 0.8: howl, 1: base})

@@ -19,7 +19,8 @@ def _dog(coat, paws, waist):
     figure.on("chest").add(ball((0, 0, -0.03), (0.145, 0.18, 0.2)), coat, 0.05)
     figure.on("neck").add(limb((0, -0.02, -0.03), (0, 0.05, 0.1), 0.11, 0.078),
                           coat, 0.04)
-    figure.on("tail").add(chain([(0, 0, 0), (0, 0.06, -0.12), (0, 0.19, -0.19)],
+    figure.on("tail").add(chain([(0, 0, 0), (0, 0.06, -0.12),
+                                 (0, 0.19, -0.19)],
                                 0.036, 0.014), coat)
     for side in "lr":
         for bones, girth in ((("upper_arm", "forearm", "hand"), 0.068),

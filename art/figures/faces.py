@@ -39,7 +39,8 @@ def skull(pen, skin, jaw=1.0, jowls=0.0, chin=1.0, drop=0.03, gaunt=True):
 def dead_eyes(pen, glow, brow, sizes=(1.0, 1.0), socket="33202f", scowl=0.026):
     """Burning eyes in dark sockets under a heavy brow; left size first."""
     for x, size in zip((0.05, -0.05), sizes):
-        pen.paint(spot(x, 0.143, 0.043 * size, 0.043 * size), socket, 0.01, 0.8)
+        pen.paint(spot(x, 0.143, 0.043 * size, 0.043 * size), socket, 0.01,
+                  0.8)
         pen.carve(ball((x, 0.148, 0.138), (0.036 * size, 0.033 * size, 0.03)),
                   socket, 0.012)
         pen.add(ball((x, 0.148, 0.108), 0.028 * size), glow, 0.002, glow=1)

@@ -33,7 +33,8 @@ def _fitted(zone, bone, skeleton, points):
 def _hit_shapes(figure, worn):
     skeleton, scale = figure.skeleton, figure.build.head
     centre = (0, 0.04, 0.09) if figure.build.four_legged else (0, 0.12, 0.03)
-    lines = [_shape("Head", "skull", np.multiply(centre, scale), 0.165 * scale)]
+    lines = [_shape("Head", "skull", np.multiply(centre, scale),
+                    0.165 * scale)]
     if "helmet" in figure.parts:
         lines.append(_shape("Helmet", "skull", (0, 0.235 * scale, 0.02),
                             0.165 * scale))

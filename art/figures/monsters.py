@@ -85,7 +85,8 @@ def crawler():
     faces.hair_cap(head, locks, 0.235, 0.05)
     for z, end in ((0.06, -0.1), (-0.01, -0.06), (-0.07, -0.02)):
         head.pair.add(chain([(0.085, 0.23, z), (0.128, 0.12, z),
-                             (0.125, end, z + 0.01)], 0.036, 0.01), locks, 0.01)
+                             (0.125, end, z + 0.01)], 0.036, 0.01), locks,
+                      0.01)
     faces.dead_eyes(head, "ff2a2a", skin, (1.1, 1.1), "1a0c14", 0.036)
     faces.nose_hole(head)
     faces.maw(head, 0.05, 0.048, 6, 0.028)

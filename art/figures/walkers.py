@@ -30,7 +30,8 @@ def thin_walker():
     """A clerk, in what is left of his shirt and tie."""
     skin = mottled("93b878", "6f9a70")
     figure = Figure(Build(arm=0.66, head=1.35), skin, loses_limbs=True)
-    shirt = spattered(stripes("ddd6b8", "9fb0b8", 0.035, (1, 0, 0)), BLOOD, 0.3)
+    shirt = spattered(stripes("ddd6b8", "9fb0b8", 0.035, (1, 0, 0)), BLOOD,
+                      0.3)
     trousers = mottled("3f5586", "34405f")
     trunk(figure, (0.135, 0.1, 0.095), (0.105, 0.14, 0.08),
           (0.16, 0.16, 0.115), 0.045)
