@@ -97,6 +97,6 @@ def make(name):
     worn = [mesh for mesh in meshes.values() if not mesh.part.carried_by]
     path.with_suffix(".yaml").write_text(facts.describe(figure, worn, clips))
     if figure.loses_limbs:
-        _remains(
-            name, meshes, pictures).save(path.with_stem(f"remains_{name}"))
+        remains = _remains(name, meshes, pictures)
+        remains.save(path.with_stem(f"remains_{name}"))
     print(name, sum(len(mesh.triangles) for mesh in worn), "triangles")

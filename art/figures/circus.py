@@ -114,8 +114,8 @@ def clown_k():
     head = figure.head
     faces.skull(head, GREASEPAINT, jaw=0.9, chin=0.8, drop=0.035)
     head.moving_with("jaw").add(limb((0, -0.03, 0.1), (0, -0.075, 0.135),
-                                     0.028,
-                                     0.011), GREASEPAINT)
+                                     0.028, 0.011),
+                                GREASEPAINT)
     head.pair.paint(stroke([(0.052, 0.125), (0.06, 0.06)], 0.014, 0.001),
                     faces.INK)
     faces.dead_eyes(head, "3affb0", GREASEPAINT, socket="140c1c", scowl=0.042)
@@ -156,8 +156,8 @@ def _muscles(figure, skin):
         arm.add(ball((0.03, -0.04, 0), (0.19, 0.2, 0.19)), skin, 0.02)
         arm.add(ball((0, -0.3, 0.06), (0.135, 0.17, 0.15)), skin, 0.02)
         figure.on(f"forearm_{side}").add(
-            limb((0, -0.34, 0), (0, -0.5, 0), 0.145, 0.115) & band(-0.5,
-                                                                   -0.34),
+            limb((0, -0.34, 0), (0, -0.5, 0), 0.145, 0.115)
+            & band(-0.5, -0.34),
             dots(LEATHER, "d8dce0", 6, 0.12), 0.004)
 
 
@@ -170,8 +170,7 @@ def strongman():
     figure.head.part.triangles = 1300
     leotard = spattered(stripes("c81f2a", "f0e6cc", 0.17), BLOOD, 0.1, 8)
     trunk(figure, (0.29, 0.2, 0.22), (0.29, 0.3, 0.25), (0.46, 0.34, 0.3),
-          0.13,
-          paunch=0.03)
+          0.13, paunch=0.03)
     arms(figure, (0.15, 0.11, 0.155, 0.085), skin, 0, size=2.6, fists="lr")
     _muscles(figure, skin)
     hips = figure.on("hips")

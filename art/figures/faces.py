@@ -7,8 +7,7 @@ the nose near z = 0.17.
 import numpy as np
 
 from figures.anatomy import BLOOD, BONE, MEAT
-from figures.shapes import (ball, band, box, chain, limb, mottled, ring, spot,
-                            stroke)
+from figures.shapes import ball, band, box, limb, mottled, ring, spot, stroke
 
 THROAT = "2a060c"
 INK = "1d1220"

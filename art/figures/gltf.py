@@ -88,11 +88,10 @@ class Document:
 
     def node(self, name, parent=None, matrix=np.eye(4), **more):
         """Adds a named node under another, or under the scene."""
+        rotation = Rotation.from_matrix(matrix[:3, :3]).as_quat()
         self.nodes[name] = self._append("nodes", {
             "name": name, "translation": matrix[:3, 3].tolist(),
-            "rotation": Rotation.from_matrix(matrix[:3,
-                                                    :3]).as_quat().tolist(),
-            **more})
+            "rotation": rotation.tolist(), **more})
         if parent:
             siblings = self.json["nodes"][self.nodes[parent]].setdefault(
                 "children", [])
@@ -157,7 +156,7 @@ class Document:
         text = json.dumps(self.json, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
         chunks = (struct.pack("<I4s", len(text), b"JSON") + text
-                  + struct.pack("<I4s", len(self.binary),
-                                b"BIN") + self.binary)
+                  + struct.pack("<I4s", len(self.binary), b"BIN")
+                  + self.binary)
         path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks))
                          + chunks)
