@@ -96,6 +96,7 @@ def unwrap(meshes):
     thing = _link(
         np.concatenate([_smoothed(m) * m.part.texels for m in meshes]),
         np.concatenate([m.triangles + s for m, s in zip(meshes, starts)]))
+    bpy.ops.object.select_all(action="DESELECT")  # or they are unwrapped too
     bpy.context.view_layer.objects.active = thing
     thing.select_set(True)
     bpy.ops.object.mode_set(mode="EDIT")
