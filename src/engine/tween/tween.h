@@ -61,13 +61,18 @@ class Tween {
   static Tween Number(Object& target, std::function<float()> get, std::function<void(float)> set, float to,
                       float seconds);
 
-  // Any component with `Alpha()` and `SetAlpha()`: an image, a text, a group.
+  // Any component with a `color` or an `alpha`: an image, a text, a group.
   template <typename Fading>
   static Tween Fade(Fading& component, float to, float seconds) {
-    const Ref<Fading> ref = component;
+    const auto alpha = [ref = Ref<Fading>(component)]() -> float& {
+      if constexpr (requires { ref->color; }) {
+        return ref->color.a;
+      } else {
+        return ref->alpha;
+      }
+    };
     return Number(
-        component.object(), [ref] { return ref->Alpha(); }, [ref](float alpha) { ref->SetAlpha(alpha); }, to,
-        seconds);
+        component.object(), alpha, [alpha](float value) { alpha() = value; }, to, seconds);
   }
 
   // Options, each returning the tween again.

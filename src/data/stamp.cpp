@@ -1,0 +1,20 @@
+#include "data/stamp.h"
+
+#include "engine/core/parse.h"
+#include "engine/core/store.h"
+
+namespace data {
+
+std::string NowStamp() { return std::to_string(engine::Clock::Now()); }
+
+Ticks StampTicks(const std::string& stamp) {
+  return std::max<Ticks>(engine::ParseNumber<Ticks>(stamp).value_or(0), 0);
+}
+
+Ticks TicksSince(const std::string& stamp) { return engine::Clock::Now() - StampTicks(stamp); }
+
+std::string LoadStamp(const std::string& key) {
+  return std::to_string(StampTicks(engine::Store::GetString(key)));
+}
+
+}  // namespace data

@@ -1,0 +1,20 @@
+// Time stamps: the decimal text of a tick count, "0" for never.
+#pragma once
+
+#include <string>
+
+#include "engine/core/clock.h"
+
+namespace data {
+
+using Ticks = engine::Clock::Ticks;
+inline constexpr Ticks kTicksPerMinute = 60 * engine::Clock::kTicksPerSecond;
+
+std::string NowStamp();
+
+// A text that is no tick count reads as never.
+Ticks StampTicks(const std::string& stamp);
+Ticks TicksSince(const std::string& stamp);  // negative for a stamp in the future
+std::string LoadStamp(const std::string& key);
+
+}  // namespace data

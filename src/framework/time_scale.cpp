@@ -1,0 +1,35 @@
+#include "framework/time_scale.h"
+
+#include "engine/core/time.h"
+
+namespace framework {
+namespace {
+
+struct Pauses {
+  int pauseNum = 0;
+  float normalTimeScale = 1;
+};
+
+Pauses& State() { return engine::Service<Pauses>(); }
+
+}  // namespace
+
+void TimeScale::SetPause(bool isPause) {
+  if (!isPause && !GetCurIsPause()) return;
+  State().pauseNum += isPause ? 1 : -1;
+  engine::Time::SetScale(GetCurIsPause() ? 0 : State().normalTimeScale);
+}
+
+void TimeScale::SetNormalTimeScale(float timeScale) {
+  State().normalTimeScale = timeScale;
+  if (!GetCurIsPause()) engine::Time::SetScale(timeScale);
+}
+
+int TimeScale::pauseNum() { return State().pauseNum; }
+
+void TimeScale::Reset() {
+  State().pauseNum = 0;
+  engine::Time::SetScale(State().normalTimeScale);
+}
+
+}  // namespace framework
