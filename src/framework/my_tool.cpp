@@ -43,7 +43,7 @@ void MyTool::SetCheckEfficiency(const Action& action, int Num) {
 int MyTool::GetAddRandom(int num) { return num < 2 ? 1 : num + Random::Range(0, 10); }
 
 void MyTool::SetDrawGizmosStraight(std::span<const Vec3> points, Color color) {
-  for (std::size_t i = 1; i < points.size(); ++i) DebugDraw::Line(points[i - 1], points[i], color);
+  for (std::size_t i = 1; i < points.size(); ++i) DebugLine(points[i - 1], points[i], color);
 }
 
 void MyTool::SetDrawGizmosCurved(std::span<const Vec3> points, Color color) {
