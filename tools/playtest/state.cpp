@@ -1,20 +1,48 @@
 #include "playtest/state.h"
 
+#include "data/data_manager.h"
+#include "data/hand_offs.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/ui/queries.h"
+#include "framework/panels/ui_manager.h"
+#include "framework/time_scale.h"
 #include "playtest/session.h"
 
 namespace playtest {
+namespace {
 
-std::vector<std::string> OpenPanels() { return {}; }
+using data::DataManager;
+using framework::EnumUIType;
+
+std::vector<std::string> Names(const std::vector<EnumUIType>& panels) {
+  std::vector<std::string> names;
+  for (const EnumUIType panel : panels) names.push_back(ToString(panel));
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> OpenPanels() { return Names(framework::UIManager::mInstance().OpenPanels()); }
 
 Json State() {
-  return {{"timeScale", engine::Time::Scale()},
+  const DataManager* player = DataManager::Instance.Get();  // the SDK's test scene has none
+  return {{"panels", OpenPanels()},
+          {"history", player ? Names(player->uiPanels) : Names({})},
+          {"level", player ? player->curSelectChapterI : -1},
+          {"timeScale", engine::Time::Scale()},
+          {"pauses", framework::TimeScale::pauseNum()},
           {"texts", engine::VisibleTexts()},
           {"objects", engine::Scene::ObjectCount()}};
 }
 
-void OpenPanel(const std::string& identifier) { throw Failure("there is no panel " + identifier); }
+void OpenPanel(const std::string& identifier) {
+  const EnumUIType panel = framework::ParseUIType(identifier);
+  if (!engine::Template::Find(framework::UIPathDefines::GetPrefabPathByType(panel))) {
+    throw Failure("there is no panel " + identifier);
+  }
+  data::OpenAndRemember(panel);
+}
 
 }  // namespace playtest

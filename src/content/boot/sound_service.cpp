@@ -1,0 +1,80 @@
+#include <fmt/format.h>
+
+#include "content/boot/boot.h"
+#include "framework/sound_manager.h"
+
+namespace content {
+namespace {
+
+using engine::AudioClip;
+using framework::SoundManager;
+
+AudioClip Music(std::string_view name) { return AudioClip::Load(fmt::format("music/{}.ogg", name)); }
+AudioClip Sound(std::string_view name) { return AudioClip::Load(fmt::format("sounds/{}.ogg", name)); }
+
+SoundManager::Clips Takes(std::string_view name, int count, AudioClip (*load)(std::string_view) = Sound) {
+  SoundManager::Clips takes;
+  for (int take = 0; take < count; ++take) takes.push_back(load(fmt::format("{}_{}", name, take)));
+  return takes;
+}
+
+void SetMusicAndVoice(SoundManager& sounds) {
+  sounds.ef_UI = Music("menu");
+  sounds.GameBGMInner = Takes("battle", 4, Music);
+  sounds.bg_boss = Music("battle_3");
+  sounds.xiaochouUpBall = Music("clown_ball");
+
+  sounds.headShootPlayerAc = Takes("hero_head_shot", 4);
+  sounds.enemyWaveUnlockAc = Takes("hero_wave", 3);
+  sounds.gameStartAc = Takes("hero_start", 4);
+  sounds.playerSkillAc = Takes("hero_skill", 3);
+  sounds.playerHurtAc = Sound("hero_hurt");
+  sounds.oilBoxDeadPlayerAc = Sound("hero_barrel_0");
+}
+
+void SetEffects(SoundManager& sounds) {
+  sounds.normalEnemyDead = Takes("walker_death", 3);
+  sounds.nurseEnemyDead = Takes("nurse_death", 3);
+  sounds.butchEnemyDead = Takes("butcher_death", 3);
+  sounds.headShootAudioClip = Takes("head_shot", 3);
+  sounds.enemyBornAudioClip = {Sound("walker_groan_0"), Sound("walker_groan_1"), Sound("butcher_groan_0"),
+                               Sound("spitter_groan_1")};
+  sounds.playerHurtAudioClip = Sound("player_hit");
+  sounds.oilBoxDeadAudioClip = Sound("explosion");
+  sounds.iceSkillAudioClip = Sound("ice_freeze");
+  sounds.pigHeadHitAudioClip = Sound("pig_hit");
+  sounds.goodDogComeAudioClip = Sound("dog_come");
+  sounds.planeflyAudioClip = Sound("plane");
+  sounds.boomSkillButtonAudiClip = Sound("alarm_throw");
+  sounds.boomSkillbgAudioClip = Sound("alarm_clock");
+  sounds.xiaochouHeadHit = Sound("clown_head_hit");
+  sounds.xiaochouHide = Sound("clown_hide");
+  sounds.xiaochouBoxHit = Sound("clown_box_hit");
+  sounds.xiaochouCome = Sound("clown_come");
+  sounds.HitFanClip = Sound("windmill");
+  sounds.enemyColideelevtric = Sound("electric_shock");
+  sounds.liudanBoom = Sound("grenade_explosion");
+  sounds.liudanFire = Sound("shot_17");
+  sounds.liudanRefreshBullet = Sound("reload_launcher");
+  sounds.laserFire = Sound("shot_16");
+
+  sounds.ClickStartGame = Sound("ui_start_level");
+  for (const char* name : {"play", "button", "back", "buy", "upgrade", "win", "lose", "star", "award"}) {
+    sounds.uiBtnAudioClip.push_back(Sound(fmt::format("ui_{}", name)));
+  }
+}
+
+}  // namespace
+
+void AddSoundService(engine::Object& scene) {
+  engine::Object& root = scene.AddChild("SoundManager");
+  auto& sounds = root.Add<SoundManager>();
+  for (auto* source : {&sounds.bgAS, &sounds.effectAS, &sounds.speakAS, &sounds.uiBtnAS, &sounds.playerSpeakAs}) {
+    *source = root.Add<engine::AudioSource>();
+  }
+  sounds.bgAS->loop = true;
+  SetMusicAndVoice(sounds);
+  SetEffects(sounds);
+}
+
+}  // namespace content
