@@ -1,0 +1,80 @@
+#include "content/levels/level_table.h"
+
+#include <fmt/format.h>
+
+#include "content/levels/district.h"
+#include "content/levels/enemy_kinds.h"
+#include "engine/assets/files.h"
+
+namespace content {
+
+using namespace engine;
+using battle::ChapterType;
+
+namespace {
+
+constexpr float kDefaultFlightHeight = 8;  // metres
+
+std::string LevelPath(int index) { return fmt::format("levels/{:02}.yaml", index); }
+
+ChapterType ReadKind(const Yaml& file) {
+  if (!file.Has("kind")) return ChapterType::普通关卡;
+  return file["kind"].OneOf<ChapterType>({{"normal", ChapterType::普通关卡},
+                                          {"boss", ChapterType::Boss关卡},
+                                          {"plane", ChapterType::飞机关卡},
+                                          {"gold_pig", ChapterType::金猪关卡},
+                                          {"endless", ChapterType::无尽关卡},
+                                          {"sniper", ChapterType::狙击关卡}});
+}
+
+battle::LevelReward ReadReward(const Yaml& reward) {
+  reward.AllowKeys({"gold", "diamonds", "experience", "chips"});
+  return {reward.Get("gold", 0), reward.Get("diamonds", 0), reward.Get("experience", 0),
+          reward.Get("chips", 0)};
+}
+
+battle::LevelGoal ReadGoal(const Yaml& goal) {
+  battle::LevelGoal result;
+  for (const auto& [key, count] : goal.Entries()) {
+    if (key == "task") continue;
+    const EnemyKind* kind = FindEnemyKind(key);
+    if (!kind || kind->IsBoss()) count.Fail(fmt::format("\"{}\" is no kind whose kills are counted", key));
+    result.enemyGoal.push_back({kind->monster, count.Int(), goal["task"].Text()});
+  }
+  if (result.enemyGoal.empty()) goal.Fail("the goal names no kind of enemy");
+  return result;
+}
+
+}  // namespace
+
+Yaml LevelFile(int index) { return Yaml::Load(LevelPath(index)); }
+
+battle::LevelInfor ReadLevelInfor(const Yaml& file) {
+  file.AllowKeys({"district", "kind", "description", "difficulty", "reward", "level", "speed", "height",
+                  "time", "goal", "loop", "route"});
+  battle::LevelInfor level;
+  level.chapterName = file["district"].Text();
+  if (std::ranges::find(kDistricts, level.chapterName) == kDistricts.end()) {
+    file["district"].Fail(fmt::format("there is no district \"{}\"", level.chapterName));
+  }
+  level.curType = ReadKind(file);
+  level.description = file["description"].Text();
+  level.difficulty = file.Get("difficulty", "Normal");
+  if (file.Has("reward")) level.reward = ReadReward(file["reward"]);
+
+  const bool isSniper = level.curType == ChapterType::狙击关卡;
+  if (isSniper) level.levelGoals = {ReadGoal(file["goal"])};
+  if (isSniper || level.curType == ChapterType::金猪关卡) level.cutTime = file["time"].Int();
+  if (level.curType == ChapterType::飞机关卡) level.flyChapterHigh = file.Get("height", kDefaultFlightHeight);
+  return level;
+}
+
+std::vector<battle::LevelInfor> ReadLevelTable() {
+  std::vector<battle::LevelInfor> table(kLevelCount);
+  for (int index = 0; index < kLevelCount; ++index) {
+    if (AssetExists(LevelPath(index))) table[index] = ReadLevelInfor(LevelFile(index));
+  }
+  return table;
+}
+
+}  // namespace content

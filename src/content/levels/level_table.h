@@ -1,0 +1,20 @@
+// The heads of the level files: what the menus and the level manager know of a level before it loads.
+#pragma once
+
+#include <vector>
+
+#include "battle/flow/level_infor.h"
+#include "engine/assets/yaml.h"
+
+namespace content {
+
+inline constexpr int kLevelCount = 62;
+
+engine::Yaml LevelFile(int index);
+
+battle::LevelInfor ReadLevelInfor(const engine::Yaml& file);
+
+// A row for every index. One whose file is absent has no scene.
+std::vector<battle::LevelInfor> ReadLevelTable();
+
+}  // namespace content

@@ -1,0 +1,130 @@
+#include "content/levels/site.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "content/levels/district.h"
+#include "content/levels/figures.h"
+#include "content/levels/level_table.h"
+#include "data/const_data.h"
+#include "engine/assets/files.h"
+#include "engine/core/parse.h"
+#include "engine/physics/physics.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kGroundSlack = 1.5f;  // metres by which a ground point may miss the navigation mesh
+constexpr float kChestHeight = 1.2f;
+
+bool IsNumber(const Yaml& node) { return !node.IsList() && !node.IsMap() && ParseNumber<float>(node.Text()); }
+
+std::string Spelled(Vec3 point) { return fmt::format("[{:.1f}, {:.1f}]", point.x, point.z); }
+
+}  // namespace
+
+Site::Site(Object& root, Yaml file)
+    : file(file),
+      level(ReadLevelInfor(file)),
+      root(root),
+      places_(DistrictPlaces(level.chapterName)),
+      ground_(*Object::FindInScene<NavMesh>()) {}
+
+Vec3 Site::Eye() const {
+  return stop.position + kUp * (Is(battle::ChapterType::飞机关卡) ? level.flyChapterHigh : kEyeHeight);
+}
+
+std::vector<Yaml> Site::Each(const Yaml& points) {
+  if (points.IsList() && points.Size() > 0 && !IsNumber(points[0])) return points.Items();
+  return {points};
+}
+
+Vec3 Site::Point(const Yaml& point) const {
+  if (!point.IsList()) return FromWords(point);
+  if (point.Size() == 3) return point.As<Vec3>();
+  const Vec2 ground = point.As<Vec2>();
+  return Dropped({ground.x, 0, ground.y});
+}
+
+Vec3 Site::FromWords(const Yaml& point) const {
+  const Vec3 right = glm::cross(kUp, stop.forward);
+  const std::map<std::string, Vec3> directions{
+      {"ahead", stop.forward}, {"behind", -stop.forward}, {"right", right}, {"left", -right}, {"up", kUp},
+      {"north", kForward},     {"south", -kForward},      {"east", kRight}, {"west", -kRight}};
+  std::vector<std::string> words = Split(point.Text(), ' ');
+  std::erase(words, "");
+  if (words.empty()) point.Fail("a point is missing");
+
+  const bool hasPlace = !directions.contains(words[0]);
+  if (hasPlace && !places_.Has(words[0])) point.Fail(fmt::format("there is no place \"{}\"", words[0]));
+  if (hasPlace && words.size() == 1) return places_[words[0]].As<Vec3>();
+
+  Vec3 offset = kZero;
+  for (size_t i = hasPlace; i < words.size(); i += 2) {
+    const auto metres = i + 1 < words.size() ? ParseNumber<float>(words[i + 1]) : std::nullopt;
+    if (!directions.contains(words[i]) || !metres) {
+      point.Fail(fmt::format("\"{}\" is no direction followed by metres", words[i]));
+    }
+    offset += directions.at(words[i]) * *metres;
+  }
+  const Vec3 origin = hasPlace ? places_[words[0]].As<Vec3>() : stop.position;
+  return Dropped(Flat(origin + offset)) + kUp * offset.y;
+}
+
+Vec3 Site::Dropped(Vec3 point) const { return {point.x, NearestGround(point).y, point.z}; }
+
+Vec3 Site::OnGround(const Yaml& point) const {
+  const Vec3 wanted = Point(point);
+  const Vec3 nearest = NearestGround(wanted);
+  if (Distance(wanted, nearest) > kGroundSlack) {
+    point.Fail(fmt::format("{} is off the navigation mesh; the nearest ground is {}", Spelled(wanted),
+                           Spelled(nearest)));
+  }
+  return nearest;
+}
+
+Quat Site::FacingStop(Vec3 from) const { return LookRotation(Flat(stop.position - from)); }
+
+void Site::NeedWalk(const Yaml& blame, Vec3 from, Vec3 to) const {
+  if (ground_.HasPath(from, to)) return;
+  blame.Fail(fmt::format("nothing can walk from {} to {}", Spelled(from), Spelled(to)));
+}
+
+void Site::NeedClearLine(const Yaml& blame, Vec3 from, Vec3 to) {
+  if (const auto hit = LineCast(from, to, data::ConstData::GroundLayerMask)) {
+    blame.Fail(fmt::format("the way from {} to {} runs into scenery at {}", Spelled(from), Spelled(to),
+                           Spelled(hit->point)));
+  }
+}
+
+bool Site::IsInSight(Vec3 feet) const {
+  return !LineCast(Eye(), feet + kUp * kChestHeight, data::ConstData::GroundLayerMask);
+}
+
+void Site::CheckSights() {
+  for (const auto& [blame, feet] : std::exchange(unseen_, {})) {
+    if (IsInSight(feet)) continue;
+    blame.Fail(fmt::format("{} cannot be seen from the stop at {}", Spelled(feet), Spelled(stop.position)));
+  }
+}
+
+Object& Site::Mark(std::string name, Vec3 position, Quat rotation) {
+  Object& mark = root.AddChild(std::move(name));
+  mark.SetLocalPose(position, rotation, kOne);
+  return mark;
+}
+
+Object& Site::AddTrigger(Object& parent, std::string name, float radius) {
+  Object& trigger = parent.AddChild(std::move(name));
+  trigger.layer = data::ConstData::TriggerLayer;
+  auto& ball = trigger.Add<SphereCollider>();
+  ball.radius = radius;
+  ball.isTrigger = true;
+  return trigger;
+}
+
+}  // namespace content
