@@ -1,13 +1,13 @@
 #include "content/content.h"
 
+#include "content/boot/boot.h"
 #include "content/sdk/publisher.h"
-#include "engine/scene/scene.h"
 
 namespace content {
 
 void RegisterAll() {
   RegisterPublisher();
-  engine::Scene::Register(kBootScene, [](engine::Object&) {});
+  RegisterBoot();
 }
 
 }  // namespace content

@@ -2,9 +2,9 @@
 
 #include "content/content.h"
 #include "content/kit/kit.h"
-#include "content/levels/levels.h"
 #include "content/sdk/publisher.h"
 #include "data/data_manager.h"
+#include "data/hand_offs.h"
 #include "engine/assets/yaml.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
@@ -14,6 +14,7 @@
 #include "framework/init_data.h"
 #include "framework/panels/back_key.h"
 #include "framework/panels/panel_loading.h"
+#include "framework/panels/ui_manager.h"
 #include "framework/widgets/tip_text.h"
 
 namespace content {
@@ -50,6 +51,12 @@ void BuildTip(Object& root) {
   root.Add<AutoHide>().life = 2;
 }
 
+int LevelForPublisher(bool isMax) {
+  const auto& state = data::DataManager::Instance;
+  if (!state) return -1;
+  return isMax ? state->ChapterMaxNum : state->curSelectChapterI;
+}
+
 void BuildBootScene(Object& scene) {
   scene.AddChild("InitData").Add<InitData>();
   AddPlayerState(scene);
@@ -60,8 +67,13 @@ void BuildBootScene(Object& scene) {
   screens.AddChild("Canvas").Add<Canvas>();
   if (Device::IsEditor()) screens.Add<FPS>();
 
-  AddPublisher(scene, PUBLISHER_QUERY);
+  AddPublisher(scene, LevelForPublisher);
   scene.AddChild("LoadMain").Add<LoadMain>();
+}
+
+void BuildMenuScene(Object&) {
+  CloseUI(EnumUIType::PanelLoading);
+  data::OpenAndRemember(EnumUIType::PanelMain);
 }
 
 }  // namespace
@@ -70,7 +82,7 @@ void RegisterBoot() {
   Template::Register("UI/PanelLoading", BuildLoadingPanel);
   Template::Register("UI/Tip", BuildTip);
   Scene::Register(kBootScene, BuildBootScene);
-  Scene::Register("UI", AddBattleManagers);
+  Scene::Register("UI", BuildMenuScene);
   Scene::Register("Clear", [](Object&) {});
 }
 

@@ -43,7 +43,8 @@ void ReadGuns(DataManager& state, const Yaml& file) {
 
   for (const Yaml& chips : file["chips"].Items()) {
     const int id = chips["gun"].Int();
-    state.mGunsClips.push_back({.gunId = id, .needGunClip = chips["needed"].Int(), .curGunClipImg = PictureOf(guns[id])});
+    state.mGunsClips.push_back(
+        {.gunId = id, .needGunClip = chips["needed"].Int(), .curGunClipImg = PictureOf(guns[id])});
   }
   for (const Yaml& offer : file["discounts"].Items()) {
     const int id = offer["gun"].Int();

@@ -69,7 +69,8 @@ void SetEffects(SoundManager& sounds) {
 void AddSoundService(engine::Object& scene) {
   engine::Object& root = scene.AddChild("SoundManager");
   auto& sounds = root.Add<SoundManager>();
-  for (auto* source : {&sounds.bgAS, &sounds.effectAS, &sounds.speakAS, &sounds.uiBtnAS, &sounds.playerSpeakAs}) {
+  for (auto* source :
+       {&sounds.bgAS, &sounds.effectAS, &sounds.speakAS, &sounds.uiBtnAS, &sounds.playerSpeakAs}) {
     *source = root.Add<engine::AudioSource>();
   }
   sounds.bgAS->loop = true;

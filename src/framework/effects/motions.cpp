@@ -70,7 +70,8 @@ void IsOnEnableState::OnEnable() {
 
 Routine IsOnEnableState::Bump() {
   co_await Seconds(0.1f);
-  Tween::LocalMove(object(), object().LocalPosition() - kRight * PosX, 0.05f).Loops(2, LoopKind::kBackAndForth);
+  Tween::LocalMove(object(), object().LocalPosition() - kRight * PosX, 0.05f)
+      .Loops(2, LoopKind::kBackAndForth);
 }
 
 void IsOnEnableState::OnDisable() {

@@ -18,7 +18,9 @@ void ChangeMaterialOffest::OnUpdate() {
   ShowOffset();
 }
 
-void ChangeMaterialOffest::ShowOffset() { Ref(object().Get<MeshRenderer>())->materials.at(0).textureOffset = V2; }
+void ChangeMaterialOffest::ShowOffset() {
+  Ref(object().Get<MeshRenderer>())->materials.at(0).textureOffset = V2;
+}
 
 void DistroyParticleSystem::OnCreate() {
   if (!InitData::self || !InitData::self->isGarbagePhone) return;

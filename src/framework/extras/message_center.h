@@ -17,7 +17,8 @@ class Message {
   using Values = std::map<std::string, std::any>;
 
   // A later extra value replaces an earlier one with the same key.
-  Message(std::string name, std::any sender, std::any content = {}, const std::vector<Values>& _dicParams = {});
+  Message(std::string name, std::any sender, std::any content = {},
+          const std::vector<Values>& _dicParams = {});
 
   std::string Name;
   std::any Sender, Content;

@@ -10,7 +10,8 @@ void BaseModule::mObjectState(EnumObjectState state) {
 }
 
 void BaseModule::mAutoRegister(bool automatic) {
-  if (!mHasRegistered()) registerMode = automatic ? EnumRegisterMode::AutoRegister : EnumRegisterMode::NotRegister;
+  if (!mHasRegistered())
+    registerMode = automatic ? EnumRegisterMode::AutoRegister : EnumRegisterMode::NotRegister;
 }
 
 void BaseModule::Load() {

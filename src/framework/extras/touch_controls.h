@@ -17,7 +17,7 @@ class Joystick : public engine::Component, public engine::PointerHandler {
  public:
   static constexpr float radius = 71;
 
-  engine::Ref<engine::Rect> joystickRect;                           // the base, anchored bottom left
+  engine::Ref<engine::Rect> joystickRect;                         // the base, anchored bottom left
   engine::Ref<engine::Image> joystickCenter, joystickBackground;  // the knob and the ring
 
   static Event<JoystickData>& JoystickMoveEvent();  // raised each step while it is held
