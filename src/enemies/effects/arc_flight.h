@@ -1,0 +1,20 @@
+// The hop of a coin, a helmet or a spent sword: up and down again while it moves straight to its place.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/tween/tween.h"
+
+namespace enemies {
+
+class ArcFlight : public engine::Component {
+ public:
+  float MoveDistanceY = 1;         // metres that it rises
+  float MoveTm = 0.8f;             // seconds
+  float moveHighTmPercent = 0.4f;  // the share of them spent rising
+  engine::Vec3 tarPos{0};
+
+ protected:
+  void PathMove(bool hidesOnLanding);
+};
+
+}  // namespace enemies
