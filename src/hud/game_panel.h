@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/battle_screen.h"
+#include "data/player_records.h"
 #include "data/teach_step.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
@@ -50,7 +51,7 @@ class GamePanel : public battle::BattleScreen {
   static inline engine::Ref<GamePanel> instance;
 
   // ---- Controls and the level's widgets
-  Part FightBtn, ChangeBullit, miaozun, changeGunBtn, crossStart;
+  Part FightBtn, ChangeBullit, miaozun, quickTurn, changeGunBtn, crossStart;
   Part PauseBtn, gamePauseImg, notGamePauseImg, pausePanel;
   Part CutTimeShow, Bochi, endlessLevel, awardLevelGoldShow, gunClipObj, snipeLevelTipe;
   Label bochiNum, tipText, curKillNum;
@@ -76,7 +77,7 @@ class GamePanel : public battle::BattleScreen {
   void SetDemoGunKnow();
   void ShowRoleInit();  // at the start and after a revive
   void ShowUIs(bool isshow);
-  void ShowChangeGunBtn(bool isShow) override { changeGunBtn->SetActive(isShow); }
+  void ShowChangeGunBtn(bool isShow) override;
   void SetBatch();
   void SetEndlessLevel(int count) override;
 
@@ -171,20 +172,24 @@ class GamePanel : public battle::BattleScreen {
   bool SetUpSniperLevel();  // true when he owns a rifle
   void SetShowSnipeLevelTask();
   void LendGun(int gunId);
+  void LendDemoGun(int gunId, const engine::Sprite& picture);
+  void GiveBackOwnGun() const;
   void SpcialGunPlay();
   void UpdateSniperLevel();
 
   void CheckKeys();
   void CheckAttack();
-  void EndHint();
+  void ShowPaused(bool isPaused);
+  static bool EndHint();  // false before the battle's first hint
 
   void CatchUpGreyBars();
   void ShowOnlyAimPoint(int step);
   engine::Routine CloseAimPoint();
-  engine::Routine StepAimPoint(std::vector<int> steps);
+  engine::Routine StepAimPoint(int from, int to);
+  static engine::Object& SpawnDigit(const engine::Template& digit, engine::Object& holder, const engine::Sprite& picture);
   engine::Routine IntroduceBoss();
 
-  void UseSkill();
+  void UseSkill(data::GameGunType kind);
   engine::Routine PistolSkill();
 
   bool isChack = true;         // no gun has been held yet
@@ -196,5 +201,8 @@ class GamePanel : public battle::BattleScreen {
   bool bloodCut = false, bossbloodCut = false;  // a grey bar is catching up
   int headkillnumber = 0, nomorenumber = 0;
 };
+
+// In this step, wherever on the screen.
+bool IsFirstFingerLifted();
 
 }  // namespace hud

@@ -39,7 +39,9 @@ class TalkItem : public OneTimeTrigger {
 // Shows the tower's tip a moment after its object is switched on.
 class TipOfelectricTower : public engine::Component {
  public:
-  float waitTImes = 0.5f;  // seconds
+  static constexpr float kDelay = 0.5f;  // seconds
+
+  float waitTImes = kDelay;
   std::vector<std::string> str{"Hit Green Switch"};
 
   void waitShowTip();

@@ -24,6 +24,7 @@ class SkillSlider : public engine::Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
+  void Fill();
   engine::Routine Rest(float seconds);
 
   float addTimeFuryPath = 0;

@@ -1,0 +1,139 @@
+// The in-battle screen's buttons and keys, and the hints that teach them.
+#include "data/data_manager.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "framework/sound_manager.h"
+#include "framework/time_scale.h"
+#include "hud/game_panel.h"
+#include "hud/held_gun.h"
+#include "hud/story/guide_panel.h"
+#include "hud/story/talk_message.h"
+
+namespace hud {
+
+using namespace battle;
+using namespace engine;
+using data::PlayerState;
+using data::TeachEnum;
+
+namespace {
+
+constexpr double kRepeatSeconds = 0.02;  // of held fire
+
+}  // namespace
+
+bool IsFirstFingerLifted() {
+  const auto touches = Input::Touches();
+  return !touches.empty() && !touches.front().IsDown();
+}
+
+void GamePanel::CheckKeys() {
+  if (Input::KeyPressed(Key::Back) && Time::Scale() != 0) SetGamePause();
+
+  const bool isSpaceHeld = Input::KeyHeld(Key::Space);
+  if (isSpaceHeld) {
+    CameraManager::instance->SetFireBullet();
+    ++comboAttackCnt;
+  }
+  if (std::exchange(wasSpaceHeld, isSpaceHeld) && !isSpaceHeld) comboAttackCnt = 0;
+}
+
+void GamePanel::CheckAttack() {
+  if (isEnterAttack && Time::UnscaledNow() - time > kRepeatSeconds) {
+    ++comboAttackCnt;
+    SetAttack();
+  }
+  if (IsFirstFingerLifted()) isEnterAttack = false;
+}
+
+void GamePanel::SetAttack() {
+  if (!isCanClickFight || !CameraManager::instance) return;
+  isEnterAttack = true;
+  time = Time::UnscaledNow();
+  CameraManager::instance->SetFireBullet();
+  data::DataManager::ClossGuide();
+  EndHint();
+}
+
+void GamePanel::OnClickButtonUp() {
+  isEnterAttack = false;
+  comboAttackCnt = 0;
+}
+
+void GamePanel::RefreshBullet() {
+  if (!isCanClickReSetBullte || !PlayerState().isClick || !CameraManager::instance) return;
+  data::DataManager::ClossGuide();
+  Hands().RefreshBullet();
+  EndHint();
+  isCanClickFight = true;
+}
+
+void GamePanel::OnClickChangeViewS(int num) {
+  if (!HeldGun()) return;
+  CameraManager::instance->SliderChangView(num);
+  if (num == 2 || num == 4 || num == 8) crossStarMoveSpeed = 8.f / static_cast<float>(num);
+}
+
+void GamePanel::OnClickChangeView() {
+  if (HeldGun()) CameraManager::instance->ChangeView(2);
+}
+
+void GamePanel::QuickCameraRotate(bool isleft) {
+  if (CameraManager::instance) CameraManager::instance->QuickChangeCamera(isleft);
+}
+
+void GamePanel::SetGamePause() {
+  if (isCanStop) ShowPaused(true);
+}
+
+void GamePanel::SetGameNotPause() { ShowPaused(false); }
+
+void GamePanel::ShowPaused(bool isPaused) {
+  framework::PlayUiSound(framework::UiSound::kButton);
+  gamePauseImg->SetActive(!isPaused);
+  notGamePauseImg->SetActive(isPaused);
+  pausePanel->SetActive(isPaused);
+  framework::TimeScale::SetPause(isPaused);
+}
+
+void GamePanel::OnButtonClick(Object& go) {
+  if (&go == skillBtn.Get()) OnClickSetSkill();
+  if (&go == knowBtn.Get()) SetDemoGunKnow();
+  if (&go == changeGunBtn.Get() && HeldGun() && Hands().curGunStateType == GunState::Idle) ChangeGun();
+}
+
+void GamePanel::ChangeGun() {
+  const data::SavePlayer& player = PlayerState()._savePlayers;
+  gunLan = gunLan == 2 ? 1 : 2;
+  Hands().StartSwitch(gunLan == 1 ? player.selectGunIs2 : player.selectGunIs, false, true);
+}
+
+void GamePanel::ShowGuide(TeachEnum guidetype) {
+  if (!isNeedGuide) return;
+  guidePanel->Open();
+  for (const Guidefiger& hint : guideFigers) {
+    if (hint.guideType != guidetype || guidetype > TeachEnum::放技能) continue;
+    isCanClickFight = guidetype == TeachEnum::开火;
+    isCanClickReSetBullte = guidetype == TeachEnum::换子弹;
+    isCanClickSkill = guidetype == TeachEnum::放技能;
+    if (guidetype == TeachEnum::滑动) {
+      guidePanel->ShowSwipe(hint);
+    } else {
+      guidePanel->PointAt(hint);
+    }
+    if (guidetype == TeachEnum::放技能) {
+      isNeedGuide = false;
+      PlayerState().SetSaveData();
+    }
+  }
+}
+
+bool GamePanel::EndHint() {
+  if (!GuidePanel::Instance) return false;
+  GuidePanel::Instance->SetGuidePanelInit();
+  return true;
+}
+
+void GamePanel::SetTalkPanelShow(const TalkItem& item) { talkPanel->Get<TalkMessage>()->SetTalkString(item); }
+
+}  // namespace hud

@@ -1,0 +1,174 @@
+// The in-battle screen's bars, cross-hair, magazine, arrows and boss board. None changes the battle.
+#include "battle/flow/game_manager.h"
+#include "battle/flow/hostage_blood.h"
+#include "data/data_manager.h"
+#include "engine/core/time.h"
+#include "engine/tween/tween.h"
+#include "framework/pools/pool.h"
+#include "framework/time_scale.h"
+#include "hud/game_panel.h"
+#include "hud/held_gun.h"
+#include "hud/widgets/markers.h"
+
+namespace hud {
+
+using namespace battle;
+using namespace engine;
+
+namespace {
+
+constexpr int kEndlessMagazine = 900;  // and more
+constexpr float kArrowRange = 40;      // metres at which an arrow has faded away
+constexpr int kClownJLevel = 5, kClownKLevels[] = {16, 31};
+
+void SetBar(Image& bar, Vec2 fullSize, float share) {
+  bar.GetRect().SetSize(fullSize * Vec2(std::max(share, 0.f), 1));
+}
+
+// A holder rests at its parent's origin; starting there keeps quick hits from walking it away.
+void ShakeHolder(Object& holder, float seconds) {
+  Tween::KillAll(holder);
+  holder.SetLocalPosition(kZero);
+  Tween::ShakePosition(holder, seconds, {.strength = {0, 10, 0}});
+}
+
+// False once the grey bar is the narrower.
+bool CatchUp(Image& grey, Image& red, float speed) {
+  const Vec2 size = grey.GetRect().Size();
+  if (size.x < red.GetRect().Size().x) return false;
+  grey.GetRect().SetSize({std::max(0.f, size.x - Time::Delta() * speed), size.y});
+  return true;
+}
+
+void ShowArrow(Image& arrow, bool isShown, Color color, float distance) {
+  arrow.object().SetActive(isShown);
+  if (isShown) arrow.color = {Vec3(color), std::max(0.f, 1 - distance / kArrowRange)};
+}
+
+void ShowAnew(Object& effect) {
+  effect.SetActive(false);
+  effect.SetActive(true);
+}
+
+void NameBoss(Object& name, Object& message) {
+  name.SetActive(true);
+  message.SetActive(true);
+  Tween::Scale(name, 0.6f, 0.08f).Delay(0.2f).Unscaled().OnComplete([popped = Ref(name)] {
+    Tween::Scale(*popped, 1, 0.1f).Unscaled();
+  });
+}
+
+}  // namespace
+
+void GamePanel::ShowRoleBlood(float bloodCount, float curRoleBloodCount) {
+  SetBar(*RoleBloodRed, kRoleBarSize, curRoleBloodCount / bloodCount);
+  bloodCut = true;
+  ShakeHolder(*RoleBloodTran, shakeTime);
+}
+
+void GamePanel::SetBossBlood(float Hp, float curHp) {
+  SetBar(*bossBlood, kBossBarSize, curHp / Hp);
+  bossbloodCut = true;
+  ShakeHolder(*BossHeadImg, shakeTime);
+}
+
+void GamePanel::CatchUpGreyBars() {
+  bloodCut = bloodCut && CatchUp(*RoleBloodGrey, *RoleBloodRed, cutSpeed);
+  bossbloodCut = bossbloodCut && CatchUp(*bossBloodGrey, *bossBlood, cutSpeed);
+}
+
+void GamePanel::ShowRoleHurt(bool ishurt) {
+  if (!ishurt) return;
+  roleIsHurt = true;
+  ShowAnew(*roleHurt);
+}
+
+void GamePanel::ShwoCrossType() {
+  if (!HeldGun()) return;
+  const GunCrossType& kind = gunCrossTypes.at(static_cast<int>(HeldGun()->crossType));
+  for (std::size_t step = 0; step < aimPoint.size(); ++step) {
+    aimPoint[step]->object().SetLocalScale(kind.scale);
+    aimPoint[step]->sprite = kind.aimPointImg[step];
+  }
+}
+
+void GamePanel::ShowAimPoint(int index) {
+  if (!HeldGun() || HeldGun()->crossType == CrossType::圆) return;
+  if (index == 1) ShowOnlyAimPoint(2);
+  if (index == 2) Start(CloseAimPoint());
+  if (index == 3) Start(StepAimPoint(1, 2));
+}
+
+void GamePanel::ShowOnlyAimPoint(int step) {
+  for (int i = 0; i < std::ssize(aimPoint); ++i) aimPoint[i]->object().SetActive(i == step);
+}
+
+Routine GamePanel::CloseAimPoint() {
+  co_await Seconds(data::PlayerState()._savePlayers.haveGuns.at(gunI).aimTime);
+  co_await StepAimPoint(2, 0);
+}
+
+Routine GamePanel::StepAimPoint(int from, int to) {
+  for (int step = from; step != to; step += from < to ? 1 : -1) {
+    ShowOnlyAimPoint(step);
+    co_await Seconds(aimPointTime);
+  }
+  ShowOnlyAimPoint(to);
+}
+
+void GamePanel::SetBulletNum(int num) {
+  for (const Part& digit : bulletNumTran->Children()) digit->SetActive(false);
+  wujing->SetActive(num >= kEndlessMagazine);
+  if (num >= kEndlessMagazine) return;
+  for (const int digit : framework::DigitsOf(num, 1, 3)) SpawnDigit(bullteNum, *bulletNumTran, bulletSprite[digit]);
+}
+
+Object& GamePanel::SpawnDigit(const Template& digit, Object& holder, const Sprite& picture) {
+  Object& copy = GameManager::instance->UIPool->SetSpawn(digit, holder.Position(), kNoRotation, &holder);
+  copy.SetAsLastSibling();
+  copy.SetLocalPose(kZero, kNoRotation, kOne);
+  copy.Get<Image>()->sprite = picture;
+  return copy;
+}
+
+void GamePanel::SetCrossPointActive(bool isShow) {
+  crossPoint->SetActive(false);
+  crossPoint->SetActive(isShow);
+}
+
+void GamePanel::CheckEnemyleftOrRight(bool isLeft, bool isRight, float leftDis, float rightDis) {
+  ShowArrow(*leftEnemyTip, isLeft, enemyTipColor, leftDis);
+  ShowArrow(*rightEnemyTip, isRight, enemyTipColor, rightDis);
+}
+
+void GamePanel::IsShowBoss(bool flag) {
+  BossHeadImg->SetActive(flag);
+  if (flag) Start(IntroduceBoss());
+}
+
+// The board releases the pause when it hides itself.
+Routine GamePanel::IntroduceBoss() {
+  constexpr float kSlideSeconds = 0.05f;
+  co_await Seconds(1);
+  framework::TimeScale::SetPause(true);
+  bossBg->SetActive(true);
+  Tween::LocalMove(*bossBg, kZero, kSlideSeconds).Unscaled();
+  co_await RealSeconds(kSlideSeconds);
+
+  const int level = data::PlayerState().curSelectChapterI;
+  if (level == kClownJLevel) NameBoss(*bossnameJ, *bossJmess);
+  if (std::ranges::count(kClownKLevels, level)) NameBoss(*bossNameK, *bossKmess);
+}
+
+void GamePanel::CreathHstageBlood(Object& hostage) {
+  Object& bar = hstageBlood.Instantiate(getGoldNumPar.Get());
+  bar.SetPosition(OnCanvas(hostage.Position()));
+  bar.Get<HostageBlood>()->SetPostion(hostage);
+}
+
+Routine GamePanel::WaitForDestroyBlood(Part obj) {
+  co_await Seconds(0.5f);
+  if (obj) obj->SetActive(false);
+}
+
+}  // namespace hud

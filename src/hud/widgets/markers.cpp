@@ -1,0 +1,73 @@
+#include "hud/widgets/markers.h"
+
+#include "battle/camera/camera_manager.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace hud {
+
+using namespace engine;
+using battle::CameraManager;
+
+Vec3 OnCanvas(Vec3 point) {
+  const Vec3 kFarOff{1e5f, 0, 0};
+  if (!CameraManager::instance) return kFarOff;
+  const Vec3 seen = CameraManager::instance->mainCameraTf->WorldToViewport(point);
+  return seen.z > 0 ? Vec3(Canvas::FromViewport(seen), 0) : kFarOff;
+}
+
+Vec3 EnemyHurtMess::Target() const { return OnCanvas(TF->Position() + kUp * addY); }
+
+void EnemyHurtMess::OnStart() {
+  curLife = life;
+  if (TF) object().SetPosition(Target());
+}
+
+void EnemyHurtMess::OnUpdate() {
+  if (!TF || !CameraManager::instance) return;
+  curLife -= Time::UnscaledDelta();
+  if (curLife < 0) Leave();
+  object().SetPosition({Target().x, object().Position().y, 0});
+}
+
+void EnemyHurtMess::Leave() {
+  if (isMove) {
+    Tween::Move(object(), Axis::kY, object().Position().y + moveY, 0.5f);
+  } else if (std::exchange(ishide, false)) {
+    Tween::Fade(*object().Get<Image>(), 0, destroyTime);
+    Tween::Fade(*textObj->Get<Text>(), 0, destroyTime);
+  }
+}
+
+void EnemyHeadLock::OnLateUpdate() {
+  if (WorldBiontTF) object().SetPosition(OnCanvas(WorldBiontTF->Position()));
+}
+
+void WoodenCreatThingDO::OnEnable() {
+  constexpr float kStaySeconds = 1.5f, kLeaveSeconds = 0.5f;
+  Tween::Scale(object(), scalePathStart, doScaleTime);
+  Tween::LocalRotate(object(), rotatePath, doRotateTime, Turn::kFullAngle)
+      .With(Ease::kLinear)
+      .Loops(3)
+      .OnComplete([this] { Tween::Scale(object(), scalePathEnd, 0.05f).Loops(2, LoopKind::kBackAndForth); });
+  Tween::LocalMove(object(), Axis::kY, moveY, kLeaveSeconds).Delay(kStaySeconds);
+  Tween::Fade(*object().Get<Image>(), 0, kLeaveSeconds).Delay(kStaySeconds);
+}
+
+void Fleeting::OnEnable() {
+  age = 0;
+  object().GetOrAdd<CanvasGroup>().alpha = 1;
+}
+
+void Fleeting::OnUpdate() {
+  age += Time::UnscaledDelta();
+  const float left = holdSeconds + fadeSeconds - age;
+  if (left <= 0) return object().SetActive(false);
+  object().Get<CanvasGroup>()->alpha = std::min(1.f, left / fadeSeconds);
+}
+
+}  // namespace hud
