@@ -159,7 +159,8 @@ void GamePanel::SetEndlessLevel(int /*count*/) {
 
 void GamePanel::OnStart() {
   ShowRoleInit();
-  crossStarMoveSpeed = Store::GetFloat(kAimSpeedKey, kDefaultAimSpeed) * GameManager::instance->mouseMoveSpeed;
+  crossStarMoveSpeed =
+      Store::GetFloat(kAimSpeedKey, kDefaultAimSpeed) * GameManager::instance->mouseMoveSpeed;
   framework::BindButtons(*this, {skillBtn, changeGunBtn, knowBtn});
 }
 
@@ -184,7 +185,7 @@ void GamePanel::OnUpdate() {
     ChangeSkillImage();
     ShowUIs(true);
   }
-  if (Hands().oldGunI == kRotaryGun) {
+  if (GunController().oldGunI == kRotaryGun) {
     skill->SetActive(false);
     ShowChangeGunBtn(false);
   }

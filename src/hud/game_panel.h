@@ -186,7 +186,8 @@ class GamePanel : public battle::BattleScreen {
   void ShowOnlyAimPoint(int step);
   engine::Routine CloseAimPoint();
   engine::Routine StepAimPoint(int from, int to);
-  static engine::Object& SpawnDigit(const engine::Template& digit, engine::Object& holder, const engine::Sprite& picture);
+  static engine::Object& SpawnDigit(const engine::Template& digit, engine::Object& holder,
+                                    const engine::Sprite& picture);
   engine::Routine IntroduceBoss();
 
   void UseSkill(data::GameGunType kind);

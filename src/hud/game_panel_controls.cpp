@@ -63,7 +63,7 @@ void GamePanel::OnClickButtonUp() {
 void GamePanel::RefreshBullet() {
   if (!isCanClickReSetBullte || !PlayerState().isClick || !CameraManager::instance) return;
   data::DataManager::ClossGuide();
-  Hands().RefreshBullet();
+  GunController().RefreshBullet();
   EndHint();
   isCanClickFight = true;
 }
@@ -99,13 +99,14 @@ void GamePanel::ShowPaused(bool isPaused) {
 void GamePanel::OnButtonClick(Object& go) {
   if (&go == skillBtn.Get()) OnClickSetSkill();
   if (&go == knowBtn.Get()) SetDemoGunKnow();
-  if (&go == changeGunBtn.Get() && HeldGun() && Hands().curGunStateType == GunState::Idle) ChangeGun();
+  if (&go == changeGunBtn.Get() && HeldGun() && GunController().curGunStateType == GunState::Idle)
+    ChangeGun();
 }
 
 void GamePanel::ChangeGun() {
   const data::SavePlayer& player = PlayerState()._savePlayers;
   gunLan = gunLan == 2 ? 1 : 2;
-  Hands().StartSwitch(gunLan == 1 ? player.selectGunIs2 : player.selectGunIs, false, true);
+  GunController().StartSwitch(gunLan == 1 ? player.selectGunIs2 : player.selectGunIs, false, true);
 }
 
 void GamePanel::ShowGuide(TeachEnum guidetype) {

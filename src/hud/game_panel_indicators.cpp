@@ -1,4 +1,5 @@
 // The in-battle screen's bars, cross-hair, magazine, arrows and boss board. None changes the battle.
+#include "battle/flow/enemy_head_lock.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/hostage_blood.h"
 #include "data/data_manager.h"
@@ -8,7 +9,6 @@
 #include "framework/time_scale.h"
 #include "hud/game_panel.h"
 #include "hud/held_gun.h"
-#include "hud/widgets/markers.h"
 
 namespace hud {
 
@@ -33,7 +33,7 @@ void ShakeHolder(Object& holder, float seconds) {
 }
 
 // False once the grey bar is the narrower.
-bool CatchUp(Image& grey, Image& red, float speed) {
+bool ShrinkGrey(Image& grey, Image& red, float speed) {
   const Vec2 size = grey.GetRect().Size();
   if (size.x < red.GetRect().Size().x) return false;
   grey.GetRect().SetSize({std::max(0.f, size.x - Time::Delta() * speed), size.y});
@@ -73,8 +73,8 @@ void GamePanel::SetBossBlood(float Hp, float curHp) {
 }
 
 void GamePanel::CatchUpGreyBars() {
-  bloodCut = bloodCut && CatchUp(*RoleBloodGrey, *RoleBloodRed, cutSpeed);
-  bossbloodCut = bossbloodCut && CatchUp(*bossBloodGrey, *bossBlood, cutSpeed);
+  bloodCut = bloodCut && ShrinkGrey(*RoleBloodGrey, *RoleBloodRed, cutSpeed);
+  bossbloodCut = bossbloodCut && ShrinkGrey(*bossBloodGrey, *bossBlood, cutSpeed);
 }
 
 void GamePanel::ShowRoleHurt(bool ishurt) {
@@ -120,7 +120,8 @@ void GamePanel::SetBulletNum(int num) {
   for (const Part& digit : bulletNumTran->Children()) digit->SetActive(false);
   wujing->SetActive(num >= kEndlessMagazine);
   if (num >= kEndlessMagazine) return;
-  for (const int digit : framework::DigitsOf(num, 1, 3)) SpawnDigit(bullteNum, *bulletNumTran, bulletSprite[digit]);
+  for (const int digit : framework::DigitsOf(num, 1, 3))
+    SpawnDigit(bullteNum, *bulletNumTran, bulletSprite[digit]);
 }
 
 Object& GamePanel::SpawnDigit(const Template& digit, Object& holder, const Sprite& picture) {

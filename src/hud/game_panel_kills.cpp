@@ -1,4 +1,5 @@
 // What the in-battle screen counts and shows when an enemy dies or a crate pays out.
+#include "battle/flow/enemy_head_lock.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "data/data_manager.h"
@@ -56,9 +57,13 @@ void GamePanel::ShowHeadkill() {
   if (killnum > 1) banner.SetShowKillNum(killnum, headKillSprite);
 }
 
-void GamePanel::SetCreatHurtMess(Vec3 /*point*/, Object& follow) { Float(hurtMess, *hurtMessPar, follow, 0.8f, 1); }
+void GamePanel::SetCreatHurtMess(Vec3 /*point*/, Object& follow) {
+  Float(hurtMess, *hurtMessPar, follow, 0.8f, 1);
+}
 
-void GamePanel::SetCreatGetDoldNum(Vec3 /*tfPos*/, Object& tf) { Float(getGoldNum, *getGoldNumPar, tf, 1, 1.5f); }
+void GamePanel::SetCreatGetDoldNum(Vec3 /*tfPos*/, Object& tf) {
+  Float(getGoldNum, *getGoldNumPar, tf, 1, 1.5f);
+}
 
 void GamePanel::SetShootWoodenCreatThing(SceneItemType type) {
   if (type == SceneItemType::Hp) objCreat = HPInvrease;

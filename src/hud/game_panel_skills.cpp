@@ -19,7 +19,6 @@ using framework::SoundManager;
 
 namespace {
 
-constexpr int kIceBomb = 100, kAlarmBomb = 101, kTwinPistols = 102;  // pistol 1's twins follow pistol 0's
 constexpr float kTwinPistolSeconds = 13;
 constexpr float kFrozenSeconds = 7;
 constexpr int kKeepsPicture = -1;
@@ -34,7 +33,7 @@ constexpr Skill kSkills[] = {{15, 1}, {12, 3}, {12, 0}, {12, 2}, {5, 4}, {12, kK
 
 const Skill& SkillOf(GameGunType kind) { return kSkills[static_cast<int>(kind)]; }
 
-void TakeSkillGun(int gunId) { Hands().StartSwitch(gunId, true, true); }
+void TakeSkillGun(int gunId) { GunController().StartSwitch(gunId, true, true); }
 
 }  // namespace
 
@@ -60,14 +59,14 @@ void GamePanel::UseSkill(GameGunType kind) {
       break;
     case GameGunType::散弹枪:
     case GameGunType::榴弹枪:
-      TakeSkillGun(kAlarmBomb);
+      TakeSkillGun(PlayerGun::kBombThrow);
       break;
     case GameGunType::机关枪:
       SoundManager::self->SetEffectAC(SoundManager::self->iceSkillAudioClip);
-      TakeSkillGun(kIceBomb);
+      TakeSkillGun(PlayerGun::kIceThrow);
       break;
     case GameGunType::电枪:
-      ++Hands().curBulletNum;
+      ++GunController().curBulletNum;
       IsOpenElectricGunSkill = true;
       CameraManager::instance->SetFireBullet();
       break;
@@ -76,9 +75,9 @@ void GamePanel::UseSkill(GameGunType kind) {
 
 Routine GamePanel::PistolSkill() {
   data::PlayerState().isClick = false;
-  if (const int id = HeldGun()->id; id == 0 || id == 1) TakeSkillGun(kTwinPistols + id);
+  if (const int id = HeldGun()->gunData.id; id == 0 || id == 1) TakeSkillGun(PlayerGun::kFirstTwin + id);
   co_await Seconds(kTwinPistolSeconds);
-  if (CameraManager::instance) Hands().StartSwitch(Hands().oldGunI, true, false);
+  if (CameraManager::instance) GunController().StartSwitch(GunController().oldGunI, true, false);
   data::PlayerState().isClick = true;
 }
 
@@ -89,7 +88,8 @@ void GamePanel::SetLockHeadSkill() {
 
 void GamePanel::SetfireBallSkill() {
   const Object& rig = CameraManager::instance->object();
-  framework::ResourcePool::Instance().Spawn(GameManager::instance->fireBallEffect, rig.Position(), rig.Rotation());
+  framework::ResourcePool::Instance().Spawn(GameManager::instance->fireBallEffect, rig.Position(),
+                                            rig.Rotation());
 }
 
 void GamePanel::SetIceSkill() {

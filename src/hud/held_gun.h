@@ -7,11 +7,9 @@
 
 namespace hud {
 
-inline battle::PlayerGun& Hands() { return *battle::CameraManager::instance->playerGun; }
-
 // Null before the first gun, during a throw and once the level's scene is gone.
 inline const battle::GunProperty* HeldGun() {
-  return battle::CameraManager::instance ? Hands().curGunProperty.Get() : nullptr;
+  return battle::CameraManager::instance ? battle::GunController().curGunProperty.Get() : nullptr;
 }
 
 }  // namespace hud

@@ -37,8 +37,10 @@ void AddSkill(Screen& screen, Object& corner) {
   screen.skillBtn = button;
   screen.skillImg = button->Child(0).Get<Image>();
   ui::Picture(button, "track", HudArt("gauge")).Size(92).Tint(ui::kInk).Alpha(0.7f);
-  gauge.skillSliderImg =
-      ui::Picture(button, "skillSliderImg", HudArt("gauge")).Size(92).Tint(ui::kTeal).Fill(0, Image::Fill::kClockwise);
+  gauge.skillSliderImg = ui::Picture(button, "skillSliderImg", HudArt("gauge"))
+                             .Size(92)
+                             .Tint(ui::kTeal)
+                             .Fill(0, Image::Fill::kClockwise);
 }
 
 // Never hidden: the pool would take its digits for idle ones.
@@ -56,10 +58,12 @@ void AddRightThumb(Screen& screen) {
   Object& corner = ui::Group(screen.object(), "rightThumb").At(ui::kBottomRight, 0, 0);
   AddMagazine(screen, corner);
   AddSkill(screen, corner);
-  screen.miaozun =
-      Pad(corner, "miaozun", ui::Icon("target"), 76).At(-50, 204).OnClick([self] { self->OnClickChangeView(); });
-  screen.ChangeBullit =
-      Pad(corner, "ChangeBullit", HudArt("reload"), 80).At(-208, 54).OnClick([self] { self->RefreshBullet(); });
+  screen.miaozun = Pad(corner, "miaozun", ui::Icon("target"), 76).At(-50, 204).OnClick([self] {
+    self->OnClickChangeView();
+  });
+  screen.ChangeBullit = Pad(corner, "ChangeBullit", HudArt("reload"), 80).At(-208, 54).OnClick([self] {
+    self->RefreshBullet();
+  });
 
   screen.FightBtn = ui::Picture(corner, "FightBtn", ui::Art("round", ui::Paint::kRed))
                         .Size(138)
@@ -73,7 +77,9 @@ void AddLeftThumb(Screen& screen) {
   const Ref<Screen> self = screen;
   Object& corner = ui::Group(screen.object(), "leftThumb").At(ui::kBottomLeft, 0, 0);
   screen.quickTurn = ui::Group(corner, "quickTurn");
-  Pad(*screen.quickTurn, "turnLeft", HudArt("turn"), 64).At(48, 46).OnClick([self] { self->QuickCameraRotate(true); });
+  Pad(*screen.quickTurn, "turnLeft", HudArt("turn"), 64).At(48, 46).OnClick([self] {
+    self->QuickCameraRotate(true);
+  });
   Pad(*screen.quickTurn, "turnRight", HudArt("turn"), 64).At(130, 46).Mirror().OnClick([self] {
     self->QuickCameraRotate(false);
   });
@@ -90,7 +96,8 @@ void AddZoomSteps(Screen& screen) {
 }
 
 void AddPauseButton(Screen& screen) {
-  const ui::Widget button = Pad(screen.object(), "PauseBtn", ui::Icon("pause"), 60).At(ui::kTopRight, -42, -42);
+  const ui::Widget button =
+      Pad(screen.object(), "PauseBtn", ui::Icon("pause"), 60).At(ui::kTopRight, -42, -42);
   screen.PauseBtn = button.OnClick([self = Ref(screen)] { self->SetGamePause(); });
   screen.gamePauseImg = button->Child(0);
   screen.notGamePauseImg = ui::Picture(button, "notGamePauseImg", ui::Icon("play")).Size(36).Hidden();
@@ -98,7 +105,8 @@ void AddPauseButton(Screen& screen) {
 
 void AddHints(Screen& screen) {
   const auto add = [&screen](TeachEnum kind, const char* text, Object& control) {
-    screen.guideFigers.push_back({kind, control.Parent(), control, control.LocalPosition(), Tuning()["hints"][text].Text()});
+    screen.guideFigers.push_back(
+        {kind, control.Parent(), control, control.LocalPosition(), Tuning()["hints"][text].Text()});
   };
   add(TeachEnum::滑动, "swipe", *screen.guidePanel->DragObj);
   add(TeachEnum::开火, "fire", *screen.FightBtn);

@@ -33,9 +33,12 @@ void BuildGamePanel(Object& root) {
 
 void RegisterHud() {
   RegisterMarkers();
-  Template::Register(framework::UIPathDefines::GetPrefabPathByType(framework::EnumUIType::GamePanel), BuildGamePanel);
+  Template::Register(framework::UIPathDefines::GetPrefabPathByType(framework::EnumUIType::GamePanel),
+                     BuildGamePanel);
 }
 
-std::vector<Template> PooledHudTemplates() { return {DigitTemplate("bullteNum"), DigitTemplate("numberObj")}; }
+std::vector<Template> PooledHudTemplates() {
+  return {DigitTemplate("bullteNum"), DigitTemplate("numberObj")};
+}
 
 }  // namespace content

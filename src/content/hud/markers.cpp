@@ -1,6 +1,7 @@
 // What comes and goes over the scene: hurt and skill effects, signs on enemies, kill and reward feedback.
 #include "hud/widgets/markers.h"
 
+#include "battle/flow/enemy_head_lock.h"
 #include "battle/flow/hostage_blood.h"
 #include "content/hud/parts.h"
 #include "hud/widgets/score_boards.h"
@@ -27,7 +28,11 @@ ui::Widget EdgeEffect(Object& root, std::string name, Color color, const Sprite&
   const ui::Widget effect = ui::Page(root, std::move(name));
   ui::Picture(effect, "edges", ui::Art("vignette")).Stretch().Tint(color);
   for (const auto& [anchor, offset, size, degrees] : stains) {
-    ui::Picture(effect, "stain", stain).Size(size).At(anchor, offset.x, offset.y).Turn(degrees).Tint(stainColor);
+    ui::Picture(effect, "stain", stain)
+        .Size(size)
+        .At(anchor, offset.x, offset.y)
+        .Turn(degrees)
+        .Tint(stainColor);
   }
   return effect;
 }
@@ -81,11 +86,13 @@ void BuildLockIcon(Object& root) {
 }
 
 void AddStreakBanner(Screen& screen) {
-  const ui::Widget holder = ui::Group(screen.object(), "HeadKillEffect").At(ui::kTopRight, -170, -160).Hidden();
+  const ui::Widget holder =
+      ui::Group(screen.object(), "HeadKillEffect").At(ui::kTopRight, -170, -160).Hidden();
   screen.HeadKillEffect = holder;
   screen.headKillSprite = Digits(ui::GoldDigits());
   auto& banner = holder->Add<hud::ShowHeadKillImg>();
-  banner.headKilliMg = ui::Picture(holder, "headKilliMg", ui::Art("badge", ui::Paint::kRed)).Size(64).At(0, 12);
+  banner.headKilliMg =
+      ui::Picture(holder, "headKilliMg", ui::Art("badge", ui::Paint::kRed)).Size(64).At(0, 12);
   ui::Picture(*banner.headKilliMg, "skull", ui::Icon("skull")).Size(42).At(0, 1);
   ui::Heading(holder, "caption", "HEADSHOT").FontSize(30).At(0, -32).Turn(4);
   banner.headKillMgScale = Vec3(1.15f);
@@ -132,8 +139,10 @@ void AddMarkers(Screen& screen) {
   screen.hstageBlood = Template("hstageBlood", BuildHostageBar);
 
   const Color blood = Rgb(0xb00f14, 0.85f), flame = Rgb(0xff8a24, 0.9f), frost = Rgb(0xb4ecff, 0.9f);
-  screen.roleHurt = Fleeting(EdgeEffect(root, "roleHurt", blood, "sprites/blood_splat.png", blood), 0.15f, 0.6f);
-  screen.fireEffect = Fleeting(EdgeEffect(root, "fireEffect", flame, "sprites/fireball.png", flame), 0.3f, 0.9f);
+  screen.roleHurt =
+      Fleeting(EdgeEffect(root, "roleHurt", blood, "sprites/blood_splat.png", blood), 0.15f, 0.6f);
+  screen.fireEffect =
+      Fleeting(EdgeEffect(root, "fireEffect", flame, "sprites/fireball.png", flame), 0.3f, 0.9f);
   screen.iceEffect = Fleeting(EdgeEffect(root, "iceEffect", frost, "sprites/frost.png", frost), 1, 1.5f);
   screen.flashEffect = Fleeting(ui::Block(root, "flashEffect", Rgb(0xfff6dc, 0.6f)).Stretch(), 0.03f, 0.35f);
 }

@@ -15,7 +15,12 @@ namespace {
 ui::Widget SpeechCard(ui::Widget card) {
   const Vec2 size = card.Get<Rect>().Size();
   ui::Picture(card, "hero", Portrait("hero")).Size(150).Pivot(ui::kBottom).At(ui::kBottomLeft, 62, 9);
-  return ui::Label(card, "talkMes").FontSize(21).Printed().Left().Wrap(size.x - 180, size.y - 26).At(ui::kLeft, 138, 1);
+  return ui::Label(card, "talkMes")
+      .FontSize(21)
+      .Printed()
+      .Left()
+      .Wrap(size.x - 180, size.y - 26)
+      .At(ui::kLeft, 138, 1);
 }
 
 // The boss's poster, which covers the board's plain warning. Returns his name and the poster.
@@ -45,17 +50,24 @@ void AddGuide(Screen& screen) {
 
   guide.figer = ui::Group(page, "figer", {64, 64}).At(-60, 0);
   ui::Picture(*guide.figer, "ring", HudArt("gauge")).Size(64).Tint(ui::kGold);
-  ui::Picture(*guide.figer, "hand", ui::Icon("hand")).Size(76).Pivot({0.375f, 0.95f}).At(0, 0).Turn(75).Mirror();
+  ui::Picture(*guide.figer, "hand", ui::Icon("hand"))
+      .Size(76)
+      .Pivot({0.375f, 0.95f})
+      .At(0, 0)
+      .Turn(75)
+      .Mirror();
 }
 
 void AddDialogue(Screen& screen) {
-  const ui::Widget card = ui::Card(screen.object(), "talkPanel", {520, 96}, "card").At(ui::kBottom, -30, 126).Hidden();
+  const ui::Widget card =
+      ui::Card(screen.object(), "talkPanel", {520, 96}, "card").At(ui::kBottom, -30, 126).Hidden();
   screen.talkPanel = card;
   auto& talk = card->Add<hud::TalkMessage>();
   talk.talkMes = SpeechCard(card);
-  talk.arrows = ui::Picture(ui::Group(card, "corner").At(ui::kRight, -28, 0), "arrows", ui::Icon("arrow_down"))
-                    .Size(26)
-                    .At(0, -12);
+  talk.arrows =
+      ui::Picture(ui::Group(card, "corner").At(ui::kRight, -28, 0), "arrows", ui::Icon("arrow_down"))
+          .Size(26)
+          .At(0, -12);
   talk.TalkCD = Tuning()["dialogueLineTime"].Float();
 }
 
@@ -67,9 +79,11 @@ void AddBossBoard(Screen& screen) {
   timer.isGamePouse = true;
 
   ui::Shade(board, "shade", 0.6f);
-  Object& band = ui::Picture(board, "band", HudArt("bar")).Size(0, 230).At(0, -30).StretchX().Tint(Rgb(0x9c1622));
+  Object& band =
+      ui::Picture(board, "band", HudArt("bar")).Size(0, 230).At(0, -30).StretchX().Tint(Rgb(0x9c1622));
   ui::Rays(ui::Page(band, "light").Clips(), "rays", 900).Alpha(0.35f);
-  for (const float x : {-300, 300}) ui::Picture(band, "skull", ui::Icon("skull")).Size(130).At(x, 0).Turn(-x / 30);
+  for (const float x : {-300, 300})
+    ui::Picture(band, "skull", ui::Icon("skull")).Size(130).At(x, 0).Turn(-x / 30);
   ui::Heading(band, "warning", "WARNING").FontSize(110).At(0, 22);
   ui::Caption(band, "caption", "THE MAIN ACT IS COMING").FontSize(32).At(0, -58);
   for (const float y : {-127, 127}) ui::Picture(band, "tape", HudArt("hazard")).At(0, y).StretchX();

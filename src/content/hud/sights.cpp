@@ -27,12 +27,13 @@ void AddCrossHair(Screen& screen) {
   }
   screen.crossStart = ui::Group(screen.object(), "crossStart");
   for (std::size_t i = 0; i < screen.aimPoint.size(); ++i) {
-    screen.aimPoint[i] =
-        ui::Picture(*screen.crossStart, fmt::format("aimPoint[{}]", i), screen.gunCrossTypes[0].aimPointImg[i]);
+    screen.aimPoint[i] = ui::Picture(*screen.crossStart, fmt::format("aimPoint[{}]", i),
+                                     screen.gunCrossTypes[0].aimPointImg[i]);
     screen.aimPoint[i]->object().SetActive(i == 0);
   }
   screen.aimPointTime = Tuning()["crossHairStepTime"].Float();
-  screen.crossPoint = Fleeting(ui::Picture(*screen.crossStart, "crossPoint", HudArt("hit_marker")), 0.06f, 0.14f);
+  screen.crossPoint =
+      Fleeting(ui::Picture(*screen.crossStart, "crossPoint", HudArt("hit_marker")), 0.06f, 0.14f);
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ void AddSights(Screen& screen) {
   AddScope(screen);
   AddCrossHair(screen);
   Object& root = screen.object();
-  screen.leftEnemyTip = ui::Picture(root, "leftEnemyTip", HudArt("threat")).Size(72).At(-320, 50).Mirror().Hidden();
+  screen.leftEnemyTip =
+      ui::Picture(root, "leftEnemyTip", HudArt("threat")).Size(72).At(-320, 50).Mirror().Hidden();
   screen.rightEnemyTip = ui::Picture(root, "rightEnemyTip", HudArt("threat")).Size(72).At(320, 50).Hidden();
   screen.enemyTipColor = ui::kRed;
 }

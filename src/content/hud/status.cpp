@@ -38,8 +38,10 @@ void AddBossBar(Screen& screen) {
   Object& holder = *screen.BossHeadImg;
   std::tie(screen.bossBlood, screen.bossBloodGrey) = AddBar(holder, Screen::kBossBarSize, 14, Rgb(0xc466ff));
 
-  const std::string boss = Tuning()["bosses"]["heads"].Get(std::to_string(data::PlayerState().curSelectChapterI), "");
-  const ui::Widget badge = ui::Picture(holder, "badge", ui::Art("badge", ui::Paint::kPurple)).Size(68).At(-324, -2);
+  const std::string boss =
+      Tuning()["bosses"]["heads"].Get(std::to_string(data::PlayerState().curSelectChapterI), "");
+  const ui::Widget badge =
+      ui::Picture(holder, "badge", ui::Art("badge", ui::Paint::kPurple)).Size(68).At(-324, -2);
   ui::Picture(badge, "head", boss.empty() ? ui::Icon("skull") : Portrait(boss + "_head")).Size(62).At(0, 4);
 }
 
@@ -79,7 +81,8 @@ void AddGoldScore(Screen& screen) {
     Object& place = ui::Group(*score.numberPanel, "place", {32, kHeight}).Clips();
     place.SetActive(i + 1 == kPlaces);
     Object& wheel = ui::Group(place, "wheel");
-    for (int digit = 0; digit < 10; ++digit) ui::Picture(wheel, "digit", digits[digit]).At(0, -kHeight * digit);
+    for (int digit = 0; digit < 10; ++digit)
+      ui::Picture(wheel, "digit", digits[digit]).At(0, -kHeight * digit);
     score.numberObjs.push_back(place);
     score.numberParents.push_back(wheel);
   }
@@ -90,11 +93,13 @@ void AddSniperTask(Screen& screen) {
       ui::Card(screen.object(), "snipeLevelTipe", {262, 56}, "ticket").At(ui::kTopLeft, 146, -96).Hidden();
   screen.snipeLevelTipe = ticket;
   screen.tipText = ui::Label(ticket, "tipText").FontSize(16).Printed().Wrap(156, 40).At(-28, 1);
-  screen.curKillNum = ui::Caption(ticket, "curKillNum").FontSize(30).Printed(ui::kWine).Size(56, 36).At(82, 0);
+  screen.curKillNum =
+      ui::Caption(ticket, "curKillNum").FontSize(30).Printed(ui::kWine).Size(56, 36).At(82, 0);
 
   // It stands for the rifle that he does not own.
-  screen.gunClipObj =
-      ui::Counter(screen.object(), "gunClipObj", "chip", "ON LOAN").At(ui::kTopRight, -170, kTopLine).Hidden();
+  screen.gunClipObj = ui::Counter(screen.object(), "gunClipObj", "chip", "ON LOAN")
+                          .At(ui::kTopRight, -170, kTopLine)
+                          .Hidden();
   ui::Picture(*screen.gunClipObj, "gun", "ui/guns/enfield.png").Size(150, 70).At(0, -40);
 }
 

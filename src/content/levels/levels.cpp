@@ -6,6 +6,7 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/scenery/do_record.h"
+#include "content/hud/hud.h"
 #include "content/levels/district.h"
 #include "content/levels/figures.h"
 #include "content/levels/level_route.h"
@@ -96,6 +97,7 @@ void AddGameManager(Object& scene) {
   for (const Template& target : {game.enemyLockedIma, data::PlayerState().tipObj}) {
     if (target) game.UIPool->AddTarget(target);
   }
+  for (const Template& target : PooledHudTemplates()) game.UIPool->AddTarget(target);
 }
 
 }  // namespace

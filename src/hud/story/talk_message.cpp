@@ -34,7 +34,8 @@ void TalkMessage::Begin(Lines lines, float firstLineSeconds) {
 
 void TalkMessage::Showtalk() {
   StopRoutines();
-  if (talkIndex < curtalks.size()) Start(framework::TypeText(talkMes, curtalks[talkIndex], kSecondsPerLetter));
+  if (talkIndex < curtalks.size())
+    Start(framework::TypeText(talkMes, curtalks[talkIndex], kSecondsPerLetter));
 }
 
 void TalkMessage::NextTalk() {

@@ -1,24 +1,16 @@
 #include "hud/widgets/markers.h"
 
 #include "battle/camera/camera_manager.h"
+#include "battle/flow/enemy_head_lock.h"
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace hud {
 
 using namespace engine;
-using battle::CameraManager;
-
-Vec3 OnCanvas(Vec3 point) {
-  const Vec3 kFarOff{1e5f, 0, 0};
-  if (!CameraManager::instance) return kFarOff;
-  const Vec3 seen = CameraManager::instance->mainCameraTf->WorldToViewport(point);
-  return seen.z > 0 ? Vec3(Canvas::FromViewport(seen), 0) : kFarOff;
-}
+using namespace battle;
 
 Vec3 EnemyHurtMess::Target() const { return OnCanvas(TF->Position() + kUp * addY); }
 
@@ -41,10 +33,6 @@ void EnemyHurtMess::Leave() {
     Tween::Fade(*object().Get<Image>(), 0, destroyTime);
     Tween::Fade(*textObj->Get<Text>(), 0, destroyTime);
   }
-}
-
-void EnemyHeadLock::OnLateUpdate() {
-  if (WorldBiontTF) object().SetPosition(OnCanvas(WorldBiontTF->Position()));
 }
 
 void WoodenCreatThingDO::OnEnable() {

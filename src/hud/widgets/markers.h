@@ -5,9 +5,6 @@
 
 namespace hud {
 
-// Where a point of the scene shows on the canvas; far off it when the point is behind the camera.
-engine::Vec3 OnCanvas(engine::Vec3 point);
-
 // A word over an enemy. It follows him sideways, and after `life` fades or rises.
 class EnemyHurtMess : public engine::Component {
  public:
@@ -29,17 +26,6 @@ class EnemyHurtMess : public engine::Component {
   engine::Ref<engine::Object> TF;
   float curLife = 0;
   bool ishide = true;  // the fade is still to start
-};
-
-// The lock-on icon over an enemy's head.
-class EnemyHeadLock : public engine::Component, public battle::HeadMarker {
- public:
-  engine::Ref<engine::Object> WorldBiontTF;
-
-  void setFatherTF(engine::Object& tf) override { WorldBiontTF = tf; }
-
- private:
-  void OnLateUpdate() override;
 };
 
 // The icon of what a crate gave: it spins, pops and flies off.

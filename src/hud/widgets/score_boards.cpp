@@ -40,7 +40,9 @@ void LastKillPanel::OnEnable() {
 void LastKillPanel::OnUpdate() {
   lastTimer += Time::Delta();
   if (lastTimer < lastTime || std::exchange(resetKillPanel, true)) return;
-  Tween::LocalMove(object(), Axis::kX, originPos.x, moveTime).OnComplete([this] { object().SetActive(false); });
+  Tween::LocalMove(object(), Axis::kX, originPos.x, moveTime).OnComplete([this] {
+    object().SetActive(false);
+  });
 }
 
 void LastKillPanel::SetShowSkillNum() {
