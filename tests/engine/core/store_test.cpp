@@ -1,0 +1,137 @@
+#include "engine/core/store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/save_file.h"
+#include "engine/world.h"
+#include "support/scratch_folder.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+struct StoreTest : testing::Test {
+  void SaveGold(int gold) {
+    World world({.save = save});
+    Store::SetInt("gold", gold);
+  }
+
+  int GoldAfterRestart() {
+    World world({.save = save});
+    return Store::GetInt("gold", -1);
+  }
+
+  ScratchFolder folder;
+  std::filesystem::path save = folder.Path() / "save.db";
+};
+
+TEST_F(StoreTest, ValuesSurviveARestartAndKeepTheirTypes) {
+  {
+    World world({.save = save});
+    Store::SetInt("int", 7);
+    Store::SetFloat("float", 2);
+    Store::SetString("text", "12");
+    Store::SetInt("gone", 1);
+    Store::Sync();
+    Store::Delete("gone");
+  }
+  World world({.save = save});
+  EXPECT_EQ(Store::GetInt("int"), 7);
+  EXPECT_EQ(Store::GetFloat("float"), 2);
+  EXPECT_EQ(Store::GetString("text"), "12");
+  EXPECT_FALSE(Store::Has("gone"));
+  EXPECT_EQ(Store::GetInt("float", -1), -1);
+  EXPECT_EQ(Store::GetInt("text", -1), -1);
+  EXPECT_EQ(Store::GetFloat("int", -1), -1);
+}
+
+[[noreturn]] void BuyForEver(const std::filesystem::path& save) {
+  World world({.save = save});
+  while (true) {
+    Store::SetInt("gold", Store::GetInt("gold") - 5);
+    Store::Flush();
+    Store::SetInt("guns", Store::GetInt("guns") + 1);
+    world.Step();
+  }
+}
+
+TEST_F(StoreTest, AKillNeverLeavesHalfAPurchase) {
+  int guns = 0;
+  for (int kills = 0; kills < 20 || (guns == 0 && kills < 200); ++kills) {
+    const pid_t game = fork();
+    if (game == 0) BuyForEver(save);
+    usleep(500 + kills * 1700);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    World world({.save = save});
+    ASSERT_GE(Store::GetInt("guns"), guns);
+    guns = Store::GetInt("guns");
+    ASSERT_EQ(Store::GetInt("gold"), -5 * guns);
+  }
+  EXPECT_GT(guns, 0);
+  EXPECT_FALSE(exists(folder.Path() / "save.db.damaged"));
+}
+
+TEST_F(StoreTest, ADamagedSaveIsSetAsideAndTheLastGoodStartTakesItsPlace) {
+  const std::string rubbish(5000, 'x');
+  folder.Write("save.db", rubbish);
+  EXPECT_EQ(GoldAfterRestart(), -1);
+
+  SaveGold(10);
+  SaveGold(20);
+  folder.Write("save.db", rubbish);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(GoldAfterRestart(), 10);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("damaged"));
+  EXPECT_EQ(GoldAfterRestart(), 10);
+  EXPECT_EQ(file_size(folder.Path() / "save.db.damaged"), rubbish.size());
+  EXPECT_EQ(file_size(folder.Path() / "save.db.damaged2"), rubbish.size());
+}
+
+TEST_F(StoreTest, AFullDiskIsReportedOnceAndEverythingIsWrittenWhenThereIsRoom) {
+  World world({.save = save});
+  int warnings = 0;
+  Log::SetHook([&](LogKind, std::string_view) { ++warnings; });
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{0, roomy.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  for (const char* key : {"gold", "guns"}) {
+    Store::SetInt(key, 3);
+    Store::Flush();
+    world.Run(3);
+  }
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  world.Run(3);
+  EXPECT_EQ(warnings, 1);
+
+  for (const char* file : {"save.db", "save.db-wal"}) {
+    copy_file(folder.Path() / file, folder.Path() / (std::string("copy-") + file));
+  }
+  EXPECT_EQ(SaveFile(folder.Path() / "copy-save.db").Load(), (StoredValues{{"gold", 3}, {"guns", 3}}));
+}
+
+TEST_F(StoreTest, ASecondGameIsRefused) {
+  const SaveFile first(save);
+  EXPECT_THAT([&] { World({.save = save}); }, testing::ThrowsMessage<Error>(HasSubstr("another game")));
+}
+
+TEST(Clock, CountsTicksFromTheYearOneAndAVirtualOneMovesWithTheSteps) {
+  EXPECT_EQ(Clock::Date(2000, 1, 1), 630822816000000000);
+  World world({.startDate = Clock::Date(2030, 1, 1, 23, 59)});
+  world.Run(2);
+  Clock::Shift(60);
+  EXPECT_EQ(Clock::Format(Clock::Now(), "%F %T"), "2030-01-02 00:00:02");
+}
+
+}  // namespace

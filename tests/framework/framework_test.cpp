@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/files.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/ui/canvas.h"
+#include "framework/effects/life_timers.h"
+#include "framework/effects/motions.h"
+#include "framework/extras/localization_manager.h"
+#include "framework/extras/message_center.h"
+#include "framework/extras/modules.h"
+#include "framework/my_tool.h"
+#include "framework/panels/back_key.h"
+#include "framework/panels/base_ui.h"
+#include "framework/panels/event_trigger_listener.h"
+#include "framework/panels/ui_manager.h"
+#include "framework/pools/pool.h"
+#include "framework/time_scale.h"
+#include "framework/widgets/number_controller.h"
+#include "support/scratch_folder.h"
+#include "support/world_test.h"
+
+using namespace engine;
+using namespace framework;
+using testing::ElementsAre;
+
+namespace {
+
+struct FrameworkTest : WorldTest {
+  FrameworkTest() {
+    Object& screens = Object::Create("UI");
+    screens.Add<UIStart>();
+    screens.AddChild("Canvas").Add<Canvas>();
+  }
+
+  void PressBack() {
+    for (const bool down : {true, false}) {
+      Input::FeedKey(Key::Back, down);
+      Step();
+    }
+  }
+
+  UIManager& panels = UIManager::mInstance();
+};
+
+struct ClosingPanel : BackKeyPanel {
+  explicit ClosingPanel(EnumUIType type) : type(type) {}
+  void SetBack() override { CloseUI(type); }
+  EnumUIType type;
+};
+
+TEST_F(FrameworkTest, TheBackKeyClosesTheNewestPanelUnlessTheGameIsLoading) {
+  using enum EnumUIType;
+  for (const EnumUIType type : {TaskPanel, BoxPanel}) {
+    Template::Register("UI/" + ToString(type), [type](Object& root) { root.Add<ClosingPanel>(type); });
+  }
+  Template::Register("UI/PanelLoading", [](Object&) {});
+  for (const EnumUIType type : {BoxPanel, TaskPanel, TaskPanel, LevelModelPanel, PanelLoading}) OpenUI(type);
+  EXPECT_EQ(panels.mParent().ChildCount(), 3);
+  PressBack();
+  CloseUI(PanelLoading);
+  EXPECT_THAT(panels.OpenPanels(), ElementsAre(TaskPanel, BoxPanel));
+  PressBack();
+  EXPECT_THAT(panels.OpenPanels(), ElementsAre(BoxPanel));
+  PressBack();
+  EXPECT_EQ(panels.mParent().ChildCount(), 0);
+}
+
+TEST_F(FrameworkTest, TheClickLockReopensInAPauseAndAfterAFailingHandler) {
+  Object& button = Object::Create("button");
+  int clicks = 0;
+  BindClick(button, [&] {
+    if (++clicks == 1) throw std::runtime_error("the first click fails");
+  });
+  TimeScale::SetPause(true);
+  for (int tap = 0; tap < 3; ++tap) {
+    EventTriggerListener::Get(button).onClick.CallEventHandle(button, {});
+    Step(4);
+  }
+  EXPECT_EQ(clicks, 2);
+  expectedFailures = 1;
+}
+
+TEST_F(FrameworkTest, PausesNestAndHoldOnlyGameTimeActions) {
+  std::string ran;
+  TimeScale::SetPause(false);
+  TimeScale::SetPause(true);
+  TimeScale::SetPause(true);
+  auto& host = CoroutineController::mInstance();
+  const auto note = [&](const char* text) { return [&ran, text] { ran += text; }; };
+  MyTool::SetCoroutine(host, note("game"), 0.1f);
+  MyTool::SetCoroutine(host, note("now "), 0, true);
+  EXPECT_EQ(ran, "now ");
+  TimeScale::SetPause(false);
+  world.Run(1);
+  EXPECT_EQ(ran, "now ");
+  TimeScale::SetPause(false);
+  world.Run(0.1f);
+  EXPECT_EQ(ran, "now game");
+}
+
+struct LayeredPanel : BaseUI {
+  EnumUIType GetUIType() const override { return EnumUIType::TextPanel; }
+};
+
+TEST_F(FrameworkTest, ABasePanelBecomesReadyAndGivesItsSortingRangeBack) {
+  const Template panel = Template::Register("UI/TextPanel", [](Object& root) {
+    root.Add<Canvas>();
+    root.Add<LayeredPanel>();
+  });
+  OpenUI(EnumUIType::TextPanel);
+  panel.Instantiate().Get<BaseUI>()->Release();  // never opened
+  EXPECT_EQ(panels.maxSortingOrder, 1);
+  Step();
+  EXPECT_EQ(panels.GetUI<BaseUI>(EnumUIType::TextPanel)->mObjectState(), EnumObjectState::Ready);
+  CloseUI(EnumUIType::TextPanel);
+  EXPECT_EQ(panels.maxSortingOrder, 0);
+  EXPECT_FALSE(IsOpen(EnumUIType::TextPanel));
+}
+
+TEST_F(FrameworkTest, APoolReusesCopiesInTurnAndReplacesDestroyedOnes) {
+  const Template spark("Spark", [](Object&) {});
+  auto& pool =
+      *Template("Pool", [&](Object& root) { root.Add<Pool>().AddTarget(spark); }).Instantiate().Get<Pool>();
+  const auto spawn = [&] { return Ref(pool.SetSpawn(spark, kUp, kNoRotation, nullptr)); };
+  const std::vector copies{spawn(), spawn(), spawn()};
+  copies[0]->SetLocalScale(5);
+  pool.SetHideAll();
+  EXPECT_EQ(spawn(), copies[0]);
+  EXPECT_TRUE(Near(copies[0]->LocalScale(), kOne));
+  EXPECT_EQ(spawn(), copies[1]);
+  Pool::SetRecycleOrDestroy(*copies[0]);
+  EXPECT_EQ(spawn(), copies[2]);
+  EXPECT_EQ(spawn(), copies[0]);
+  copies[1]->DestroyNow();
+  EXPECT_TRUE(Near(spawn()->Position(), kUp));
+  EXPECT_EQ(pool.targets[0].CopyCount(), 3);
+}
+
+TEST_F(FrameworkTest, AnEffectRunsOutInAPauseReleasesItAndStartsFreshWhenShownAgain) {
+  Object& effect = Template("Effect", [](Object& root) {
+                     auto& hide = root.Add<AutoHide>();
+                     hide.life = 0.5f;
+                     hide.isGamePouse = true;
+                     auto& move = root.Add<DoMove>();
+                     move.GoalV3 = kUp;
+                     move.isUnscaled = true;
+                   }).Instantiate();
+  TimeScale::SetPause(true);
+  world.Run(0.4f);
+  EXPECT_GT(effect.Position().y, 0.5f);
+  world.Run(0.2f);
+  EXPECT_FALSE(effect.IsActive() || TimeScale::GetCurIsPause());
+  EXPECT_TRUE(Near(effect.Position(), kZero));
+}
+
+TEST_F(FrameworkTest, TheRollerLandsOnItsDigitsOrTheLargestThatFit) {
+  auto& roller = *Template("Roller",
+                           [](Object& root) {
+                             auto& numbers = root.Add<NumberController>();
+                             numbers.numberPanel = root;
+                             for (int place = 0; place < 4; ++place)
+                               numbers.numberObjs.push_back(root.AddChild("wheel"));
+                             numbers.numberParents = numbers.numberObjs;
+                           })
+                      .Instantiate()
+                      .Get<NumberController>();
+  for (const auto& [number, expected] : {std::pair(120, "120"), {123456, "9999"}, {0, ""}}) {
+    roller.SetTargetNumber(number);
+    world.Run(2);
+    std::string shown;
+    for (const auto& wheel : roller.numberObjs) {
+      if (wheel->IsActive()) shown += std::to_string(std::lround(wheel->LocalPosition().y / 50));
+    }
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+TEST_F(FrameworkTest, TheLoggerHearsTheEngineAndObeysItsLevels) {
+  std::vector<std::string> lines;
+  DebugUtil::_logWriter()._logWriter = [&](const std::string& line, E_LogLevel, bool) {
+    lines.push_back(line);
+  };
+  DebugUtil::Info("abc", false);
+  DebugUtil::Debug("never");
+  Log::Info("hello");
+  DebugUtil::CurrentLogLevels() &= ~WARNING;
+  DebugUtil::Warning("silenced");
+  EXPECT_THAT(lines,
+              ElementsAre("2030-01-01 12:00:00 [INFO]: abc\n", "2030-01-01 12:00:00 [SYS_DEBUG]: hello\n"));
+}
+
+TEST_F(FrameworkTest, LocalizationSkipsBadLinesAndKeepsTheFirstOfAKey) {
+  const ScratchFolder assets;
+  assets.Write("text/English.txt", "a=b=c\nnothing\na=z\n");
+  SetAssetFolder(assets.Path());
+  EXPECT_EQ(LocalizationManager::GetInstance().GetValue("a"), "b");
+  EXPECT_FALSE(LocalizationManager::GetInstance().GetValue("nothing"));
+}
+
+TEST_F(FrameworkTest, AModuleIsReleasedOnceAndAListenerHearsOnce) {
+  struct Counted : BaseModule {
+    void OnRelease() override { Message("released", this).Send(); }
+  } module;
+  int heard = 0;
+  const auto listener = std::make_shared<MessageEvent::element_type>([&](const Message&) { ++heard; });
+  MessageCenter::mInstance().AddListener("released", listener);
+  MessageCenter::mInstance().AddListener("released", listener);
+  module.mAutoRegister(true);
+  module.Load();
+  EXPECT_EQ(ModuleManager::mInstance().Get<Counted>(), &module);
+  ModuleManager::mInstance().UnRegisterAll();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(ModuleManager::mInstance().Get<Counted>(), nullptr);
+}
+
+}  // namespace
