@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/boot/boot.h"
+#include "content/menus/menus.h"
 #include "content/sdk/publisher.h"
 
 namespace content {
@@ -8,6 +9,7 @@ namespace content {
 void RegisterAll() {
   RegisterPublisher();
   RegisterBoot();
+  RegisterMenus();
 }
 
 }  // namespace content
