@@ -75,9 +75,10 @@ class Enemy : public RoleBase {
   bool isLocked = false;
   bool isBeForzen = false;
   bool isBecomePig = false;
-  bool ISReceivePropDamage = false;    // set by a trap, and traps pass it over while it is set
-  bool IsreceiveGunSkillElec = false;  // its next hit is one of the electric chain
-  bool IsAddElectricSkill = false;     // it is in the chain
+  bool ISReceivePropDamage = false;         // set by a trap, and traps pass it over while it is set
+  bool IsreceiveGunSkillElec = false;       // its next hit is one of the electric chain
+  bool isElectricORFegncheHurting = false;  // a template may make it proof against shots
+  bool IsAddElectricSkill = false;          // it is in the chain
   Part lockIma, iceGas;
 
   // ---- The kill

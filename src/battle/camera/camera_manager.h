@@ -67,9 +67,8 @@ class CameraManager : public engine::Component {
   void UpdateSway();
   void Follow();
   void TurnToPlayer();
-  void TouchLook();
+  void TouchLook(engine::Vec2 drag);
   engine::Vec2 TakeDrag();
-  void TurnWithinLimits(float pitch, float yaw);
 
   void ZoomTo(int fieldOfView, bool isNear);
   void CheckChangeView();

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <utility>
+
 #include "engine/audio/audio_clip.h"
+#include "engine/core/time.h"
 #include "framework/effects/life_timers.h"
 #include "framework/sound_manager.h"
 
@@ -14,18 +18,20 @@ namespace {
 
 const Color kClear{1, 1, 1, 0};
 
+// The step in which each sound was last started: a blast of pellets lands with one sound.
+struct StartedSounds {
+  std::map<std::string, std::int64_t> steps;
+};
+
 class SoundOnShow : public Component {
  public:
   AudioClip clip;
 
  private:
   void OnEnable() override {
-    if (clip && framework::SoundManager::self) Play(*framework::SoundManager::self);
-  }
-
-  // A blast of pellets lands with one sound.
-  void Play(framework::SoundManager& sounds) const {
-    if (sounds.isCanPlayEffect(clip)) sounds.SetEffectAC(clip);
+    if (!clip || !framework::SoundManager::self) return;
+    if (std::exchange(Service<StartedSounds>().steps[clip.Name()], Time::Steps()) == Time::Steps()) return;
+    framework::SoundManager::self->SetEffectAC(clip);
   }
 };
 
