@@ -4,9 +4,9 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "enemies/enemy.h"
+#include "enemies/helpers.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "enemies/helpers.h"
 #include "framework/sound_manager.h"
 
 namespace enemies {
@@ -44,7 +44,9 @@ void GoodDog::SetAnimation(DogState state) {
   if (index < std::size(kStateNames)) curAnimator->Play(kStateNames[index]);
 }
 
-bool GoodDog::isNameWithCurStateStype() { return curDogState == DogState::Attack && animaInfo.IsName("Attack"); }
+bool GoodDog::isNameWithCurStateStype() {
+  return curDogState == DogState::Attack && animaInfo.IsName("Attack");
+}
 
 void GoodDog::OnUpdate() {
   animaInfo = curAnimator->CurrentState();

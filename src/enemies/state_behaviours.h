@@ -64,6 +64,7 @@ class AnimationEnemyComeInState : public Recording<EnemyState::出场> {
 };
 
 class AnimationEnemyAttack : public Recording<EnemyState::攻击> {
+ protected:
   void Enter() override;
   void Finish() override;
   void Leave() override;

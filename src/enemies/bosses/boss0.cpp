@@ -71,7 +71,9 @@ void Boss0::Act() {
   }
 }
 
-bool Boss0::StandsIdle() const { return curRoleMoveState == RoleMoveState::Stop && curState == EnemyState::待机; }
+bool Boss0::StandsIdle() const {
+  return curRoleMoveState == RoleMoveState::Stop && curState == EnemyState::待机;
+}
 
 void Boss0::PassStay(float& stayTm, float& tauntTm, float tauntInterval) {
   stayTm -= Time::Delta();
@@ -86,7 +88,8 @@ void Boss0::PassStay(float& stayTm, float& tauntTm, float tauntInterval) {
 
 void Boss0::SetAddShield() {
   if (Time::Now() - lastShieldTm < 1) return;
-  if (curShieldNum <= ShieldNum) curShieldNum = std::min(ShieldNum, curShieldNum + ShieldNum * shieldAddSpeed);
+  if (curShieldNum <= ShieldNum)
+    curShieldNum = std::min(ShieldNum, curShieldNum + ShieldNum * shieldAddSpeed);
   lastShieldTm = Time::Now();
 }
 

@@ -14,7 +14,8 @@ void BossEnemy::SpawnInit(battle::EnemyClass& enemyClass) {
 void BossEnemy::SetHpSegment() {
   hpSegment.clear();
   const int count = static_cast<int>(1 / hpDropHurt);
-  for (int lost = 1; lost <= count; ++lost) hpSegment.push_back(HP * (1 - static_cast<float>(lost) * hpDropHurt));
+  for (int lost = 1; lost <= count; ++lost)
+    hpSegment.push_back(HP * (1 - static_cast<float>(lost) * hpDropHurt));
 }
 
 }  // namespace enemies

@@ -18,7 +18,8 @@ void BossMarch::OnLateUpdate() {
   const bool isAble = !boss->isBeForzen && !boss->isWillDead && boss->curState != EnemyState::出场;
   if (isAble && boss->curRoleMoveState == RoleMoveState::Move) {
     boss->moveTween.Play();
-    if (boss->curState == EnemyState::待机 && boss->moveTween.IsAlive()) boss->ChangerEnemyState(EnemyState::行走);
+    if (boss->curState == EnemyState::待机 && boss->moveTween.IsAlive())
+      boss->ChangerEnemyState(EnemyState::行走);
     return;
   }
   boss->moveTween.Pause();

@@ -22,7 +22,7 @@ using framework::SoundManager;
 
 namespace {
 
-constexpr float kTurnRate = 5;         // a second
+constexpr float kTurnRate = 5;        // a second
 constexpr float kLockOnShare = 0.2f;  // of his full health: the least that a hit on the lock-on target takes
 
 }  // namespace

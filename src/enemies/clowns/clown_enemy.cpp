@@ -57,7 +57,8 @@ void ClownEnemy::BeginBallSkill() {
 
   if (std::exchange(isBallMusicOn, true)) return;
   SoundManager::self->TemporaryBgAc(true, SoundManager::self->xiaochouUpBall);
-  framework::MyTool::SetCoroutine(*this, [this] { EndBallMusic(); }, kBallMusicSeconds);
+  framework::MyTool::SetCoroutine(
+      *this, [this] { EndBallMusic(); }, kBallMusicSeconds);
 }
 
 void ClownEnemy::EndBallMusic() {

@@ -2,8 +2,8 @@
 
 #include "battle/flow/player.h"
 #include "enemies/clowns/clown_enemy.h"
-#include "engine/core/time.h"
 #include "enemies/helpers.h"
+#include "engine/core/time.h"
 #include "framework/sound_manager.h"
 
 namespace enemies {

@@ -117,7 +117,8 @@ void ClownEnemyK::HideAmongCopies() {
   targetTf = Random::Pick(skill1PointList);
   object().SetPosition(targetTf->Position());
   TauntWhereHeStands();
-  framework::MyTool::SetCoroutine(*this, [this] { Strike(1); }, kCopiesWait);
+  framework::MyTool::SetCoroutine(
+      *this, [this] { Strike(1); }, kCopiesWait);
 }
 
 void ClownEnemyK::MakeCopy(Vec3 position) {
