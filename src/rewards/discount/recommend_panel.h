@@ -47,8 +47,10 @@ class RecommendPanel : public framework::BackKeyPanel {
 
   void ShowWing();
   void SetBuy();
+  void ShrinkAway();
 
   bool isClick = false;  // it is fully open, and takes buy and back
+  bool isClosing = false;
 };
 
 }  // namespace rewards

@@ -1,0 +1,131 @@
+// What the gun store's buttons do.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "data/hand_offs.h"
+#include "engine/core/log.h"
+#include "framework/sound_manager.h"
+#include "menus/store/gun_store_page_panel.h"
+#include "rewards/shop/gold_lack_page_panel.h"
+#include "rewards/tasks/task_manager.h"
+#include "sdk/zarv_sdk.h"
+
+namespace menus {
+
+using data::PlayerState;
+using framework::PlayUiSound, framework::UiSound;
+
+namespace {
+
+constexpr const char* kPageName = "GunStorePagePanel";
+constexpr int kVideoDiamonds = 10, kVideoPicture = 1;
+
+// Takes the one price that the store shows: diamonds come before gold.
+bool Pay(int diamonds, int gold, bool isHalved) {
+  using rewards::Currency;
+  const int price = std::max(diamonds >= 1 ? diamonds : gold, 0);
+  return rewards::PayOrShowNotEnough(diamonds >= 1 ? Currency::kDiamonds : Currency::kGold,
+                                     isHalved ? price / 2 : price, kPageName);
+}
+
+// `level` is the one that an upgrade reached, or 0 for a purchase.
+void LogSpending(int level) {
+  sdk::ZarvSDK::SendConsumeLog(true, 100, 1, level * 1000 + static_cast<int>(PlayerState().myItem), 2);
+}
+
+}  // namespace
+
+void GunStorePagePanel::OnButtonClick(engine::Object& go) {
+  if (videoBtn == go) SetWatchVideoGetAward();
+  if (backBtn == go) SetBack();
+  if (BuyBtn == go) SetBuy();
+  if (UpgradeBtn == go) SetUpgrade();
+  if (UseBtn == go && !curGunItem->IsInSlot()) SetUse();
+  if (bgBack == go) SetUpgradeMessInit();
+  if (gun1 == go) PutIntoSlot(PlayerState()._savePlayers.selectGunIs);
+  if (gun2 == go) PutIntoSlot(PlayerState()._savePlayers.selectGunIs2);
+  if (DuiHaunBtn == go) HasAllChips() ? SetUseClipsGetGun() : gunClickTipText->SetActive(true);
+}
+
+void GunStorePagePanel::SetBuy() {
+  auto& state = PlayerState();
+  const GunItem& item = *curGunItem;
+  const bool hasPrice = item.payDiamond >= 1 || item.payGold >= 1;
+  if (hasPrice && Pay(item.payDiamond, item.payGold, item.isDisCount)) {
+    Grant();
+    engine::Log::Quietly(engine::LogKind::kInfo,
+                         fmt::format("(int)DataManager.Instance.myItem{}", static_cast<int>(state.myItem)));
+  }
+  if (state.isNeedGuide) state.ClossGuide();
+  PlayUiSound(UiSound::kButton);
+  state.SetSaveData();
+  state.SetLoadData();
+}
+
+void GunStorePagePanel::SetUseClipsGetGun() { Grant(); }
+
+void GunStorePagePanel::Grant() {
+  PlayerState()._savePlayers.haveGuns.at(curGunId).isHave = curGunItem->isHave = true;
+  ShowBuySucced(curGunItem->gunImg);
+  LogSpending(0);
+}
+
+void GunStorePagePanel::ShowBuySucced(const engine::Sprite& picture) {
+  PlayerState().gunSkin = picture;
+  data::GiveAward(data::AwardType::buyGun);
+  sdk::ZarvSDK::SendPageLog(false, kPageName, "AwardPagePanel", "next");
+}
+
+void GunStorePagePanel::SetUpgrade() {
+  const GunItem& item = *curGunItem;
+  if (item.upgradePayGold < 0 && item.upgradePayDiamond < 0) return;
+  if (item.IsAtTopLevel()) return PlayUiSound(UiSound::kUpgrade);
+  if (!Pay(item.upgradePayDiamond, item.upgradePayGold, false)) return;
+
+  auto& state = PlayerState();
+  PlayUiSound(UiSound::kUpgrade);
+  rewards::CountTask(rewards::TaskAwrdType::UpgradeGunNum);
+  LogSpending(++state._savePlayers.haveGuns.at(curGunId).gunLevel);
+  SetInit(curGunId);
+  SetUpgradeMess(static_cast<int>(std::ranges::find(guns, curGunItem) - guns.begin()));
+  state.SetSaveData();
+  state.SetLoadData();
+}
+
+void GunStorePagePanel::SetUse() {
+  if (curGunItem->IsLocked()) {
+    tip->SetLocalPosition(kTipPlace);
+    tip->SetActive(true);
+  } else {
+    PlayUiSound(UiSound::kButton);
+    gunLan->SetActive(true);
+    SetGunLanInit();
+  }
+  if (!PlayerState().isNeedGuide) return;
+  PlayerState().ClossGuide();
+  PlayerState().SetSaveData();
+}
+
+void GunStorePagePanel::PutIntoSlot(int& slot) {
+  slot = curGunId;
+  PlayerState().SetSaveData();
+  gunLan->SetActive(false);
+}
+
+void GunStorePagePanel::SetWatchVideoGetAward() { data::WatchVideo(*this, SuccedCallBack); }
+
+void GunStorePagePanel::SuccedCallBack() {
+  rewards::CountTask(rewards::TaskAwrdType::WatchVideoNum);
+  data::GiveAward(data::AwardType::WatchVideoGetDiamond, kVideoDiamonds, kVideoPicture);
+}
+
+void GunStorePagePanel::SetBack() {
+  PlayUiSound(UiSound::kBack);
+  PlayerState().ClossGuide();
+  data::GoBack();
+  sdk::ZarvSDK::SendPageLog(false, kPageName, framework::ToString(data::LastPanel()), "next");
+}
+
+}  // namespace menus
