@@ -201,5 +201,16 @@ def hero():
                   skull=(3, -42),
                   arm_r=(88, 44, 5), arm_l=(-10, 22, 60),
                   foot_l=(0.16, 0, -0.22), foot_r=(0.1, 0, 0.28))
+    left = offset(proud, chest=(0, 12), skull=(-4, 38))
+    right = offset(proud, chest=(0, -16), skull=(-4, -52))
+    levelled = pose(proud, chest=(-2, 14, -2), skull=(6, -22, -4),
+                    arm_r=(62, 34, 48))
+    rolled = offset(levelled, arm_r=(0, 0, 18, 150, 30))
     return {"Idle0": breathing(proud, 4, 0.45),
+            "LeftAndRightLook": keyed(2.8, {
+                0: proud, 0.2: left, 0.38: left, 0.62: right, 0.8: right,
+                1: proud}),
+            "RotateGun": keyed(2.2, {
+                0: proud, 0.22: levelled, 0.42: rolled, 0.56: rolled,
+                0.76: levelled, 1: proud}),
             "Aim": breathing(aiming, 3, 0.2)}

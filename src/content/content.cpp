@@ -3,6 +3,7 @@
 #include "content/boot/boot.h"
 #include "content/menus/menus.h"
 #include "content/sdk/publisher.h"
+#include "content/store/store.h"
 
 namespace content {
 
@@ -10,6 +11,7 @@ void RegisterAll() {
   RegisterPublisher();
   RegisterBoot();
   RegisterMenus();
+  RegisterStore();
 }
 
 }  // namespace content

@@ -66,7 +66,8 @@ void UpgradePanel::PayCurrency(int level) {
     tip->text =
         fmt::format("Congratulations on getting {} {}!", reward.amount, reward.isGold ? "Golds" : "Diamonds");
     goBtn->SetActive(false);
-    AddPicture((reward.isGold ? TaskManager::instence->gold : TaskManager::instence->diamond).at(reward.picture));
+    AddPicture(
+        (reward.isGold ? TaskManager::instence->gold : TaskManager::instence->diamond).at(reward.picture));
     data::AddCapped(reward.isGold ? PlayerState().goldNum : PlayerState().diamondNum, reward.amount);
   }
 }

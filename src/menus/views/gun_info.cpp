@@ -10,7 +10,9 @@ namespace menus {
 using data::PlayerState;
 using framework::PlayUiSound, framework::UiSound;
 
-void GunInfo::OnStart() { framework::BindButtons(*this, {gunUse, gunGoldBuy, gunDiamondBuy, gunGoldBuyClock}); }
+void GunInfo::OnStart() {
+  framework::BindButtons(*this, {gunUse, gunGoldBuy, gunDiamondBuy, gunGoldBuyClock});
+}
 
 void GunInfo::SetInit() {
   const data::SaveGunProperty& record = PlayerState()._savePlayers.haveGuns.at(gunId);

@@ -16,7 +16,9 @@ struct CostLabel {
   std::vector<engine::Sprite> paySp;  // gold, diamonds
 
   // A negative cost and no positive one: there is nothing more to buy.
-  static bool IsFull(int gold, int diamonds) { return gold < 1 && diamonds < 1 && (gold < 0 || diamonds < 0); }
+  static bool IsFull(int gold, int diamonds) {
+    return gold < 1 && diamonds < 1 && (gold < 0 || diamonds < 0);
+  }
 
   void Show(int gold, int diamonds) const;
 };
