@@ -104,6 +104,7 @@ void StateGraph::AddState(const std::string& name, std::shared_ptr<const Clip> c
 }
 
 std::shared_ptr<const Clip> StateGraph::FindClip(const std::string& state, std::string_view clip) const {
+  if (const auto other = substitutes_.find(clip); other != substitutes_.end()) clip = other->second;
   const auto found = std::ranges::find(clips_, clip, &Clip::Name);
   if (found == clips_.end()) {
     throw Error("{}: the state '{}' names the missing clip '{}'", name_, state, clip);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -99,6 +100,9 @@ class StateGraph {
   Builder AddVariants(const std::string& stem, int count);
   Builder AddVariants(const std::string& stem, const std::vector<std::string>& clips);
 
+  // States added from now on that name `clip` play `other` instead.
+  void Substitute(const std::string& clip, const std::string& other) { substitutes_[clip] = other; }
+
   const std::string& Name() const { return name_; }
   const std::vector<State>& States() const { return states_; }
   const std::vector<Channel>& Channels() const { return channels_; }
@@ -112,6 +116,7 @@ class StateGraph {
 
   std::string name_;
   Clips clips_;
+  std::map<std::string, std::string, std::less<>> substitutes_;
   std::vector<State> states_;
   std::vector<Channel> channels_;
   std::vector<std::string> parameters_;

@@ -1,0 +1,93 @@
+#include "content/effects/particles.h"
+#include "content/enemies/enemy_effects.h"
+#include "content/enemies/figure.h"
+#include "content/enemies/special_enemies.h"
+#include "enemies/attacks/show_skill_effect.h"
+#include "enemies/clowns/clown_behaviours.h"
+#include "enemies/clowns/clown_enemy.h"
+#include "enemies/clowns/clown_enemy_k.h"
+#include "engine/assets/model.h"
+
+namespace content {
+
+using namespace enemies;
+using namespace engine;
+
+namespace {
+
+const Vec3 kThrowingHand{0.3f, 1.9f, 0.7f};
+
+void AddClownStates(StateGraph& graph, const Figure& figure) {
+  const auto in = [](StateGraph::Builder state, EnemyState when) { return state.When(Enemy::StateI, when); };
+  in(graph.Add("Idle0"), EnemyState::待机).Loop().With<AnimationEnemyIdle>();
+  in(graph.Add("Run0"), EnemyState::跑步).Loop().With<AnimationEnemyRun>();
+  in(graph.AddVariants("Attack", figure.Variants("Attack")), EnemyState::攻击)
+      .ChosenBy("AttackI")
+      .With<AnimationClownEnemyAttack>();
+  in(graph.Add("Provoke0"), EnemyState::挑衅).With<AnimationEnemyProvaction>();
+  in(graph.Add("GetHead"), EnemyState::接头).With<AnimationClownEnemyGetHead>();
+  in(graph.Add("Dead0"), EnemyState::死亡).With<AnimationEnemyDead>();
+  graph.Add("Hurt0").With<AnimationClownEnemyHurt>();
+  for (const char* part : {"SkillPre", "SkillMiddle", "SkillEnd"}) {
+    if (!figure.HasClip(part)) continue;
+    auto state = graph.Add(part).With<AnimationClownEnemySkill>();
+    if (figure.facts["clips"][part]["loops"].As<bool>()) state.Loop();
+  }
+}
+
+void DressClown(const Figure& figure, Clown& clown) {
+  clown.isBoss = true;
+  DressEnemy(figure, clown, figure.name);
+  clown.FirstHead = figure.Node("head");
+  clown.SecondHead = figure.Node("second_head");
+  clown.bodyTfs = figure.model.Children();
+  clown.bodyTfs.push_back(figure.shadow);
+  clown.clownEnemyHideEffectObj = Template::Load(kClownPuff);
+  clown.clownEnemyBoxObj = Template::Load(kClownBox);
+  clown.animator = figure.Animate([&](StateGraph& graph) { AddClownStates(graph, figure); });
+  clown.Attacks = {AddThrow(figure, "Attack0", Template::Load(kSword), kThrowingHand)};
+}
+
+void BuildClownJ(Object& root) {
+  const Figure figure(root, "clown_j");
+  auto& clown = root.Add<ClownEnemy>();
+  clown.monsterType = EnemyType::小丑怪J;
+  clown.curMonsterId = MonsterId::小丑怪J;
+  DressClown(figure, clown);
+  clown.hideTm = SpecialTuning("clown_j")["hide"].Float();
+  clown.enemyBallObj = Template::Load(kClownBall);
+  clown.enemyBallTf = AddModel(figure.Node("ball_point"), "models/props/clown_ball.glb");
+  effects::AddSound(*clown.enemyBallTf, "clown_j_laugh");
+}
+
+void FillFanOfSwords(Object& step) {
+  constexpr float kGap = 1.2f;       // metres
+  constexpr float kStagger = 0.15f;  // seconds
+  auto& fan = step.Add<ShowSkillEffect>();
+  for (const float place : {0.f, 1.f, 2.f}) {
+    fan.spawns.push_back({.EffectNeedShows = {{.Obj = Template::Load(kSword)}},
+                          .delayTime = place * kStagger,
+                          .addPointLocalV3 = kThrowingHand + kRight * (place - 1) * kGap});
+  }
+  effects::AddSound(step, "clown_k_laugh");
+}
+
+// His copies are made from the same template, so that nothing gives him away.
+void BuildClownK(Object& root) {
+  const Figure figure(root, "clown_k");
+  auto& clown = root.Add<ClownEnemyK>();
+  clown.monsterType = EnemyType::小丑怪K;
+  clown.curMonsterId = MonsterId::小丑怪K;
+  DressClown(figure, clown);
+  clown.fakeClownEnemyK = Template::Load("Enemies/clown_k");
+  clown.Attacks.push_back(AddSequence(figure, "Attack1", FillFanOfSwords));
+}
+
+}  // namespace
+
+void RegisterClowns() {
+  Template::Register("Enemies/clown_j", BuildClownJ);
+  Template::Register("Enemies/clown_k", BuildClownK);
+}
+
+}  // namespace content
