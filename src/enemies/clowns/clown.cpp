@@ -105,7 +105,10 @@ void Clown::Die(const AttackParam& ap) {
   curHp = 0;
   isWillDead = true;
   curDeadI = 0;
-  if (isBeForzen) SpawnEffect(GameManager::instance->iceEnemyDeadEffect, ap.hitPoint);
+  if (isBeForzen) {
+    SpawnEffect(GameManager::instance->iceEnemyDeadEffect, ap.hitPoint);
+    HideBody();
+  }
   ChangerEnemyState(isBeForzen || curState == EnemyState::接头 ? EnemyState::销毁 : EnemyState::死亡);
 }
 
