@@ -26,7 +26,7 @@ menus::GunSkillType SkillOf(data::GameGunType kind) {
 
 void AddEntryMarks(menus::GunItem& item, Object& tile) {
   item.ownedMark = ui::Picture(tile, "ownedMark", ui::Icon("tick")).Size(22).At(ui::kTopRight, -14, -14);
-  const ui::Widget lock = ui::Group(tile, "lockMark").At(ui::kTopLeft, 14, -14);
+  const ui::Widget lock = ui::Group(tile, "lockMark").At(ui::kTopLeft, 10, -10);
   ui::Picture(lock, "icon", ui::Icon("lock")).Size(22);
   ui::Caption(lock, "level", std::to_string(item.roleLevelLimit)).FontSize(17).Left().At(11, -1);
   item.lockMark = lock;
@@ -49,13 +49,13 @@ Ref<menus::GunItem> AddEntry(Object& grid, Object& showcase, const Yaml& entry) 
   item.itemType = static_cast<data::ItemIdEnum>(entry["item"].Int());
   item.gunMessage = entry["lines"].List<std::string>();
   item.gunImg = GunPortrait(item.gunID);
-  item.gunModel = AddGunModel(showcase, GunFileName(item.gunID), {370, 145});
+  item.gunModel = AddGunModel(showcase, GunFileName(item.gunID), {370, 136});
   item.gunModel->SetActive(false);
   Sway(*item.gunModel);
 
   item.slotMark = ui::Picture(tile, "slotMark", ui::Art("card_gold")).Stretch();
-  ui::Picture(tile, "portrait", item.gunImg).Size(96, 48).At(0, 7);
-  ui::Caption(tile, "name", item.gunName).FontSize(20).Printed(ui::kWine).At(0, -25);
+  ui::Picture(tile, "portrait", item.gunImg).Size(92, 46).At(0, 7);
+  ui::Caption(tile, "name", item.gunName).FontSize(19).Printed(ui::kWine).At(0, -21);
   AddEntryMarks(item, tile);
   return item;
 }
@@ -132,9 +132,9 @@ void AddSkills(Store& store, Object& details) {
 
 // A wide button whose caption leaves room for a price on its right.
 ui::Widget PriceButton(Object& details, std::string name, std::string caption, Paint paint, float x) {
-  const ui::Widget button = ui::Button(details, std::move(name), std::move(caption), paint);
+  const ui::Widget button = ui::Button(details, std::move(name), "", paint);
   button.Size(288, 64).At(x, kButtonsY);
-  ui::Widget(button->Child(0)).Size(110, 40).Left().At(-116, 0);
+  ui::Caption(button, "verb", std::move(caption)).FontSize(29).Left().At(-112, 3);
   return button;
 }
 
@@ -215,7 +215,7 @@ void BuildGunStore(Object& root) {
   store.backBtn = AddStoreScreen(root, "GUN STORE");
   Object& grid = ui::Grid(root, "gunGird", 3, {4, 4}).At(-306, -34);
   Object& details = ui::Group(root, "details").At(kDetailsX, 0);
-  Object& showcase = AddShowcase(details, {0, 80}, 330);
+  Object& showcase = AddShowcase(details, {0, 82}, 330);
   for (const Yaml& entry : StoreTuning()["entries"].Items())
     store.guns.push_back(AddEntry(grid, showcase, entry));
 
@@ -226,10 +226,9 @@ void BuildGunStore(Object& root) {
   AddButtons(store, details);
   AddSlotChooser(store, details);
   store.gunClickTipText =
-      AddNotice(details, "gunClickTipText", "Collect all of this gun's chips to get it for free!")
-          .At(0, -150);
+      AddNotice(details, "gunClickTipText", "Collect all its chips to get this gun free!").At(0, -150);
   Object& tipHolder = ui::Group(details, "tipHolder").At(0, -150 - Store::kTipPlace.y);
-  store.tip = AddNotice(tipHolder, "tip", "Your hero's level is too low for this gun!");
+  store.tip = AddNotice(tipHolder, "tip", "Your hero level is too low for this gun!");
   AddUpgradePage(store, root);
 }
 

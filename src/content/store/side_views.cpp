@@ -169,7 +169,7 @@ void BuildRoleView(Object& root) {
   view.backBtn = AddStoreScreen(root, "HERO");
   ui::Rays(root, "rays", 400).Alpha(0.4f).At(-240, 10);
   AddDrum(root).At(-240, -205);
-  view.role = AddHero(root, 360).At(-240, -186)->Child(0);
+  view.role = AddHero(root, 335).At(-240, -186)->Child(0);
   view.efectGameobj = AddStarBurst(root, "efectGameobj").At(-240, 20);
   view.slideEventTrigger =
       ui::Group(root, "slideEventTrigger", {400, 440}).At(-240, -40)->Add<framework::SlideEventTrigger>();

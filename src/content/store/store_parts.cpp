@@ -38,8 +38,8 @@ ui::Widget AddShowcase(Object& parent, Vec2 place, float width) {
       .Additive();
   const ui::Widget stage = ui::Group(showcase, "stage");
   Lighting& lighting = stage->Add<CanvasStage>().lighting;
-  lighting.sun = {1, 0.92f, 0.78f, 1};
-  lighting.sky = {1.05f, 1.05f, 1.15f, 1};
+  lighting.sun = {0.8f, 0.74f, 0.62f, 1};
+  lighting.sky = {0.95f, 0.95f, 1.05f, 1};
   return stage;
 }
 
@@ -83,8 +83,8 @@ ui::Widget AddNextStat(Object& column, std::string name, float x, float y) {
 }
 
 ui::Widget AddOldPrice(Object& parent, std::string name, float width) {
-  const ui::Widget price = ui::Caption(parent, std::move(name)).FontSize(22).Tint(ui::kMuted);
-  ui::Block(price, "stroke", ui::kRed).Size(width, 2.5f).Turn(10);
+  const ui::Widget price = ui::Caption(parent, std::move(name)).FontSize(24);
+  ui::Block(price, "stroke", ui::kRed).Size(width, 2).Turn(10);
   return price;
 }
 
