@@ -15,6 +15,10 @@ class ArcFlight : public engine::Component {
 
  protected:
   void PathMove(bool hidesOnLanding);
+
+ private:
+  // A pooled copy must not come back with its last flight still running.
+  void OnDisable() override { engine::Tween::KillAll(object()); }
 };
 
 }  // namespace enemies

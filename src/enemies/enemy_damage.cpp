@@ -1,0 +1,145 @@
+// What hits and the player's skills do to an enemy.
+#include "battle/battle_screen.h"
+#include "battle/flow/game_manager.h"
+#include "battle/head_marker.h"
+#include "battle/scenery/skinned_mesh_combine.h"
+#include "data/player_records.h"
+#include "enemies/effects/enemy_voice.h"
+#include "enemies/effects/hit_flinch.h"
+#include "enemies/effects/severable.h"
+#include "enemies/enemy.h"
+#include "enemies/helpers.h"
+#include "engine/core/random.h"
+#include "framework/pools/pool.h"
+#include "framework/sound_manager.h"
+
+namespace enemies {
+
+using namespace battle;
+using namespace engine;
+using framework::SoundManager;
+
+namespace {
+
+constexpr int kPigHeadHurt = 7;
+
+}  // namespace
+
+void Enemy::ReceiveAttack(AttackParam& ap) {
+  if (isShowHeadDead) return;
+  if (auto* voice = object().Get<EnemyVoice>()) voice->Hit(ap.enemySite);
+  if (auto* flinch = object().GetInChildren<HitFlinch>()) flinch->Hit(ap.hitPoint);
+  if (ap.enemySite == EnemySite::Helmet) return;
+
+  if (ap.enemySite == EnemySite::Head) {
+    SpawnEffect(GameManager::instance->headbloodEffect, ap.hitPoint, object().Rotation());
+    if (isWillDead) ShowHeadKill();
+    return;
+  }
+  const bool isBlast = ap.gunType == data::GameGunType::榴弹枪;
+  SpawnEffect(isBlast ? bloodBurstPrefab : BloodPrefab, ap.hitPoint, object().Rotation());
+  if (isWillDead && std::exchange(isShowNomoreDead, false)) {
+    BattleScreen::current->ShowScoreAndHead(false, oneShowHeadKill);
+  }
+}
+
+void Enemy::ShowHeadKill() {
+  RemovePart(enemyHead);
+  Show(bloodDrop);
+  for (const Part& part : {pigHeadTf, headAccessories, redEyeTf}) Hide(part);
+
+  SoundManager& sounds = *SoundManager::self;
+  PlayAny(sounds.headShootAudioClip);
+  if (CoinToss()) sounds.SetPlayPlayerSpeak(Random::Pick(sounds.headShootPlayerAc));
+
+  isShowHeadDead = true;
+  BattleScreen::current->SetCreatHurtMess(headPoint->Position(), *headPoint);
+  BattleScreen::current->ShowScoreAndHead(true, oneShowHeadKill);
+}
+
+void Enemy::RemovePart(const Part& part) {
+  if (!part) return;
+  const auto* severable = part->Get<Severable>();
+  if (severable && part->IsActiveInScene()) severable->Fling(-object().Forward());
+
+  auto* combiner = object().Get<SkinnedMeshCombine>();
+  if (!combiner) return Hide(part);
+  part->DestroyNow();
+  combiner->Combine();
+}
+
+void Enemy::HideBody() { animator->object().SetActive(false); }
+
+void Enemy::ReduceHp(const AttackParam& ap) {
+  float lost = ap.damage;
+  if (curShieldNum > 0) {
+    lost = ap.shieldDamage * ap.damage;
+    curShieldNum -= ap.damage - lost;
+    if (curShieldNum <= 0) lost -= std::exchange(curShieldNum, 0);
+  }
+  curHp -= lost;
+  if (!isBeForzen) ReduceSiteHp(ap.enemySite, lost);
+}
+
+void Enemy::ReduceSiteHp(EnemySite site, float reduce) {
+  if (site == EnemySite::LeftArm) leftArmHp -= reduce;
+  if (site == EnemySite::RightArm) rightArmHp -= reduce;
+  if (site == EnemySite::LeftLeg) leftLegHp -= reduce;
+  if (site == EnemySite::RightLeg) rightLegHp -= reduce;
+}
+
+bool Enemy::IsElectricEnemyContainsThis(const Object& obj) {
+  return std::ranges::any_of(BattleScreen::current->ElectricEnemys,
+                             [&obj](const Ref<Enemy>& enemy) { return enemy && &enemy->object() == &obj; });
+}
+
+void Enemy::LeaveElectricChain() {
+  if (BattleScreen::current) std::erase(BattleScreen::current->ElectricEnemys, Ref(this));
+}
+
+void Enemy::SetBeLock(bool isLock) {
+  isLocked = isLock;
+  if (!isLock) Hide(std::exchange(lockIma, nullptr));
+}
+
+void Enemy::SetLockIma() {
+  const GameManager& game = *GameManager::instance;
+  lockIma = game.UIPool->SetSpawn(game.enemyLockedIma, headPoint->Position(), kNoRotation, nullptr);
+  if (auto* marker = lockIma->Get<HeadMarker>()) marker->setFatherTF(*headPoint);
+}
+
+void Enemy::ForzenEnemy(bool isForzen, float forzeTm, float hpReducePer) {
+  isBeForzen = isForzen;
+  for (const Part& shell : iceBodys) Show(shell, isForzen);
+  Hide(std::exchange(iceGas, nullptr));
+  if (!isForzen) return;
+
+  SetInterrupt(forzeTm, true);
+  for (float* health : {&curHp, &leftArmHp, &rightArmHp, &leftLegHp, &rightLegHp}) *health *= 1 - hpReducePer;
+  iceGas = SpawnEffect(iceGasPrefab, Position());
+}
+
+void Enemy::SetInterrupt(float interruptTm, bool isStart) {
+  animator->SetEnabled(!isStart);
+  if (!isStart) return;
+  curInterruptTm = Time::Now();
+  InterruptTime = interruptTm;
+}
+
+void Enemy::UpdateInterruptTM() {
+  if (Time::Now() <= curInterruptTm + InterruptTime) return;
+  SetInterrupt(0, false);
+  if (isBeForzen) ForzenEnemy(false, 0, 0);
+}
+
+void Enemy::SetEnemyPigHead(float tm) {
+  isBecomePig = tm > 0;
+  Show(pigHeadTf, isBecomePig);
+  if (isBecomePig && (monsterType == EnemyType::普通怪 || monsterType == EnemyType::远程怪)) {
+    curHurtI = kPigHeadHurt;
+    ChangerEnemyState(EnemyState::受伤);
+  }
+  SpawnEffect(GameManager::instance->pigHeadShowObj, headPoint->Position());
+}
+
+}  // namespace enemies
