@@ -98,6 +98,16 @@ def star():
                    ("#e07a10", "#ffd23a", "#fff6b0"))
 
 
+def question_mark():
+    """A yellow question mark with a dark outline."""
+    hook = [(0.38 * np.cos(turn), 0.38 + 0.36 * np.sin(turn))
+            for turn in np.linspace(3.1, -1, 16)] + [(0, -0.08), (0, -0.26)]
+    mask = np.maximum(drawn(lines=[hook], width=0.24),
+                      step(0.16, 0.14, np.hypot(X, Y + 0.62)))
+    return picture(step(0.04, 0.12, blur(mask, 7)), mask,
+                   ("#3a1804", "#ffd23a"))
+
+
 def ring():
     """A shock wave: sharp outside, fading inwards."""
     return picture(step(0.5, 0.92, RADIUS) ** 3 * step(0.98, 0.92, RADIUS))
@@ -207,6 +217,7 @@ SPRITES = {
     "fireball": (fireball, LARGE),
     "spark": (spark, SMALL),
     "star": (star, MEDIUM),
+    "question_mark": (question_mark, MEDIUM),
     "ring": (ring, LARGE),
     "blood_drop": (partial(drop, BLOOD), SMALL),
     "blood_splat": (partial(splat, 1, BLOOD), LARGE),

@@ -1,7 +1,7 @@
 // What hits and the player's skills do to an enemy.
 #include "battle/battle_screen.h"
+#include "battle/flow/enemy_head_lock.h"
 #include "battle/flow/game_manager.h"
-#include "battle/head_marker.h"
 #include "battle/scenery/skinned_mesh_combine.h"
 #include "data/player_records.h"
 #include "enemies/effects/enemy_voice.h"
@@ -105,7 +105,7 @@ void Enemy::SetBeLock(bool isLock) {
 void Enemy::SetLockIma() {
   const GameManager& game = *GameManager::instance;
   lockIma = game.UIPool->SetSpawn(game.enemyLockedIma, headPoint->Position(), kNoRotation, nullptr);
-  if (auto* marker = lockIma->Get<HeadMarker>()) marker->setFatherTF(*headPoint);
+  lockIma->Get<EnemyHeadLock>()->WorldBiontTF = headPoint;
 }
 
 void Enemy::ForzenEnemy(bool isForzen, float forzeTm, float hpReducePer) {

@@ -34,8 +34,10 @@ constexpr std::pair<MonsterId, TaskAwrdType> kKillTasks[] = {
     {MonsterId::爬行怪, TaskAwrdType::KillCrawEnemylNum}};
 
 constexpr std::pair<MonsterId, SoundManager::Clips SoundManager::*> kDeathCries[] = {
-    {MonsterId::瘦普通怪, &SoundManager::normalEnemyDead}, {MonsterId::远程怪, &SoundManager::normalEnemyDead},
-    {MonsterId::胖普通怪, &SoundManager::butchEnemyDead},  {MonsterId::女普通怪, &SoundManager::nurseEnemyDead},
+    {MonsterId::瘦普通怪, &SoundManager::normalEnemyDead},
+    {MonsterId::远程怪, &SoundManager::normalEnemyDead},
+    {MonsterId::胖普通怪, &SoundManager::butchEnemyDead},
+    {MonsterId::女普通怪, &SoundManager::nurseEnemyDead},
     {MonsterId::爬行怪, &SoundManager::nurseEnemyDead}};
 
 struct Drop {

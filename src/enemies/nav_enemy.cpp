@@ -113,7 +113,9 @@ void NavEnemy::HearAlarmBomb() {
   MyTool::SetCoroutine(*this, runToBomb, kAlarmPause);
 }
 
-float NavEnemy::DistanceToTarget() const { return target ? Distance(Position(), target->Position()) : kEndless; }
+float NavEnemy::DistanceToTarget() const {
+  return target ? Distance(Position(), target->Position()) : kEndless;
+}
 
 void NavEnemy::Arrive() {
   isArriveGoal = true;

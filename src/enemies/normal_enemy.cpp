@@ -176,7 +176,8 @@ void NormalEnemy::canhaiBaozha() {
   SetPlayDeadMusic();
   PlayAny(framework::SoundManager::self->headShootAudioClip);
   if (Object* remains = SpawnEffect(BoomenemyPartial, DianliuFa->Position(), object().Rotation())) {
-    const bool hasHead = curSpecialMonsterId == SpecialMonsterId::带四肢 && enemyHead && enemyHead->IsActive();
+    const bool hasHead =
+        curSpecialMonsterId == SpecialMonsterId::带四肢 && enemyHead && enemyHead->IsActive();
     Show(remains->Get<BommEnemy>()->head.object, hasHead);
   }
   HideBody();

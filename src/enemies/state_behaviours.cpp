@@ -41,7 +41,8 @@ void EndRecovery(Enemy& enemy) {
 }
 
 bool HasPathAhead(const Enemy& enemy) {
-  return enemy.curSpring && enemy.curStayPathPoint + 1 != std::ssize(enemy.curSpring->springPath->pathPointTFs);
+  return enemy.curSpring &&
+         enemy.curStayPathPoint + 1 != std::ssize(enemy.curSpring->springPath->pathPointTFs);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/const_data.h"
 #include "enemies/attacks/fly_bullet.h"
 #include "engine/assets/model.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line.h"
@@ -84,14 +85,15 @@ void RegisterProjectiles() {
     AddFlight(root, 5, {1, 0.35f, 0.3f, 0.6f}, clang).isClownSword = true;
     AddSound(root, "sword_throw");
   });
-  Template::Register(kThrownBarrel, [blast = RegisterEffect("thrownBarrelBlast", 2, BuildBlast)](Object& root) {
-    Object& pivot = root.AddChild("pivot");
-    pivot.SetLocalScale(0.7f);
-    pivot.Add<Tumble>(Vec3{240, 0, 60});
-    AddModel(pivot, "models/props/oil_barrel.glb").SetLocalPosition(-kUp * 0.56f);
-    AddFlight(root, 4.5f, {1, 0.6f, 0.2f, 0.6f}, blast);
-    AddSound(root, "swing");
-  });
+  Template::Register(kThrownBarrel,
+                     [blast = RegisterEffect("thrownBarrelBlast", 2, BuildBlast)](Object& root) {
+                       Object& pivot = root.AddChild("pivot");
+                       pivot.SetLocalScale(0.7f);
+                       pivot.Add<Tumble>(Vec3{240, 0, 60});
+                       AddModel(pivot, "models/props/oil_barrel.glb").SetLocalPosition(-kUp * 0.56f);
+                       AddFlight(root, 4.5f, {1, 0.6f, 0.2f, 0.6f}, blast);
+                       AddSound(root, "swing");
+                     });
 }
 
 }  // namespace content

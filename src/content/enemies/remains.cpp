@@ -22,7 +22,9 @@ namespace {
 constexpr float kLife = 3;            // seconds
 constexpr float kChestHeight = 1.3f;  // the remains appear at the chest
 
-std::string ModelOf(const std::string& figure) { return fmt::format("models/figures/remains_{}.glb", figure); }
+std::string ModelOf(const std::string& figure) {
+  return fmt::format("models/figures/remains_{}.glb", figure);
+}
 
 // It lands on the scenery and trails blood, and shots pass through it.
 Object& AddPiece(Object& holder, const std::string& figure, std::string_view part) {
