@@ -4,7 +4,7 @@
 #include "data/hand_offs.h"
 #include "framework/panels/event_trigger_listener.h"
 #include "framework/time_scale.h"
-#include "sdk/zarv_sdk.h"
+#include "rewards/page_log.h"
 
 namespace rewards {
 
@@ -31,7 +31,7 @@ void GoldLackPagePanel::SetBack() {
 void ShowNotEnough(Currency lacking, const std::string& fromPage) {
   PlayerState().isGoldLack = lacking == Currency::kGold;
   data::OpenAndRemember(EnumUIType::GoldLackPagePanel);
-  sdk::ZarvSDK::SendPageLog(false, fromPage, "GoldLackPagePanel", "next");
+  LogPageChange(fromPage);
 }
 
 bool PayOrShowNotEnough(Currency currency, int price, const std::string& fromPage) {

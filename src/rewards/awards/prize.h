@@ -1,0 +1,40 @@
+// Something to be paid through the award pop-up, and the pop-up's picture numbers.
+#pragma once
+
+#include "data/player_records.h"
+
+namespace rewards {
+
+// Indices of `AwardPagePanel::awardsp`.
+enum AwardPicture {
+  kFewDiamonds,
+  kSomeDiamonds,
+  kManyDiamonds,
+  kLittleGold,
+  kSomeGold,
+  kMuchGold,
+  kFirstChip,  // one for each chip record
+};
+
+struct Prize {
+  data::AwardType type = data::AwardType::None;
+  int amount = 0;
+  int picture = 0;
+  int gunId = -1;  // the gun that comes with it, if any
+
+  static constexpr Prize Gold(int amount, int picture = kSomeGold) {
+    return {data::AwardType::WatchVideoGetGold, amount, picture};
+  }
+  static constexpr Prize Diamonds(int amount, int picture = kSomeDiamonds) {
+    return {data::AwardType::WatchVideoGetDiamond, amount, picture};
+  }
+  static constexpr Prize Experience(int amount) { return {data::AwardType::AwardEXP, amount}; }
+  static constexpr Prize Gun(int gunId, int picture) { return {data::AwardType::GetGun, 0, picture, gunId}; }
+
+  void Give() const;    // the pop-up opens, credits and saves
+  void Credit() const;  // the amount only, unseen and unsaved
+};
+
+void GrantGun(int gunId);
+
+}  // namespace rewards

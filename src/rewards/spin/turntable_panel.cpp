@@ -1,0 +1,155 @@
+#include "rewards/spin/turntable_panel.h"
+
+#include "data/data_manager.h"
+#include "data/hand_offs.h"
+#include "engine/core/random.h"
+#include "engine/tween/tween.h"
+#include "framework/panels/event_trigger_listener.h"
+#include "framework/sound_manager.h"
+#include "rewards/shop/gold_lack_page_panel.h"
+#include "rewards/tasks/task_manager.h"
+
+namespace rewards {
+
+using namespace engine;
+using data::DataManager, data::PlayerState;
+using framework::PlayUiSound, framework::UiSound;
+
+namespace {
+
+constexpr int kFreeSpinsADay = 3;
+constexpr int kVideoPosition = -4;
+constexpr int kFirstPrizeIds[] = {12, 10, 1, 13, 6};
+
+// The highlight speeds up over its first hops and slows down over its last.
+float NextHopDelay(float delay, int hop, int lastHop) {
+  constexpr int kRampHops = 8;
+  constexpr float kRampStep = 0.03f, kShortest = 0.06f;
+  if (hop <= kRampHops) return delay - kRampStep;
+  return hop <= lastHop - kRampHops ? kShortest : delay + kRampStep;
+}
+
+}  // namespace
+
+void TurntablePanel::OnEnable() {
+  PlayerState().ADPos = kVideoPosition;
+  BackKeyPanel::OnEnable();
+}
+
+void TurntablePanel::OnDisable() {
+  if (!isStartSnip && DataManager::Instance) SetIdle(true);
+  BackKeyPanel::OnDisable();
+}
+
+void TurntablePanel::OnStart() {
+  InitPanel();
+  framework::BindButtons(*this, {backBtn, freeGetBtn, videoGetBtn});
+}
+
+void TurntablePanel::InitPanel() {
+  for (const SipnReward& slot : rewards) slot.awardNum->text = slot.awardName;
+  DataManager& state = PlayerState();
+  if (!DataManager::JudgeTimeIsMoreOneDay(state.lastSinptime)) return;
+  state.snipFreeDaliyCount = kFreeSpinsADay;
+  state.SetSaveData();
+}
+
+void TurntablePanel::OnUpdate() {
+  const int freeSpins = PlayerState().snipFreeDaliyCount;
+  const bool isFree = freeSpins > 0;
+  textModel->text = isFree ? "Free Daily Spin! " : "Pay 5 Diamond! ";
+  freeNum->text = std::to_string(freeSpins);
+  freeNum->object().SetActive(isFree);
+  freeObj->SetActive(isFree);
+  diamondObj->SetActive(!isFree);
+}
+
+void TurntablePanel::OnButtonClick(Object& go) {
+  if (backBtn == go) return SetBack();
+  PlayUiSound(UiSound::kButton);
+  if (!IsIdle()) return;
+  if (videoGetBtn == go) SetVideoGet();
+  if (freeGetBtn == go) SetFreeGet();
+}
+
+void TurntablePanel::SetIdle(bool isIdle) { isStartSnip = PlayerState().isShopClick = isIdle; }
+
+void TurntablePanel::SetVideoGet() {
+  SetIdle(false);
+  PlayUiSound(UiSound::kButton);
+  data::WatchVideo(
+      *this, [this] { SetSinp(); }, [this] { Failue(); });
+}
+
+// In the editor a video both succeeds and fails.
+void TurntablePanel::Failue() { SetIdle(!spin.IsRunning()); }
+
+void TurntablePanel::SetFreeGet() {
+  DataManager& state = PlayerState();
+  if (state.snipFreeDaliyCount > 0) {
+    --state.snipFreeDaliyCount;
+    state.lastSinptime = data::NowStamp();
+  } else if (state.diamondNum >= payDiamond) {
+    state.diamondNum -= payDiamond;
+  } else {
+    return ShowMoneyLack();
+  }
+  SetSinp();
+  state.SetSaveData();
+}
+
+void TurntablePanel::ShowMoneyLack() { ShowNotEnough(Currency::kDiamonds, "TurntablePanel"); }
+
+void TurntablePanel::SetSinp() {
+  SetIdle(false);
+  SetPro();
+  spin = Start(SetStartSipn(Random::Range(2, 4)));
+}
+
+void TurntablePanel::SetPro() {
+  if (const int paid = PlayerState().snipCount; paid >= 0 && paid < std::ssize(kFirstPrizeIds)) {
+    getRewardId = kFirstPrizeIds[paid];
+    return;
+  }
+  const int roll = Random::Range(0, 10000);
+  for (int place = 0, sum = 0; place < std::ssize(rewards); ++place) {
+    sum += rewards[place].probability * 100;
+    if (sum < roll) continue;
+    getRewardId = place + 1;
+    return;
+  }
+}
+
+Routine TurntablePanel::SetStartSipn(int count) {
+  float delay = 0.3f;
+  for (int lap = 0, hop = 0; lap <= count; ++lap) {
+    for (const SipnReward& slot : rewards) {
+      truePoint->SetParent(slot.trueReward.Get(), false);
+      truePoint->SetLocalPosition(kZero);
+      if (lap == count && slot.id == getRewardId) {
+        co_await StopOn(slot);
+        co_return;
+      }
+      delay = NextHopDelay(delay, ++hop, kSlots * count + getRewardId);
+      co_await Seconds(delay);
+    }
+  }
+  SetIdle(true);  // no slot has the drawn id
+}
+
+Routine TurntablePanel::StopOn(const SipnReward& slot) {
+  Tween::Scale(*truePoint, 1.3f, 0.2f).Loops(6, LoopKind::kBackAndForth);
+  co_await Seconds(1.5f);
+  SetIdle(true);
+  data::AddCapped(PlayerState().snipCount, 1);
+  CountTask(TaskAwrdType::FinishLuckAwardNum);
+  data::GiveAward(slot.rType, slot.RewardNum, slot.awardImgId);
+}
+
+void TurntablePanel::SetBack() {
+  if (!IsIdle()) return;
+  PlayUiSound(UiSound::kBack);
+  data::GoBack();
+}
+
+}  // namespace rewards
