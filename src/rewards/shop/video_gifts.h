@@ -1,17 +1,18 @@
 // Currency for watching a rewarded video.
 #pragma once
 
-#include "engine/scene/object.h"
+#include "framework/panels/back_key.h"
 
 namespace rewards {
 
 // The level choice's page, which has no limit of its own.
-class VideoAwardPage : public engine::Component {
+class VideoAwardPage : public framework::BackKeyPanel {
  public:
   static constexpr int kDiamonds = 10;
 
   void SetWatchVideoGetAward();
   static void SuccedCallBack();
+  void SetBack() override { object().SetActive(false); }
 };
 
 // The shop's two entries. Each takes five presses, and then rests for a day from its latest press.
