@@ -2,6 +2,7 @@
 
 #include "content/boot/boot.h"
 #include "content/menus/menus.h"
+#include "content/rewards/rewards.h"
 #include "content/sdk/publisher.h"
 #include "content/store/store.h"
 
@@ -12,6 +13,7 @@ void RegisterAll() {
   RegisterBoot();
   RegisterMenus();
   RegisterStore();
+  RegisterRewards();
 }
 
 }  // namespace content

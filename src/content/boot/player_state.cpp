@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/boot/boot.h"
+#include "content/rewards/rewards.h"
 #include "data/data_manager.h"
 #include "engine/assets/yaml.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 using namespace data;
 using engine::Yaml;
-
-constexpr int kTasksADay = 10;
 
 engine::Sprite PictureOf(const Yaml& gun) { return fmt::format("ui/guns/{}.png", gun["picture"].Text()); }
 
@@ -79,8 +78,8 @@ void AddPlayerState(engine::Object& scene) {
   state.headKillScor = file["head_kill_score"].Int();
   state.tipObj = engine::Template::Load("UI/Tip");
 
-  state.choiseTasks.resize(kTasksADay);
-  state.taskIndex.resize(kTasksADay);
+  FillTaskPool(state);
+  AddTaskManager(state.object());
 }
 
 }  // namespace content

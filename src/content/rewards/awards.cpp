@@ -68,7 +68,12 @@ void BuildAwardPage(Object& root) {
   auto& page = root.Add<AwardPagePanel>();
   Object& card = ui::Dialog(root, {480, 410});
   const auto ray = [&](const char* name, float size) {
-    return ui::Picture(card, name, ui::Art("rays")).Size(size).Tint(ui::kGold).Alpha(0.5f).Additive().At(0, 36);
+    return ui::Picture(card, name, ui::Art("rays"))
+        .Size(size)
+        .Tint(ui::kGold)
+        .Alpha(0.5f)
+        .Additive()
+        .At(0, 36);
   };
   page.light1 = ray("light1", 330);
   page.light2 = ray("light2", 240);
@@ -104,7 +109,8 @@ void BuildSignInPage(Object& root) {
   auto& signIn = card.Add<SignInEvent>();
   Object& track = ui::Group(card, "track").At(18, 6).Scale(1 / kGearing);
   signIn.SinginAwards = ui::Row(track, "SinginAwards", 5).Scale(kGearing);
-  for (int day = 0; day < std::ssize(kSignInDays); ++day) AddSignInDay(page, signIn, *signIn.SinginAwards, day);
+  for (int day = 0; day < std::ssize(kSignInDays); ++day)
+    AddSignInDay(page, signIn, *signIn.SinginAwards, day);
 }
 
 void BuildChestPage(Object& root) {
@@ -113,9 +119,12 @@ void BuildChestPage(Object& root) {
   ui::Backdrop(root, ui::Scenery::kStage);
   Object& buttons = ui::Group(root, "Btns").At(0, -400);
   page.Btns = buttons;
-  page.woodBox = AddChest(root, buttons, {"wood", "Wooden chest", "woodBox", "woodBut", "gift", kGreen, -275});
-  page.cuprumBox = AddChest(root, buttons, {"copper", "Copper chest", "cuprumBox", "cuprumBut", "video", kPurple, 0});
-  page.goldBox3 = AddChest(root, buttons, {"gold", "Grows with each new level", "goldBox3", "goldBut", "diamond", kGreen, 275});
+  page.woodBox =
+      AddChest(root, buttons, {"wood", "Wooden chest", "woodBox", "woodBut", "gift", kGreen, -275});
+  page.cuprumBox =
+      AddChest(root, buttons, {"copper", "Copper chest", "cuprumBox", "cuprumBut", "video", kPurple, 0});
+  page.goldBox3 = AddChest(
+      root, buttons, {"gold", "Grows with each new level", "goldBox3", "goldBut", "diamond", kGreen, 275});
   ui::Ribbon(root, "title", "Your winnings").Size(420, 72).At(ui::kTop, 0, -48);
   page.backBtn = ui::Button(root, "backBtn", "Next", kRed).Size(150, 60).At(ui::kTopRight, -95, -46);
 

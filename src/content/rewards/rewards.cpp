@@ -30,7 +30,8 @@ std::vector<Sprite> AwardPictures() {
 
 Sprite PrizePicture(const rewards::Prize& prize) {
   if (prize.gunId >= 0) return GunPortrait(prize.gunId);
-  return prize.type == data::AwardType::AwardEXP ? RewardArt("experience_bag") : AwardPictures().at(prize.picture);
+  return prize.type == data::AwardType::AwardEXP ? RewardArt("experience_bag")
+                                                 : AwardPictures().at(prize.picture);
 }
 
 std::string PrizeCaption(const rewards::Prize& prize) {

@@ -34,12 +34,13 @@ ui::Widget AddOffer(Object& page, std::string name, std::string title, Sprite pi
 // Returns the entry's grey cover.
 ui::Widget AddVideoOffer(Object& page, WatchVideoGetGift& gifts, int entry) {
   const bool isGold = entry == WatchVideoGetGift::kGoldEntry;
-  const int amount =
-      data::PlayerState().ReturnGetShopNum(isGold ? ItemIdEnum::ShopVideoJinBi : ItemIdEnum::ShopVideoZuanShi);
-  Object& card = AddOffer(page, "videoOffer", "Five videos a day", RewardArt(isGold ? "gold_1" : "diamonds_1"),
-                          fmt::format("+{}", amount));
+  const int amount = data::PlayerState().ReturnGetShopNum(isGold ? ItemIdEnum::ShopVideoJinBi
+                                                                 : ItemIdEnum::ShopVideoZuanShi);
+  Object& card = AddOffer(page, "videoOffer", "Five videos a day",
+                          RewardArt(isGold ? "gold_1" : "diamonds_1"), fmt::format("+{}", amount));
   framework::BindClick(
-      ui::Button(card, isGold ? "goldVideoBtn" : "diamondVideoBtn", "video", "Watch", Paint::kPurple).At(0, kOfferButtonY),
+      ui::Button(card, isGold ? "goldVideoBtn" : "diamondVideoBtn", "video", "Watch", Paint::kPurple)
+          .At(0, kOfferButtonY),
       [gifts = Ref(gifts), entry] { gifts->WatchVideo(entry); });
   const ui::Widget cover = ui::Card(card, "shadow", kOfferSize).Tint(ui::kInk).Alpha(0.7f).Hidden();
   ui::Ribbon(cover, "notice", "Back tomorrow", Paint::kGrey).Size(270, 60).Turn(8).At(0, 30);
@@ -47,19 +48,22 @@ ui::Widget AddVideoOffer(Object& page, WatchVideoGetGift& gifts, int entry) {
 }
 
 ui::Widget AddPriceButton(Object& card, std::string name, int diamonds) {
-  return ui::Button(card, std::move(name), "diamond", std::to_string(diamonds), Paint::kGold).At(0, kOfferButtonY);
+  return ui::Button(card, std::move(name), "diamond", std::to_string(diamonds), Paint::kGold)
+      .At(0, kOfferButtonY);
 }
 
 void AddBags(Shop& shop, Object& page) {
   Object& bag = AddOffer(page, "expBag", "Experience bag", RewardArt("experience_bag"),
                          fmt::format("+{} EXP", Shop::kExpInBag));
   shop.expBagBtn = AddPriceButton(bag, "expBagBtn", shop.payExpDiamnd);
-  shop.expBagDoubleObj = AddOffer(page, "expBagDoubleObj", "For every win", RewardArt("double_bag"), "Double EXP");
+  shop.expBagDoubleObj =
+      AddOffer(page, "expBagDoubleObj", "For every win", RewardArt("double_bag"), "Double EXP");
   shop.expBagDoubleBtn = AddPriceButton(*shop.expBagDoubleObj, "expBagDoubleBtn", shop.payDoubleExpDiamnd);
 }
 
 void AddFreeGift(Shop& shop, Object& page) {
-  Object& card = AddOffer(page, "freeGift", "Daily gift", RewardArt("gold_2"), fmt::format("+{}", ShopItem::kFreeGold));
+  Object& card =
+      AddOffer(page, "freeGift", "Daily gift", RewardArt("gold_2"), fmt::format("+{}", ShopItem::kFreeGold));
   const ui::Widget button = ui::Button(card, "btnBuy", "gift", "Free", Paint::kGreen).At(0, kOfferButtonY);
   shop.freeText = button;
   auto& item = card.Add<ShopItem>();
@@ -76,7 +80,8 @@ void AddPennants(Object& page, const char* icon) {
   }
 }
 
-ui::Widget AddLackMessage(Object& card, std::string name, const char* art, std::string heading, std::string hint) {
+ui::Widget AddLackMessage(Object& card, std::string name, const char* art, std::string heading,
+                          std::string hint) {
   const ui::Widget message = ui::Group(card, std::move(name));
   ui::Picture(message, "picture", RewardArt(art)).Size(140, 120).At(0, 62);
   ui::Picture(message, "alert", ui::Icon("alert")).Size(52).At(62, 26);
@@ -95,7 +100,8 @@ void BuildShop(Object& root) {
   shop.goldBtn = ui::Tab(root, "goldBtn", "Gold", true).Size(170, 56).At(-178, 158);
   shop.diamondBtn = ui::Tab(root, "diamondBtn", "Diamonds", false).Size(170, 56).At(0, 158);
   shop.freegiftBtn = ui::Tab(root, "freegiftBtn", "Free", false).Size(170, 56).At(178, 158);
-  shop.freeBtnRedPoint = ui::Picture(*shop.freegiftBtn, "freeBtnRedPoint", ui::Icon("alert")).Size(30).At(68, 18);
+  shop.freeBtnRedPoint =
+      ui::Picture(*shop.freegiftBtn, "freeBtnRedPoint", ui::Icon("alert")).Size(30).At(68, 18);
 
   Object& stall = ui::Frame(root, "stall", {850, 396}).At(0, -62);
   shop.goldPage = ui::Row(stall, "goldPage", 70);
@@ -115,7 +121,8 @@ void BuildNotEnoughPage(Object& root) {
   auto& page = root.Add<GoldLackPagePanel>();
   Object& card = ui::Dialog(root, {480, 380});
   ui::Title(card, "title", "Empty pockets");
-  page.goldImg = AddLackMessage(card, "goldImg", "gold_0", "Not enough gold", "Win levels, or take the shop's free gift.");
+  page.goldImg = AddLackMessage(card, "goldImg", "gold_0", "Not enough gold",
+                                "Win levels, or take the shop's free gift.");
   page.diamondImg = AddLackMessage(card, "diamondImg", "diamonds_0", "Not enough diamonds",
                                    "Clear new levels to fill the gold chest.");
   page.backBtn = ui::Button(card, "backBtn", "OK", Paint::kTeal).At(0, -118);

@@ -46,7 +46,9 @@ TurntablePanel::SipnReward AddSlot(Object& board, int place, const Yaml& slot) {
   slot.AllowKeys({"prize", "amount", "chance"});
   const Prize prize = ReadPrize(slot);
   const Vec2 at = SlotPlace(place);
-  Object& card = ui::Card(board, fmt::format("rewards[{}]", place), kSlotSize, place % 2 ? "card_dark" : "card_red").At(at.x, at.y);
+  Object& card =
+      ui::Card(board, fmt::format("rewards[{}]", place), kSlotSize, place % 2 ? "card_dark" : "card_red")
+          .At(at.x, at.y);
   const bool isChips = prize.picture >= kFirstChip;
   ui::Picture(card, "picture", PrizePicture(prize)).Size(112, isChips ? 66 : 58).At(0, 12);
   if (isChips) ui::Picture(card, "chip", ui::Icon("chip")).Size(30).At(-28, -26);
@@ -77,9 +79,11 @@ void AddBoard(TurntablePanel& panel, Object& page, const Yaml& file) {
   panel.freeObj = ui::Card(cost, "freeObj", {170, 36}, "plate");
   ui::Caption(*panel.freeObj, "caption", "Spins left").FontSize(22).At(-16, 0);
   panel.freeNum = ui::Heading(cost, "freeNum").FontSize(28).At(52, 0);
-  panel.diamondObj = ui::Counter(cost, "diamondObj", "diamond", std::to_string(panel.payDiamond)).Size(110, 36);
+  panel.diamondObj =
+      ui::Counter(cost, "diamondObj", "diamond", std::to_string(panel.payDiamond)).Size(110, 36);
   panel.freeGetBtn = ui::Button(board, "freeGetBtn", "Spin").Size(176, 64).At(-92, -54);
-  panel.videoGetBtn = ui::Button(board, "videoGetBtn", "video", "Spin", Paint::kPurple).Size(176, 64).At(92, -54);
+  panel.videoGetBtn =
+      ui::Button(board, "videoGetBtn", "video", "Spin", Paint::kPurple).Size(176, 64).At(92, -54);
 }
 
 // Returns the lamps round the rim.
@@ -116,7 +120,8 @@ void BindSpin(Ref<Object> button, Ref<TurntableEvent> wheel, void (TurntableEven
 // Keeps a caption on the number of extra spins.
 class ExtraSpinsCaption : public Component {
   void OnUpdate() override {
-    object().GetInChildren<Text>()->text = fmt::format("Extra x{}", data::PlayerState().watchVideoTurnTableNum);
+    object().GetInChildren<Text>()->text =
+        fmt::format("Extra x{}", data::PlayerState().watchVideoTurnTableNum);
   }
 };
 
@@ -149,9 +154,10 @@ TurntableEvent& AddWheel(Object& page, const Yaml& chances) {
 }
 
 // A pennant on the page `from` that turns to the page `to`, unless something is spinning.
-void AddPageTurn(Ref<TurntablePanel> panel, Ref<Object> from, Ref<Object> to, std::string name, const char* icon,
-                 std::string caption) {
-  const ui::Widget pennant = ui::Card(*from, std::move(name), {120, 170}, "banner").At(-420, 130).Scale(0.85f).Pressable();
+void AddPageTurn(Ref<TurntablePanel> panel, Ref<Object> from, Ref<Object> to, std::string name,
+                 const char* icon, std::string caption) {
+  const ui::Widget pennant =
+      ui::Card(*from, std::move(name), {120, 170}, "banner").At(-420, 130).Scale(0.85f).Pressable();
   ui::Picture(pennant, "icon", ui::Icon(icon)).Size(68).At(0, 30);
   ui::Caption(pennant, "caption", std::move(caption)).FontSize(28).At(0, -24);
   framework::BindClick(pennant, [=] {

@@ -50,7 +50,8 @@ TaskRecord ReadTask(const Yaml& task) {
   });
   const int target = task["target"].Int();
   if (target <= 0) task.Fail("the target must be above 0");
-  return {kind, icon, target, task["experience"].Float(), fmt::format(fmt::runtime(task["text"].Text()), target)};
+  return {kind, icon, target, task["experience"].Float(),
+          fmt::format(fmt::runtime(task["text"].Text()), target)};
 }
 
 std::vector<TaskRecord> ReadPool() {
@@ -73,7 +74,10 @@ void BuildTaskRow(Object& root, int number, const TaskRecord& record) {
   ui::Picture(root, "icon", ui::Icon(record.icon)).Size(46).At(-281, 0);
   task.message = ui::Label(root, "message").Printed().FontSize(19).Left().At(-246, 13);
   Object& track = ui::Card(root, "track", {TaskIt::kBarWidth + 10, 18}, "bar_track").At(-55, -14);
-  task.sliderImg = ui::Block(track, "sliderImg", ui::kGreen).Size(0, TaskIt::kBarHeight).Pivot(ui::kLeft).At(ui::kLeft, 5, 0);
+  task.sliderImg = ui::Block(track, "sliderImg", ui::kGreen)
+                       .Size(0, TaskIt::kBarHeight)
+                       .Pivot(ui::kLeft)
+                       .At(ui::kLeft, 5, 0);
   ui::Picture(root, "experience", ui::Icon("experience")).Size(36).At(168, 11);
   task.awardNumText = ui::Caption(root, "awardNumText").Printed(ui::kWine).FontSize(24).At(168, -18);
 
@@ -105,7 +109,10 @@ void AddLevelCard(TaskPanel& screen, Object& root) {
   stretcher.SetLocalScale({1, 2.6f, 1});
   screen.expSlider = ui::Block(stretcher, "expSlider", ui::kBlue).Size(0).Pivot(ui::kLeft);
   screen.expText = ui::Caption(card, "expText").FontSize(24).At(0, -68);
-  ui::Label(card, "hint", "Tasks pay experience. New ones come every day.").FontSize(17).Wrap(220, 60).At(0, -156);
+  ui::Label(card, "hint", "Tasks pay experience. New ones come every day.")
+      .FontSize(17)
+      .Wrap(220, 60)
+      .At(0, -156);
 }
 
 }  // namespace

@@ -109,9 +109,11 @@ Routine BoxPanel::CountUpDiamonds() {
   Object& label = goldBox3.awardNum->object();
   co_await Finish(Tween::Scale(label, 2.5f, 0.1f));
   const auto show = [this](float progress) {
-    goldBox3.awardNum->text = Plus(getDiaNum + static_cast<int>((goldBox3.prize.amount - getDiaNum) * progress));
+    goldBox3.awardNum->text =
+        Plus(getDiaNum + static_cast<int>((goldBox3.prize.amount - getDiaNum) * progress));
   };
-  const Tween count = Tween::Number(object(), [] { return 0.f; }, show, 1, 1);
+  const Tween count = Tween::Number(
+      object(), [] { return 0.f; }, show, 1, 1);
   co_await Finish(count);
   co_await Finish(Tween::Scale(label, 1, 0.1f));
 }

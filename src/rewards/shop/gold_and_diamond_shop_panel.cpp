@@ -45,7 +45,8 @@ void GoldAndDiamondShopPanel::OnStart() {
 
 void GoldAndDiamondShopPanel::OnUpdate() {
   DataManager& state = PlayerState();
-  const bool isReady = state.JudgeTimeIsMoreMinit(state.lastGetFreeGiftTime, Clock::kTicksPerDay, freeText, false);
+  const bool isReady =
+      state.JudgeTimeIsMoreMinit(state.lastGetFreeGiftTime, Clock::kTicksPerDay, freeText, false);
   state.getDaliyFreeDiamond = !isReady;
   freeBtnRedPoint->SetActive(isReady);
   if (isReady) freeText->text = "Free";
@@ -71,7 +72,8 @@ void GoldAndDiamondShopPanel::PressTab(Object& chosen) {
 }
 
 void GoldAndDiamondShopPanel::ShowTab(Object& chosen) {
-  for (const auto& [tab, page] : {std::pair(goldBtn, goldPage), {diamondBtn, diamondPage}, {freegiftBtn, freePage}}) {
+  for (const auto& [tab, page] :
+       {std::pair(goldBtn, goldPage), {diamondBtn, diamondPage}, {freegiftBtn, freePage}}) {
     tab->Get<Image>()->sprite = trueBtnImg[tab == chosen ? 0 : 1];
     page->SetActive(tab == chosen);
   }

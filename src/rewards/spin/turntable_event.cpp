@@ -51,7 +51,8 @@ void TurntableEvent::ShowResidueTime() {
   const Ticks wait = (hasSpins ? kRestBetweenSpins : Clock::kTicksPerDay) - (Clock::Now() - lastAwardTimeNum);
   state.isShowTurnTableRedPoint = wait < 0;
   if (wait >= 0) {
-    residueTime->text = (hasSpins ? "" : fmt::format("{}:", wait / Clock::kTicksPerHour)) + MinutesAndSeconds(wait);
+    residueTime->text =
+        (hasSpins ? "" : fmt::format("{}:", wait / Clock::kTicksPerHour)) + MinutesAndSeconds(wait);
   } else {
     residueTime->text = "PLAY";
     if (!hasSpins) {

@@ -38,7 +38,7 @@ class TurntableEvent : public engine::Component {
   Lamps luckyhourShadow;
   engine::Ref<engine::Object> luckHour, luckhourLight1, luckhourLight2;  // its marker, which has two lamps
   engine::Vec3 luckhourVet{0};                                           // where the marker rests
-  int randNum = 0;  // the length of both light runs, and the lucky-hour prize
+  int randNum = 0;                       // the length of both light runs, and the lucky-hour prize
   engine::Sprite jiguanqiang, gunSkin1;  // a machine gun, and a skin
 
   bool IsTurning() const { return isStart || spinning; }

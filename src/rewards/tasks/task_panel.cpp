@@ -28,9 +28,9 @@ struct LevelPicture {
 
 constexpr auto kGun = &TaskManager::gunsImg, kGold = &TaskManager::gold, kDiamond = &TaskManager::diamond;
 constexpr LevelPicture kLevelPictures[] = {
-    {1, kGold, 0},  {2, kGun, 10}, {3, kGold, 1}, {4, kGun, 3},  {5, kDiamond, 0}, {6, kGun, 3},
-    {7, kGun, 2},   {8, kGun, 6},  {8, kGun, 14}, {9, kGun, 8},  {10, kGun, 4},    {11, kGun, 13},
-    {12, kGun, 0},  {13, kGun, 9}, {14, kGun, 5}, {15, kGun, 1}, {15, kGun, 11},
+    {1, kGold, 0}, {2, kGun, 10}, {3, kGold, 1}, {4, kGun, 3},  {5, kDiamond, 0}, {6, kGun, 3},
+    {7, kGun, 2},  {8, kGun, 6},  {8, kGun, 14}, {9, kGun, 8},  {10, kGun, 4},    {11, kGun, 13},
+    {12, kGun, 0}, {13, kGun, 9}, {14, kGun, 5}, {15, kGun, 1}, {15, kGun, 11},
 };
 
 void Choose(DataManager& state, int position) {
@@ -109,7 +109,8 @@ void TaskPanel::OnUpdate() {
   if (player.level >= state.maxLevel) {
     expText->object().SetActive(false);
   } else {
-    const auto ep = static_cast<float>(data::ConfigData::Instance().roleConfigData[state.curPlayerI][player.level].ep);
+    const auto ep =
+        static_cast<float>(data::ConfigData::Instance().roleConfigData[state.curPlayerI][player.level].ep);
     share = std::clamp(player.lastEp / ep, 0.f, 1.f);
     expText->text = fmt::format("{:.0f}/{:.0f}", std::trunc(player.lastEp), std::trunc(ep));
   }
