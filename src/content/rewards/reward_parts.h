@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "content/kit/kit.h"
+#include "content/store/store_parts.h"
 #include "rewards/awards/prize.h"
 
 namespace content {
 
 engine::Sprite RewardArt(std::string_view name);  // RewardArt("wheel") is ui/rewards/wheel.svg
-engine::Sprite GunPortrait(int gunId);
 std::vector<engine::Sprite> AwardPictures();  // by rewards::AwardPicture
 
 engine::Sprite PrizePicture(const rewards::Prize& prize);

@@ -18,8 +18,6 @@ Yaml GunRecord(int gunId) { return Yaml::Load("tuning/player.yaml")["guns"][gunI
 
 Sprite RewardArt(std::string_view name) { return fmt::format("ui/rewards/{}.svg", name); }
 
-Sprite GunPortrait(int gunId) { return fmt::format("ui/guns/{}.png", GunRecord(gunId)["picture"].Text()); }
-
 std::vector<Sprite> AwardPictures() {
   std::vector<Sprite> pictures;
   for (const char* name : {"diamonds_0", "diamonds_1", "diamonds_2", "gold_0", "gold_1", "gold_2"})
