@@ -41,6 +41,11 @@ void GiveAward(AwardType type, int amount, int picture) {
 }
 
 void WatchVideo(Component& screen, std::function<void()> onWatched, std::function<void()> onFailure) {
+  WatchVideoAt(PlayerState().ADPos, screen, std::move(onWatched), std::move(onFailure));
+}
+
+void WatchVideoAt(int position, Component& screen, std::function<void()> onWatched,
+                  std::function<void()> onFailure) {
   const Ref<Component> asker = screen;
   const auto watched = [=] {
     if (asker) onWatched();
@@ -52,7 +57,7 @@ void WatchVideo(Component& screen, std::function<void()> onWatched, std::functio
             atLimit ? "Video has reached its limit. Come back tomorrow!" : "Video failed to load!");
     if (onFailure) onFailure();
   };
-  PlayerState().OnVideoGiftPackgeClick(PlayerState().ADPos, watched, failed);
+  PlayerState().OnVideoGiftPackgeClick(position, watched, failed);
 }
 
 Object& ShowTip(Object& screen, const std::string& text) {

@@ -28,6 +28,8 @@ void GiveAward(AwardType type, int amount = 0, int picture = 0);
 // `onFailure`. An answer that comes when `screen` has closed runs nothing.
 void WatchVideo(engine::Component& screen, std::function<void()> onWatched,
                 std::function<void()> onFailure = {});
+void WatchVideoAt(int position, engine::Component& screen, std::function<void()> onWatched,
+                  std::function<void()> onFailure = {});
 
 // A bubble near the top of `screen`, which fades by itself.
 engine::Object& ShowTip(engine::Object& screen, const std::string& text);

@@ -6,11 +6,22 @@
 
 #include "content/kit/kit.h"
 
+namespace menus {
+class ChoiceLevelPanel;
+}
+
 namespace content {
 
 void BuildTitle(engine::Object& root);
+void BuildLevelChoice(engine::Object& root);
+void BuildFirstPage(engine::Object& root);
+void BuildTextPanel(engine::Object& root);
 void BuildTutorial(engine::Object& root);
 void BuildGuideOverlay(engine::Object& root);
+
+// Pieces of the level choice: the window on its five maps, and the hidden pages that open over it.
+ui::Widget AddLevelMaps(menus::ChoiceLevelPanel& screen, engine::Object& parent);
+void AddLevelChoicePages(menus::ChoiceLevelPanel& screen);
 
 // A round button with its name underneath, in its child "caption".
 ui::Widget ShortcutButton(engine::Object& parent, std::string name, std::string_view icon,

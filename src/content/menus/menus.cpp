@@ -9,7 +9,10 @@ namespace content {
 void RegisterMenus() {
   using enum framework::EnumUIType;
   const std::pair<framework::EnumUIType, engine::Template::Builder> panels[] = {
-      {PanelMain, BuildTitle},           {PanelTutorial, BuildTutorial},
+      {PanelMain, BuildTitle},           {ChoiceLevelPanel, BuildLevelChoice},
+      {FirstPagePanel, BuildFirstPage},
+      {TextPanel, BuildTextPanel},
+      {PanelTutorial, BuildTutorial},
       {UIGridePanel, BuildGuideOverlay}, {Top, [](engine::Object& root) { AddTopBar(root); }},
       {Underframe, AddBottomBar},
   };
