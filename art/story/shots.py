@@ -54,11 +54,10 @@ def portrait(name):
 
 
 def title():
-    """The hero on the midway and the fair's stars; the logo goes between."""
+    """The fair's stars on the midway; the game adds the hero and the logo."""
     studio = Studio((0, 1.05, -52), 0, -9, fov=44, focus=3.2)
     studio.district("fairground")
-    _act(studio, ("hero", "Idle0", 0, -1.3, 2.7, -22),
-         ("good_dog", "Idle", 0.1, -1.1, 3.9, -40),
+    _act(studio, ("good_dog", "Idle", 0.1, -1.1, 3.9, -40),
          ("clown_j", "Provoke0", 0.3, 2.0, 3.5, 32),
          ("strongman", "Idle0", 0, 1.6, 8.2, 15),
          ("clown_k", "Provoke0", 0.3, -1.2, 7.2, -15),

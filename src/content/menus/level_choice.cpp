@@ -3,6 +3,7 @@
 #include "content/menus/menu_parts.h"
 #include "content/menus/menus.h"
 #include "content/store/store.h"
+#include "content/store/store_parts.h"
 #include "data/data_manager.h"
 #include "hud/tutorial/panel_tutorial.h"
 #include "menus/level_choice/choice_level_panel.h"
@@ -47,7 +48,7 @@ void AddDiscount(ChoiceLevelPanel& screen, Object& stage) {
 
 ui::Widget GunSlot(Object& stage, std::string name, int gunId, float y) {
   const ui::Widget slot = ui::Card(stage, std::move(name), {156, 68}).At(kRightX, y).Pressable();
-  if (gunId >= 0) ui::Picture(slot, "gun", GunPicture(gunId)).Size(80, 52).At(-32, 1);
+  if (gunId >= 0) ui::Picture(slot, "gun", GunPortrait(gunId)).Size(80, 52).At(-32, 1);
   return slot;
 }
 
@@ -68,7 +69,8 @@ void AddGuns(ChoiceLevelPanel& screen, Object& stage) {
   screen.usingText = note(*screen.upgradeBtn2, "usingText", "");
   screen.WenHao = ui::Heading(*screen.upgradeBtn2, "WenHao", "?").At(-32, 0);
 
-  screen.gunsBtn = ui::Button(stage, "gunsBtn", "pistol", "GUNS", Paint::kGold).Size(160, 64).At(kRightX, -112);
+  screen.gunsBtn =
+      ui::Button(stage, "gunsBtn", "pistol", "GUNS", Paint::kGold).Size(160, 64).At(kRightX, -112);
   screen.gunsRedPoint = RedPoint(*screen.gunsBtn, "gunsRedPoint");
 }
 
@@ -94,8 +96,9 @@ void AddTitles(ChoiceLevelPanel& screen, Object& stage) {
 
   screen.awardTitle = ModeTitle(card, "awardTitle", "gold_pile", "GOLD RUSH",
                                 "Every kill on the farm pays gold until the clock runs out.");
-  screen.endlessTitle = ModeTitle(card, "endlessTitle", "infinity", "ENDLESS",
-                                  "Wave after wave, each worse than the last. Stand your ground for experience.");
+  screen.endlessTitle =
+      ModeTitle(card, "endlessTitle", "infinity", "ENDLESS",
+                "Wave after wave, each worse than the last. Stand your ground for experience.");
   screen.snipeTitle = ModeTitle(card, "snipeTitle", "target", "SNIPER",
                                 "Climb to a perch and pick off your marks against the clock.");
 }
@@ -111,8 +114,10 @@ void BuildLevelChoice(Object& root) {
   AddDiscount(screen, stage);
   AddGuns(screen, stage);
   AddTitles(screen, stage);
-  screen.playgameBtn =
-      ui::Button(stage, "playgameBtn", "PLAY", Paint::kRed).Size(164, 100).FontSize(48).At(kRightX, kBottomY - 2);
+  screen.playgameBtn = ui::Button(stage, "playgameBtn", "PLAY", Paint::kRed)
+                           .Size(164, 100)
+                           .FontSize(48)
+                           .At(kRightX, kBottomY - 2);
 
   AddTopBar(root);
   AddLevelBar(root).At(ui::kTopLeft, 215, -30);

@@ -2,6 +2,7 @@
 #include "content/menus/menu_parts.h"
 #include "content/rewards/rewards.h"
 #include "content/store/store.h"
+#include "content/store/store_parts.h"
 #include "data/data_manager.h"
 #include "framework/effects/life_timers.h"
 #include "menus/level_choice/choice_level_panel.h"
@@ -44,7 +45,8 @@ void AddAwardPrompt(ChoiceLevelPanel& screen) {
   ui::Label(dialog, "text", "Shoot all you can before time runs out,\nor watch a video and take 600 gold.")
       .FontSize(20)
       .At(0, -42);
-  screen.videoPass = ui::Button(dialog, "videoPass", "video", "600 GOLD", Paint::kPurple).Size(210, 64).At(-112, -118);
+  screen.videoPass =
+      ui::Button(dialog, "videoPass", "video", "600 GOLD", Paint::kPurple).Size(210, 64).At(-112, -118);
   screen.IKnow = ui::Button(dialog, "IKnow", "GO!").Size(210, 64).At(112, -118);
 }
 
@@ -52,7 +54,7 @@ void AddAwardPrompt(ChoiceLevelPanel& screen) {
 ui::Widget RifleCard(Object& parent, std::string name, int gunId) {
   const data::SaveGunProperty& gun = data::PlayerState()._savePlayers.haveGuns.at(gunId);
   const ui::Widget card = ui::Card(parent, std::move(name), {250, 180}, "card_gold");
-  ui::Picture(card, "gun", GunPicture(gunId)).Size(225, 120).At(0, 10);
+  ui::Picture(card, "gun", GunPortrait(gunId)).Size(225, 120).At(0, 10);
   ui::Caption(card, "name", gun.gunName).FontSize(30).Left().At(-106, 60);
   ui::Counter(card, "price", "diamond", std::to_string(gun.payDiamond)).At(0, -56);
   return card;
@@ -73,11 +75,13 @@ void AddSniperPage(ChoiceLevelPanel& screen) {
   ui::Picture(dialog, "hero", "ui/portraits/hero.png").Size(176).At(150, 30);  // once both rifles are sold
   screen.snipeGunAWM = RifleCard(dialog, "snipeGunAWM", ChoiceLevelPanel::kAwmId).At(150, 30).Pressable();
   screen.snipeGunM12 = RifleCard(dialog, "snipeGunM12", ChoiceLevelPanel::kM12Id).At(150, 30).Pressable();
-  screen.snipePlayBtn = ui::Button(dialog, "snipePlayBtn", "PLAY", Paint::kRed).Size(220, 72).FontSize(38).At(0, -122);
+  screen.snipePlayBtn =
+      ui::Button(dialog, "snipePlayBtn", "PLAY", Paint::kRed).Size(220, 72).FontSize(38).At(0, -122);
 }
 
 void AddRiflePurchase(ChoiceLevelPanel& screen) {
-  const auto [page, dialog] = AddDialogPage(*screen.SnipePanel, "snipeBuyPanel", {460, 370}, "BUY THIS RIFLE?");
+  const auto [page, dialog] =
+      AddDialogPage(*screen.SnipePanel, "snipeBuyPanel", {460, 370}, "BUY THIS RIFLE?");
   screen.snipeBuyPanel = page;
   page.Add<HideOnBack>();
   screen.snipeGunAWMObj = RifleCard(dialog, "snipeGunAWMObj", ChoiceLevelPanel::kAwmId).At(0, 26);
@@ -90,7 +94,10 @@ void AddRatePage(ChoiceLevelPanel& screen) {
   const auto [page, dialog] = AddDialogPage(screen.object(), "praisepage", {540, 340}, "ENJOYING THE SHOW?");
   screen.praisepage = page;
   for (const float place : {-2.f, -1.f, 0.f, 1.f, 2.f}) {
-    ui::Picture(dialog, "star", ui::Icon("star")).Size(76).At(place * 76, 60 - 5 * place * place).Turn(-8 * place);
+    ui::Picture(dialog, "star", ui::Icon("star"))
+        .Size(76)
+        .At(place * 76, 60 - 5 * place * place)
+        .Turn(-8 * place);
   }
   ui::Label(dialog, "text", "A kind word keeps the lights on.").FontSize(22).At(0, -26);
   auto& praise = page.Add<menus::PraisePage>();

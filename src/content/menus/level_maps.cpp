@@ -53,7 +53,8 @@ void AddTrail(Object& map, int page) {
 }
 
 void AddKindIcon(Object& marker, battle::ChapterType kind) {
-  if (kind == battle::ChapterType::Boss关卡) ui::Picture(marker, "boss", ui::Icon("skull")).Size(30).At(17, 20);
+  if (kind == battle::ChapterType::Boss关卡)
+    ui::Picture(marker, "boss", ui::Icon("skull")).Size(30).At(17, 20);
 }
 
 LevelMove& AddLevel(ChoiceLevelPanel& screen, Object& map, int index, Vec2 place) {
@@ -103,19 +104,18 @@ struct Ticket {
 
 Ticket AddTicket(Object& map, std::string name, int slot, std::string_view icon, std::string caption) {
   const float x = 160 * (static_cast<float>(slot) - 1.5f);
-  Object& button = ui::Card(map, std::move(name), {152, 56}, slot == 0 ? "card_red" : "card_teal")
-                       .At(x, -107)
-                       .Pressable();
+  Object& button =
+      ui::Card(map, std::move(name), {152, 56}, slot == 0 ? "card_red" : "card_teal").At(x, -107).Pressable();
   ui::Picture(button, "icon", ui::Icon(icon)).Size(36).At(-47, 1);
   ui::Caption(button, "caption", std::move(caption)).FontSize(22).Size(90, 30).At(19, 1);
   Object& lock = ui::Card(button, "lock", {152, 56}, "card_dark").Alpha(0.7f).Hidden();
   ui::Picture(lock, "padlock", ui::Icon("lock")).Size(38).At(-47, 1);
-  return {.button = button,
-          .lock = lock,
-          .selected = ui::Picture(button, "selected", ui::Art("highlight")).Stretch(-9).Hidden(),
-          .isNew = Throbbing(ui::Badge(button, "new", "NEW", Paint::kGold).Size(46), 1.15f, 0.5f)
-                       .At(62, 26)
-                       .Hidden()};
+  return {
+      .button = button,
+      .lock = lock,
+      .selected = ui::Picture(button, "selected", ui::Art("highlight")).Stretch(-9).Hidden(),
+      .isNew =
+          Throbbing(ui::Badge(button, "new", "NEW", Paint::kGold).Size(46), 1.15f, 0.5f).At(62, 26).Hidden()};
 }
 
 PageInfo& AddPageTicket(Object& map, int page) {
@@ -187,7 +187,8 @@ void AddSniperTicket(ChoiceLevelPanel& screen, Object& map, int page) {
 
 void AddPage(ChoiceLevelPanel& screen, int page) {
   const District& district = kDistricts[page];
-  const ui::Widget map = ui::Picture(*screen.pages, district.map, fmt::format("ui/maps/{}.jpg", district.map));
+  const ui::Widget map =
+      ui::Picture(*screen.pages, district.map, fmt::format("ui/maps/{}.jpg", district.map));
   map.Size(ChoiceLevelPanel::kPageWidth, kPageHeight)
       .Fit(Image::Fit::kCover)
       .At(static_cast<float>(page - 2) * ChoiceLevelPanel::kPageWidth, 0);
@@ -217,7 +218,8 @@ void AddPaging(ChoiceLevelPanel& screen, Object& frame) {
 
   Object& dots = ui::Card(frame, "dots", {140, 28}, "plate").At(ui::kBottom, 0, 0);
   for (int page = 0; page < ChoiceLevelPanel::kPageCount; ++page) {
-    Object& dot = ui::Picture(dots, "dot", ui::Art("dot_off")).Size(26).At(22 * static_cast<float>(page - 2), 0);
+    Object& dot =
+        ui::Picture(dots, "dot", ui::Art("dot_off")).Size(26).At(22 * static_cast<float>(page - 2), 0);
     screen.dragIndexImg.push_back(
         ui::Picture(dot, fmt::format("dragIndexImg[{}]", page), ui::Art("dot_on")).Size(30));
   }

@@ -1,9 +1,10 @@
 // The panels to which no screen leads.
+#include "menus/pages/spare_panels.h"
+
 #include "content/menus/menu_parts.h"
 #include "content/menus/menus.h"
 #include "content/store/store.h"
 #include "data/hand_offs.h"
-#include "menus/pages/spare_panels.h"
 
 namespace content {
 

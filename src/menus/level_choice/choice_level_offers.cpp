@@ -113,7 +113,8 @@ void ChoiceLevelPanel::OfferSnipeGun(int id) {
 void ChoiceLevelPanel::SetBuySnipeRecoumend(int id) const {
   const bool isAwm = id == 1;
   data::SaveGunProperty& gun = Gun(isAwm ? kAwmId : kM12Id);
-  if ((isAwm || id == 2) && PayOrShowNotEnough(rewards::Currency::kDiamonds, gun.payDiamond, "ChoiceLevelPanel")) {
+  if ((isAwm || id == 2) &&
+      PayOrShowNotEnough(rewards::Currency::kDiamonds, gun.payDiamond, "ChoiceLevelPanel")) {
     gun.isHave = true;
     snipeBuyPanel->SetActive(false);
     data::GiveAward(data::AwardType::GetGun, 0, isAwm ? 1 : 3);

@@ -73,7 +73,8 @@ void ChoiceLevelPanel::SetBaseInfo() {
 }
 
 void ChoiceLevelPanel::SetPanelInit() const {
-  curLevel->text = fmt::format("{}/{}", selected->levelIndex, PageBtns[selected->pageID - 1]->levelBtns.size());
+  curLevel->text =
+      fmt::format("{}/{}", selected->levelIndex, PageBtns[selected->pageID - 1]->levelBtns.size());
   levelMessageText->text = selected->levelMessage;
   levelDifficuteText->text = selected->levelDifficute;
 }

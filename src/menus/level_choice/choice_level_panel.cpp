@@ -140,8 +140,8 @@ void ChoiceLevelPanel::EnterLevel() {
 }
 
 bool ChoiceLevelPanel::ShowAwardCoolDown() const {
-  return PlayerState().JudgeTimeIsMoreMinit(PlayerState().laetInEndlessTime, kAwardCoolDown, timeCutText, false,
-                                            timeCutText1, timeCutText2, timeCutText3, timeCutText4);
+  return PlayerState().JudgeTimeIsMoreMinit(PlayerState().laetInEndlessTime, kAwardCoolDown, timeCutText,
+                                            false, timeCutText1, timeCutText2, timeCutText3, timeCutText4);
 }
 
 void ChoiceLevelPanel::GotoAwardLevel() {
@@ -169,7 +169,8 @@ void ChoiceLevelPanel::AdvanceTutorial() {
   DataManager& state = PlayerState();
   const std::pair<int, const data::TeachStep*> rows[] = {
       {1, &step1}, {2, &step1}, {kToGunStore, &step3}, {kToAwardEntry, &step5}, {7, &step1}, {kLast, &step6}};
-  const auto row = std::ranges::find_if(rows, [&](const auto& each) { return each.first == state.guireStep; });
+  const auto row =
+      std::ranges::find_if(rows, [&](const auto& each) { return each.first == state.guireStep; });
   if (row == std::end(rows) || !IsOpen(EnumUIType::ChoiceLevelPanel) || IsCoveredByPanel()) return;
 
   const auto [step, target] = *row;

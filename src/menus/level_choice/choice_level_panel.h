@@ -70,7 +70,7 @@ class ChoiceLevelPanel : public framework::BackKeyPanel {
   // ---- Playing, leaving and the tutorial (choice_level_panel.cpp)
 
   Part backBtn, playgameBtn;
-  Part awardTip, IKnow, videoPass;  // the award level's prompt
+  Part awardTip, IKnow, videoPass;                                            // the award level's prompt
   Label timeCutText, timeCutText1, timeCutText2, timeCutText3, timeCutText4;  // its cool-down, on each page
   data::TeachStep step1, step3, step5, step6;  // play, the gun store, the first award entry, `IKnow`
 

@@ -56,7 +56,8 @@ void ModeEntry::ShowUnlockTip(const std::string& text) {
 void ModeEntry::Announce(Ref<Object> picture) {
   const ChoiceLevelPanel& screen = Screen();
   screen.newLevelModelTipPanel->SetActive(true);
-  for (const auto& mode : {screen.AwardLevelModelTip, screen.EndlessLevelModelTip, screen.snipeLevelModelTip}) {
+  for (const auto& mode :
+       {screen.AwardLevelModelTip, screen.EndlessLevelModelTip, screen.snipeLevelModelTip}) {
     mode->SetActive(mode == picture);
   }
   Tween::LocalMove(*screen.newLevelModelTip, Axis::kY, 14, 0.3f)
