@@ -1,0 +1,159 @@
+#include "battle/flow/level_manager.h"
+#include "engine/ui/canvas.h"
+#include "menus/menus_test.h"
+
+namespace menus {
+namespace {
+
+using engine::Canvas;
+using engine::Clock;
+using framework::IsOpen;
+
+class LevelChoice : public MenusTest {
+ protected:
+  void Swipe(float distance) {
+    session.Drag(Canvas::ToScreen({-40, 60}), Canvas::ToScreen({-40 + distance, 60}));
+    session.Wait(0.6f);
+  }
+};
+
+TEST_F(LevelChoice, ProgressUnlocksPagesAndEntries) {
+  const struct {
+    int unlocked, page, selected, awards, endless;
+    bool sniper;
+    const char* place;
+  } cases[] = {{0, 1, 0, 0, 0, false, "1/10"},  {3, 1, 3, 0, 0, false, "4/10"},
+               {4, 1, 4, 1, 0, false, "5/10"},  {6, 1, 6, 1, 0, true, "7/10"},
+               {9, 1, 9, 1, 1, true, "10/10"},  {24, 3, 24, 3, 2, true, "5/10"},
+               {51, 5, 50, 5, 5, true, "11/11"}};
+  const auto isOpen = [](const auto& entry) { return entry->isUnlock; };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.unlocked);
+    OpenLevelChoice(each.unlocked);
+    EXPECT_EQ(Screen().pageID, each.page);
+    EXPECT_EQ(Screen().curLevelID, each.selected);
+    EXPECT_EQ(std::ranges::count_if(Screen().awardBtns, isOpen), each.awards);
+    EXPECT_EQ(std::ranges::count_if(Screen().endlessBtns, isOpen), each.endless);
+    EXPECT_EQ(Screen().snipeBtns[0]->isUnclock, each.sniper);
+    EXPECT_TRUE(Shows(each.place));
+  }
+}
+
+TEST_F(LevelChoice, TheSelectionNeverPassesTheProgress) {
+  OpenLevelChoice(12);
+  session.Tap("leftBtn");
+  session.Tap("level13");
+  EXPECT_EQ(Screen().curLevelID, 12);
+  for (int press = 0; press < 3; ++press) session.Tap("rightBtn");
+  EXPECT_EQ(Screen().curLevelID, 10) << "the step buttons stay on the page";
+
+  session.Tap("awardBtns[1]");
+  EXPECT_TRUE(Shows("12Level Get Into!"));
+  Swipe(200);
+  EXPECT_EQ(Screen().curLevelID, 9);
+  session.Tap("level1");
+  EXPECT_EQ(State().awardgoldNum, battle::LevelManager::instance->levelInfors[1].reward.gold);
+
+  Swipe(-200);
+  Swipe(-200);
+  EXPECT_EQ(Screen().pageID, 3);
+  EXPECT_EQ(Screen().curLevelID, 12);
+}
+
+TEST_F(LevelChoice, TheRatePageShowsOnce) {
+  OpenLevelChoice(5);
+  EXPECT_TRUE(Screen().praisepage->IsActive());
+  session.Back();
+  EXPECT_FALSE(Screen().praisepage->IsActive());
+  EXPECT_TRUE(IsOpen(Panel::ChoiceLevelPanel));
+  OpenLevelChoice(10);
+  EXPECT_FALSE(Screen().praisepage->IsActive());
+}
+
+TEST_F(LevelChoice, TheAwardLevelsVideoPaysAndStartsTheCoolDown) {
+  OpenLevelChoice(4);
+  const int gold = State().goldNum;
+  session.Tap("awardBtns[0]");
+  session.Tap("playgameBtn");
+  session.AnswerVideosWith(sdk::AdPlayResultCode::无数据);
+  session.Tap("videoPass");
+  EXPECT_TRUE(Shows("Video failed to load!"));
+  session.AnswerVideosWith(sdk::AdPlayResultCode::成功);
+  session.Tap("videoPass");
+  EXPECT_EQ(State().goldNum, gold + 600);
+  session.Back();
+
+  for (const auto& [seconds, opens] : {std::pair{230, false}, {11, true}}) {
+    Clock::Shift(seconds);
+    session.Tap("playgameBtn");
+    EXPECT_EQ(Screen().awardTip->IsActive(), opens);
+  }
+}
+
+TEST_F(LevelChoice, TheSniperSeriesStartsOverAfterAnHour) {
+  OpenLevelChoice(7);
+  State().snipeLevelId = 3;
+  State().lastPlaySnipelevel = data::NowStamp();
+  for (const auto& [minutes, level] : {std::pair{59, 59}, {2, 57}}) {
+    Clock::Shift(minutes * 60);
+    session.Tap("snipeBtns[0]");
+    EXPECT_EQ(Screen().curLevelID, level);
+    session.Back();
+  }
+  session.Tap("PageBtns[0]");
+  EXPECT_EQ(Screen().curLevelID, 0) << "the page's ticket leads back to the numbered levels";
+}
+
+TEST_F(LevelChoice, ASniperRifleIsPaidForOnce) {
+  OpenLevelChoice(7);
+  const data::SaveGunProperty& rifle = State()._savePlayers.haveGuns[ChoiceLevelPanel::kM12Id];
+  State().diamondNum = rifle.payDiamond - 1;
+  for (const char* button : {"snipeBtns[0]", "snipeGunM12", "yesBuyBtn"}) session.Tap(button);
+  EXPECT_TRUE(IsOpen(Panel::GoldLackPagePanel));
+  session.Back();
+
+  ++State().diamondNum;
+  session.Tap("yesBuyBtn");
+  EXPECT_TRUE(rifle.isHave);
+  EXPECT_EQ(State().diamondNum, 0);
+  session.Back();
+  session.Tap("snipeGunM12");
+  EXPECT_FALSE(Screen().snipeBuyPanel->IsActive());
+}
+
+TEST_F(LevelChoice, TheOnlineGiftsKeepTheirPlaceInTheSeries) {
+  OpenLevelChoice(1);
+  session.Tap("onLineReward");
+  EXPECT_FALSE(IsOpen(Panel::AwardPagePanel)) << "not before its time";
+  for (const int amount : {300, 400, 25}) {
+    State().onLineTime = 0;
+    session.Tap("onLineReward");
+    EXPECT_EQ(State().awardNum, amount);
+    State().GetLastOnlineTime();  // as a restart does
+    State()._savePlayers.curEp = 0;
+    OpenLevelChoice(1);
+  }
+  EXPECT_FALSE(Screen().onLineReward->IsActive());
+  Clock::Shift(25 * 3600);
+  OpenLevelChoice(1);
+  EXPECT_TRUE(Screen().onLineReward->IsActive());
+}
+
+TEST_F(LevelChoice, TheDiscountSettlesOnAGunThatIsNotOwned) {
+  auto& guns = State()._savePlayers.haveGuns;
+  const int wanted = State().reconmendGun.back().gunId;
+  for (const auto& offer : State().reconmendGun) guns[offer.gunId].isHave = offer.gunId != wanted;
+  State().SetRecommendGun();
+  for (int hour = 0; hour < 2; ++hour) {  // the second draw has no other gun to find
+    OpenLevelChoice(1);
+    EXPECT_EQ(Screen().recommendPage->gunID, wanted);
+    EXPECT_TRUE(guns[wanted].isDiscount);
+    Clock::Shift(3601);
+  }
+  guns[wanted].isHave = true;
+  session.Wait(0.2f);
+  EXPECT_TRUE(Screen().shadowImg->IsActive());
+}
+
+}  // namespace
+}  // namespace menus

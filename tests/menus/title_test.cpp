@@ -1,0 +1,44 @@
+#include "engine/platform/device.h"
+#include "menus/menus_test.h"
+
+namespace menus {
+namespace {
+
+using engine::Device;
+using framework::IsOpen;
+using Title = MenusTest;
+
+TEST_F(Title, TheBackKeyQuitsOnlyWhenTheTitleIsInFront) {
+  ASSERT_TRUE(IsOpen(Panel::SevenDaySignInPagePanel));
+  session.Back();
+  EXPECT_FALSE(Device::QuitRequested());
+  session.Back();
+  EXPECT_TRUE(Device::QuitRequested());
+}
+
+TEST_F(Title, TheStoryRunsByItselfOnceADay) {
+  session.Tap("doneBtn");
+  session.Back();
+  session.Tap("startBtn");
+  session.Until("story1");
+  session.Tap("nextBtn");
+  session.Until("story2", 1);
+  session.Until("story3");
+  session.Until("ChoiceLevelPanel");
+
+  session.Back();
+  session.Tap("startBtn");
+  EXPECT_TRUE(IsOpen(Panel::ChoiceLevelPanel));
+}
+
+TEST_F(Title, TheTopBarLeadsToTheShopAndBack) {
+  OpenLevelChoice(1);
+  session.Tap("goldBtn");
+  EXPECT_THAT(framework::UIManager::mInstance().OpenPanels(),
+              testing::ElementsAre(Panel::GoldAndDiamondShopPanel));
+  session.Back();
+  EXPECT_TRUE(IsOpen(Panel::ChoiceLevelPanel));
+}
+
+}  // namespace
+}  // namespace menus
