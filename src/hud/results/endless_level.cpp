@@ -1,0 +1,73 @@
+#include "hud/results/endless_level.h"
+
+#include <algorithm>
+
+#include "battle/flow/game_manager.h"
+#include "battle/flow/level_manager.h"
+#include "battle/flow/player_manager.h"
+#include "data/data_manager.h"
+#include "framework/panels/event_trigger_listener.h"
+#include "framework/time_scale.h"
+#include "hud/game_panel.h"
+
+namespace hud {
+
+using namespace battle;
+using data::PlayerState;
+using framework::TimeScale;
+
+void EndlessLevel::OnEnable() {
+  const LevelManager& level = *LevelManager::instance;
+  const bool isFinalBreak = level.isAllEnemyDead() && !IsGameState(GameState::Win) && level.isLastEnemyCreatOver;
+  if (isFinalBreak) {
+    continueGame->SetActive(false);
+    quitGame->SetLocalPosition({0, -93.6f, 0});
+  } else {
+    SetendlessPanel(GamePanel::instance->bociNum);
+  }
+  TimeScale::SetPause(true);
+}
+
+void EndlessLevel::OnStart() {
+  framework::BindButtons(*this, {continueGame, quitGame});
+  PlayerState().isShowNewEndlessLevelImg = false;
+  PlayerState().SetSaveData();
+}
+
+void EndlessLevel::SetendlessPanel(int num) {
+  owed = awards.at(std::min<size_t>(num, awards.size()) - 1);
+  boci->text = std::to_string(num);
+  getGold->text = std::to_string(owed.gold);
+  getDiamond->text = std::to_string(owed.diamond);
+  getExp->text = std::to_string(owed.exp);
+}
+
+void EndlessLevel::OnButtonClick(engine::Object& go) {
+  if (continueGame == go) SetConTinueGame();
+  if (quitGame == go) SetQuitGame();
+}
+
+void EndlessLevel::SetConTinueGame() {
+  TimeScale::SetPause(false);
+  object().SetActive(false);
+  PlayerManager::Instance->CreatWaveAwardBox();
+  ++GamePanel::instance->bociNum;
+  GamePanel::instance->SetBatch();
+  SetAddAward();
+}
+
+void EndlessLevel::SetQuitGame() {
+  OnClickExitSure();
+  SetAddAward();
+}
+
+void EndlessLevel::SetAddAward() {
+  data::DataManager& state = PlayerState();
+  data::AddCapped(state.goldNum, owed.gold);
+  data::AddCapped(state.diamondNum, owed.diamond);
+  state._savePlayers.curEp += static_cast<float>(owed.exp);
+  owed = {};
+  state.SetSaveData();
+}
+
+}  // namespace hud

@@ -1,0 +1,109 @@
+#include "hud/results/relive_panel.h"
+
+#include <utility>
+
+#include "battle/flow/player.h"
+#include "data/data_manager.h"
+#include "data/hand_offs.h"
+#include "framework/panels/event_trigger_listener.h"
+#include "framework/panels/ui_manager.h"
+#include "framework/sound_manager.h"
+#include "framework/time_scale.h"
+#include "hud/game_panel.h"
+#include "hud/results/result_panel.h"
+#include "rewards/shop/gold_lack_page_panel.h"
+
+namespace hud {
+
+using namespace engine;
+using namespace framework;
+using data::DataManager;
+using data::PlayerState;
+
+namespace {
+
+constexpr int kVideoPosition = -3;
+constexpr int kFirstAdPosition = 23;
+constexpr int kVideoRevivesADay = 3;
+constexpr int kFirstDigit = 9;
+
+void Revive() {
+  battle::Player::instance->SetPlayerRevive();
+  data::CloseAndForget(EnumUIType::RelivePanel);
+  GamePanel::instance->isCanStop = true;
+  GamePanel::instance->ShowRoleInit();
+}
+
+void GiveUp() {
+  data::CloseAndForget(EnumUIType::RelivePanel);
+  OpenUI(EnumUIType::LostPanel);
+}
+
+}  // namespace
+
+void RelivePanel::OnEnable() {
+  PlayerState().uiPanels.push_back(EnumUIType::RelivePanel);
+  PlayerState().ADPos = kVideoPosition;
+  PlayerState().openReliveCutTime = true;
+}
+
+void RelivePanel::OnStart() { BindButtons(*this, {watchVideo, payDiamond, back}); }
+
+void RelivePanel::OnUpdate() {
+  if (std::exchange(PlayerState().openReliveCutTime, false)) ShowcCuntDown(kFirstDigit);
+}
+
+Routine RelivePanel::WaitShowcCuntDown(int mtime) {
+  for (; mtime >= 0; --mtime) {
+    cuntDown->sprite = cuntDownNums.at(mtime);
+    co_await Seconds(1);
+  }
+  // A revive earlier in this very step has closed the panel already.
+  if (IsOpen(EnumUIType::RelivePanel)) GiveUp();
+}
+
+void RelivePanel::OnButtonClick(Object& go) {
+  if (watchVideo == go) SetWatchVideo();
+  if (payDiamond == go) SetPayDiamond();
+  if (back == go) SetBack();
+}
+
+void RelivePanel::SetWatchVideo() {
+  DataManager& state = PlayerState();
+  if (DataManager::JudgeTimeIsMoreOneDay(state.lastWatchVideoTime)) state.lastWatchVideocount = 0;
+  if (state.lastWatchVideocount >= kVideoRevivesADay) return;
+  PlayUiSound(UiSound::kButton);
+  data::WatchVideo(*this, SuccedCallBack);
+}
+
+void RelivePanel::SuccedCallBack() {
+  Revive();
+  DataManager& state = PlayerState();
+  state.lastWatchVideoTime = data::NowStamp();
+  ++state.lastWatchVideocount;
+  state.SetLastWatchVideoTime();
+}
+
+void RelivePanel::SetPayDiamond() const {
+  PlayUiSound(UiSound::kButton);
+  if (!rewards::PayOrShowNotEnough(rewards::Currency::kDiamonds, payDaimondNum, "RelivePanel")) {
+    TimeScale::SetPause(true);  // that page takes it away
+    PlayerState().ADPos = kVideoPosition;
+    return;
+  }
+  PlayerState().SetSaveData();
+  PlayerState().SetLoadData();
+  Revive();
+}
+
+void RelivePanel::SetBack() {
+  PlayUiSound(UiSound::kBack);
+  GiveUp();
+  LogNextPage("RelivePanel", "LostPanel");
+}
+
+void RelivePanel::SetADPos() {
+  PlayerState().OpenScreenAdvertisement(AdPosition(kFirstAdPosition, PlayerState().GetPassLevelNum()), {});
+}
+
+}  // namespace hud
