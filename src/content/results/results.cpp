@@ -18,8 +18,8 @@ ui::Widget Banner(Object& parent, std::string name, std::string text, Paint pain
   return ui::Ribbon(parent, std::move(name), std::move(text), paint).Size(430, 92).FontSize(52);
 }
 
-ui::Widget Promotion(Object& root) {
-  return PromotionButton(root, "gdBtn", {}).At(ui::kTopRight, -60, -60);
+ui::Widget Promotion(Object& root, sdk::PromotionPos pos) {
+  return PromotionButton(root, "gdBtn", pos).At(ui::kTopRight, -60, -60);
 }
 
 ui::Widget VictoryTitle(Object& root) {
@@ -66,7 +66,7 @@ void BuildWinPanel(Object& root) {
   panel.returnBtn = ui::Button(buttons, "returnBtn", "Collect").Size(210, 68).Scale(0);
   panel.continueBtn = ui::Button(buttons, "continueBtn", "Next target", Paint::kRed).Size(210, 68).Scale(0);
   panel.textMess = ui::Caption(root, "textMess").Tint(ui::kGold).At(0, -174).Hidden();
-  panel.gdBtn = Promotion(root);
+  panel.gdBtn = Promotion(root, sdk::PromotionPos::胜利);
 }
 
 void AddGunOffer(Object& frame, hud::LostPanel& panel) {
@@ -94,7 +94,7 @@ void BuildLostPanel(Object& root) {
   Object& buttons = ui::Group(root, "buttons").At(0, -80);
   panel.returnBtn = ui::Button(buttons, "returnBtn", "Back", Paint::kRed).Size(210, 68).At(-120, -136);
   panel.upgradeBtn = ui::Button(buttons, "upgradeBtn", "Upgrade").Size(210, 68).At(120, -136);
-  panel.gdBtn = Promotion(root);
+  panel.gdBtn = Promotion(root, sdk::PromotionPos::失败);
 }
 
 void BuildRelivePanel(Object& root) {
@@ -109,8 +109,10 @@ void BuildRelivePanel(Object& root) {
   ui::Label(frame, "promise", "Return to the fight with full health!").FontSize(20).At(0, -56);
 
   const std::string price = std::to_string(panel.payDaimondNum);
-  panel.watchVideo = ui::Button(frame, "watchVideo", "video", "Free", Paint::kPurple).Size(215, 80).At(-116, -122);
-  panel.payDiamond = ui::Button(frame, "payDiamond", "diamond", price, Paint::kGold).Size(215, 80).At(116, -122);
+  panel.watchVideo =
+      ui::Button(frame, "watchVideo", "video", "Free", Paint::kPurple).Size(215, 80).At(-116, -122);
+  panel.payDiamond =
+      ui::Button(frame, "payDiamond", "diamond", price, Paint::kGold).Size(215, 80).At(116, -122);
   panel.back = ui::CloseButton(frame, "back");
 }
 

@@ -18,7 +18,8 @@ using framework::TimeScale;
 
 void EndlessLevel::OnEnable() {
   const LevelManager& level = *LevelManager::instance;
-  const bool isFinalBreak = level.isAllEnemyDead() && !IsGameState(GameState::Win) && level.isLastEnemyCreatOver;
+  const bool isFinalBreak =
+      level.isAllEnemyDead() && !IsGameState(GameState::Win) && level.isLastEnemyCreatOver;
   if (isFinalBreak) {
     continueGame->SetActive(false);
     quitGame->SetLocalPosition({0, -93.6f, 0});
