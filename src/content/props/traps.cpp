@@ -6,6 +6,7 @@
 #include "data/const_data.h"
 #include "engine/animation/state_machine.h"
 #include "engine/assets/model.h"
+#include "engine/core/error.h"
 #include "engine/physics/collider.h"
 
 namespace content::props {
