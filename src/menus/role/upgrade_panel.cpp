@@ -99,6 +99,8 @@ void UpgradePanel::SetBack() {
 void UpgradePanel::SetGo() {
   PlayerState().UpgradeToGunStore = true;
   data::CloseAndForget(EnumUIType::UpdratePanel);
+  // The last level's page may have led to the store already, while the bar was still filling.
+  if (data::LastPanel() == EnumUIType::GunStorePagePanel) data::CloseAndForget(EnumUIType::GunStorePagePanel);
   data::OpenAndRemember(EnumUIType::GunStorePagePanel);
   LogLeaving();
 }

@@ -1,0 +1,126 @@
+#include <fmt/format.h>
+
+#include "data/config_data.h"
+#include "menus/store/gun_store_page_panel.h"
+#include "menus/store/store_fixture.h"
+#include "rewards/tasks/task_manager.h"
+
+namespace {
+
+using menus::GunStorePagePanel;
+
+constexpr int kUzi = 7, kAk = 3;
+
+class GunStore : public StoreFixture {
+ protected:
+  GunStorePagePanel& OpenOn(int gunId) {
+    state.selectGunid = gunId;
+    return Open<GunStorePagePanel>(Panel::GunStorePagePanel);
+  }
+};
+
+TEST_F(GunStore, EveryEntryCanBeTappedAndShowsItsOwnGun) {
+  auto& store = OpenOn(18);  // not sold
+  ASSERT_EQ(store.guns.size(), 15u);
+  EXPECT_EQ(store.guns[9]->gunID, kUzi);
+  for (int place = 0; const auto& entry : store.guns) {
+    session.Tap(fmt::format("guns[{}]", place++));
+    EXPECT_EQ(store.curGunName->text, Gun(entry->gunID).gunName);
+    for (const auto& other : store.guns) EXPECT_EQ(other->gunModel->IsActive(), other == entry);
+  }
+}
+
+TEST_F(GunStore, ChargesThePriceShownOnce) {
+  const struct {
+    int gold, diamonds;
+    bool isHalved;
+    const char* shown;
+    int goldLeft, diamondsLeft;
+    bool isGranted;
+  } cases[] = {{500, 0, false, "500", 0, 100, true},   {501, 0, false, "501", 500, 100, false},
+               {151, 0, true, "75.5", 425, 100, true}, {0, 150, true, "75", 500, 25, true},
+               {200, 60, false, "60", 500, 40, true},  {200, 101, false, "101", 500, 100, false}};
+  auto& store = OpenOn(kUzi);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    state.goldNum = 500;
+    state.diamondNum = 100;
+    Gun(kUzi).isHave = false;
+    Gun(kUzi).payGold = c.gold;
+    Gun(kUzi).payDiamond = c.diamonds;
+    Gun(kUzi).isDiscount = c.isHalved;
+    session.Tap("guns[9]");
+    EXPECT_EQ(store.price->text, c.shown);
+
+    session.Tap("BuyBtn");
+    EXPECT_EQ(state.goldNum, c.goldLeft);
+    EXPECT_EQ(state.diamondNum, c.diamondsLeft);
+    EXPECT_EQ(Gun(kUzi).isHave, c.isGranted);
+    EXPECT_EQ(Dismiss(Panel::AwardPagePanel), c.isGranted);
+    EXPECT_EQ(Dismiss(Panel::GoldLackPagePanel), !c.isGranted);
+    EXPECT_EQ(state.uiPanels.size(), 1u);
+  }
+}
+
+TEST_F(GunStore, UpgradesToTheTopAndNoFurther) {
+  const auto& levels = data::ConfigData::Instance().gunConfigData[0];
+  int expectedGold = state.goldNum = 100000;
+  auto& store = OpenOn(0);
+  for (int level = 1; level < levels.Highest(); ++level) {
+    session.Tap("UpgradeBtn");
+    expectedGold -= levels[level].costCoin;
+    session.Tap("bgBack");
+    ASSERT_TRUE(store.upgradePage->IsActive()) << "the celebration cannot be cut short";
+    session.Wait(1.3f);
+    session.Tap("bgBack");
+  }
+  session.Tap("UpgradeBtn");
+
+  state.SetLoadData();
+  EXPECT_EQ(Gun(0).gunLevel, levels.Highest());
+  EXPECT_EQ(state.goldNum, expectedGold);
+  EXPECT_EQ(rewards::TaskManager::instence->curUpgradeGunNum, levels.Highest() - 1);
+  EXPECT_FALSE(store.upMessage->IsActive());
+}
+
+TEST_F(GunStore, ExchangesAtLeastTheNeededChipsAndEquipsFromTheRoleLevelOn) {
+  data::GunsChip& chips = state.mGunsClips[0];
+  chips.curGunClip = chips.needGunClip - 1;
+  auto& store = OpenOn(kAk);
+  session.Tap("DuiHaunBtn");
+  EXPECT_FALSE(Gun(kAk).isHave);
+
+  chips.curGunClip = chips.needGunClip + 1;
+  session.Tap("DuiHaunBtn");
+  EXPECT_TRUE(Dismiss(Panel::AwardPagePanel));
+  session.Tap("UseBtn");
+  EXPECT_TRUE(store.tip->IsActive());
+  EXPECT_FALSE(store.gunLan->IsActive());
+
+  player.level = Gun(kAk).roleLimit;
+  session.Tap("UseBtn");
+  session.Tap("gun2");
+  state.SetLoadData();
+  EXPECT_TRUE(Gun(kAk).isHave);
+  EXPECT_EQ(player.selectGunIs, 0);
+  EXPECT_EQ(player.selectGunIs2, kAk);
+}
+
+TEST_F(GunStore, TheTutorialLeadsFromBuyToUse) {
+  state.isNeedGuide = state.isNext = true;
+  state.guireStep = 4;
+  state.goldNum = Gun(kUzi).payGold;
+  OpenOn(0);
+  EXPECT_TRUE(framework::IsOpen(Panel::PanelTutorial));
+  session.Tap("BuyBtn");
+  session.Wait(1);
+  session.Back();  // closes the award
+  session.Until("PanelTutorial", 2);
+  session.Tap("UseBtn");
+  session.Tap("gun1");
+  EXPECT_EQ(state.guireStep, 6);
+  EXPECT_EQ(player.selectGunIs, kUzi);
+  EXPECT_FALSE(framework::IsOpen(Panel::PanelTutorial));
+}
+
+}  // namespace
