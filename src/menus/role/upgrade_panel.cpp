@@ -98,6 +98,7 @@ void UpgradePanel::SetBack() {
 
 void UpgradePanel::SetGo() {
   PlayerState().UpgradeToGunStore = true;
+  PlayerState().ClossGuide();  // a tutorial stage left under the store would swallow its Buy button
   data::CloseAndForget(EnumUIType::UpdratePanel);
   // The last level's page may have led to the store already, while the bar was still filling.
   if (data::LastPanel() == EnumUIType::GunStorePagePanel) data::CloseAndForget(EnumUIType::GunStorePagePanel);
