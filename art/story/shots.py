@@ -58,10 +58,10 @@ def title():
     studio = Studio((0, 1.05, -52), 0, -9, fov=44, focus=3.2)
     studio.district("fairground")
     _act(studio, ("good_dog", "Idle", 0.1, -1.1, 3.9, -40),
-         ("clown_j", "Provoke0", 0.3, 2.0, 3.5, 32),
-         ("strongman", "Idle0", 0, 1.6, 8.2, 15),
+         ("clown_j", "Provoke0", 0.3, 1.7, 3.7, 30),
+         ("strongman", "Idle0", 0, 1.25, 8.2, 15),
          ("clown_k", "Provoke0", 0.3, -1.2, 7.2, -15),
-         ("thin_walker", "Walk0", 0.2, 0.3, 10, 5),
+         ("thin_walker", "Walk0", 0.2, 0.1, 10, 5),
          ("nurse", "Walk1", 0.6, -0.7, 11, 0),
          ("fat_butcher", "Walk2", 0.3, -2.9, 12, -5))
     studio.lights()

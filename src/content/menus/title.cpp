@@ -20,7 +20,7 @@ void AddTitleContent(PanelMain& panel) {
   Object& title = ui::Page(panel.object(), "mainPanelCanvas");
   panel.mainPanelCanvas = title.Add<CanvasGroup>();
   FullPicture(title, "picture", "title");
-  AddHero(title, 520).At(ui::kBottom, -315, -130);
+  AddHero(title, 520).At(ui::kBottomLeft, 165, -130);
   ui::Picture(title, "logo", ui::Art("logo")).Size(400, 232).At(ui::kTop, 0, -122);
   panel.startBtn = Throbbing(ui::Button(title, "startBtn", "START"), 1.05f, 0.7f)
                        .Size(270, 84)

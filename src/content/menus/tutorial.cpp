@@ -30,7 +30,7 @@ PanelTutorial::TeachStage ReadStage(const Yaml& entry) {
 ui::Widget Hand(Object& parent, std::string name) {
   const ui::Widget holder = ui::Group(parent, std::move(name));
   const ui::Widget hand = ui::Picture(holder, "hand", ui::Icon("hand")).Size(72).Pivot({0.375f, 0.95f});
-  Throbbing(hand.At(24, -2).Turn(50), 1.2f, 0.4f);
+  Throbbing(hand.At(-36, 12).Turn(-130), 1.2f, 0.4f);
   return holder;
 }
 
@@ -45,7 +45,7 @@ void BuildTutorial(Object& root) {
   panel.birdObj = ui::Picture(card, "birdObj", "ui/portraits/hero.png").Size(170).At(-196, 34);
   panel.explainText = ui::Label(card, "explainText").FontSize(22).Wrap(370, 90).At(62, 2).Printed();
   panel.explainTF = box;
-  panel.explainPos = {Vec3(0, 130, 0), Vec3(0, 0, 0), Vec3(0, -190, 0)};
+  panel.explainPos = {Vec3(0, 125, 0), Vec3(0, 0, 0), Vec3(0, -190, 0)};
   panel.handParentRTF = Hand(root, "handParentRTF");
 
   const Yaml stages = Yaml::Load("tuning/tutorial.yaml");

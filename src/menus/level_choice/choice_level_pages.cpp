@@ -34,7 +34,6 @@ void ChoiceLevelPanel::SetUnlockPage() {
   for (const auto& entry : awardBtns) entry->isUnlock = unlocked > entry->limitLevelNewImg;
   for (const auto& entry : endlessBtns) entry->isUnlock = unlocked > entry->limitLevelNewImg;
   for (const auto& entry : snipeBtns) entry->isUnclock = unlocked >= SnipeLevelManager::kUnlockLevel;
-  if (unlocked == 5 || unlocked == 10) SetPraise();
 }
 
 void ChoiceLevelPanel::SetPraise() const {

@@ -79,6 +79,8 @@ void ChoiceLevelPanel::OnCreate() {
 void ChoiceLevelPanel::OnEnable() {
   BackKeyPanel::OnEnable();
   PlayerState().ADPos = kHubVideoPosition;
+  // Only now, so that the rate page's back action is newer than the screen's.
+  if (const int unlocked = PlayerState().saveUnclockChapterI; unlocked == 5 || unlocked == 10) SetPraise();
 }
 
 void ChoiceLevelPanel::OnStart() {
