@@ -9,6 +9,7 @@ using framework::IsOpen;
 using Title = MenusTest;
 
 TEST_F(Title, TheBackKeyQuitsOnlyWhenTheTitleIsInFront) {
+  session.Tap("doneBtn");
   ASSERT_TRUE(IsOpen(Panel::SevenDaySignInPagePanel));
   session.Back();
   EXPECT_FALSE(Device::QuitRequested());
