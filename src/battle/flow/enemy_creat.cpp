@@ -36,7 +36,8 @@ void EnemyCreat::StartSpawnEnemy() {
 }
 
 void EnemyCreat::OnUpdate() {
-  if (isWaveCreatOver && isThieWaveEnemyAllDead()) BattleScreen::current->SetEndlessLevel(CurWaveI);
+  const Ref<BattleScreen> screen = BattleScreen::current;  // gone while a restart loads
+  if (screen && isWaveCreatOver && isThieWaveEnemyAllDead()) screen->SetEndlessLevel(CurWaveI);
   if (!isModeStart || isAllOver || IsGameState(GameState::Failed)) return;
 
   LevelManager& level = *LevelManager::instance;

@@ -59,6 +59,20 @@ void BuildPickUpBurst(Object& root) {
   AddSound(root, "pick_up");
 }
 
+// Green motes rise round the player, past his eyes.
+void BuildHealing(Object& root) {
+  AddParticles(AddMiddle(root, 1), {.look = Glowing("spark"),
+                                    .burst = 60,
+                                    .life = {0.6f, 1.1f},
+                                    .box = {4, 1.2f, 4},
+                                    .speed = {0.8f, 1.8f},
+                                    .direction = kUp,
+                                    .coneAngle = 0,
+                                    .size = {0.12f, 0.25f},
+                                    .color = {0.4f, 1, 0.5f, 1},
+                                    .colorOverLife = {kWhite, kWhite, {1, 1, 1, 0}}});
+}
+
 void BuildCrate(Object& root) {
   const Yaml tuning = Tuning("crate"), dogs = Tuning("dogs");
   MakeTarget(root, ConstData::BarrelTag);
@@ -109,6 +123,7 @@ void BuildPickUp(Object& root, SceneItemType type, std::string_view model, Color
 void RegisterCrates() {
   RegisterEffect("crateBreak", 1.2f, BuildCrateBreak);
   RegisterEffect("pickUpBurst", 1, BuildPickUpBurst);
+  RegisterEffect("hpAddEffect", 1.2f, BuildHealing);
   Template::Register("Props/crate", BuildCrate);
   Template::Register(kHealthPickUp, [](Object& root) {
     BuildPickUp(root, SceneItemType::Hp, "pickup_health", {0.4f, 1, 0.5f, 0.7f});
