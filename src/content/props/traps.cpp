@@ -34,11 +34,13 @@ Object& AddBox(Object& root, std::string name, Vec3 position, Vec3 size) {
 Object& AddBarrier(Object& root, Object& lightning) {
   const Yaml tuning = Tuning("electric_tower");
   const Vec3 size{6, 3.6f, 0.8f};
-  Object& barrier = AddBox(root, "ElectBarrier", {0, size.y / 2, 0}, size);
+  Object& barrier = AddBox(root, "ElectBarrier", kZero, size);
   barrier.SetActive(false);
   barrier.layer = ConstData::TriggerLayer;
   barrier.tag = ConstData::TowerBarrier;
-  barrier.Get<BoxCollider>()->isTrigger = true;
+  auto& volume = *barrier.Get<BoxCollider>();
+  volume.center.y = size.y / 2;
+  volume.isTrigger = true;
   auto& damage = barrier.Add<ElectricDamage>();
   damage.TowerDamage = tuning["damage"].Float();
   damage.TowerTimes = tuning["seconds"].Float();
