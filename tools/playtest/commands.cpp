@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "playtest/battle.h"
 #include "playtest/monkey.h"
 #include "sdk/parsing.h"
 
@@ -30,6 +31,11 @@ constexpr Command kCommands[] = {
     {"clock S", [](const Call& call) { engine::Clock::Shift(call.Number(0)); }},
     {"video CODE", SetVideoAnswer},
     {"open PANEL", [](const Call& call) { OpenPanel(call.arguments[0]); }},
+    {"level N", [](const Call& call) { EnterLevel(call.session, call.Count(0)); }},
+    {"fight [S]",
+     [](const Call& call) { call.Print(Fight(call.session, call.Seconds(0, kLongestFight)).AsJson()); }},
+    {"crowd N", [](const Call& call) { KeepCrowd(call.session, call.Count(0)); }},
+    {"bench S", [](const Call& call) { call.Print(Bench(call.session, call.Seconds(0))); }},
     {"shot FILE", [](const Call& call) { call.session.Shot(call.arguments[0]); }},
     {"state", [](const Call& call) { call.Print(State()); }},
 };

@@ -7,7 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/queries.h"
 #include "framework/panels/ui_manager.h"
-#include "framework/time_scale.h"
+#include "playtest/battle.h"
 #include "playtest/session.h"
 
 namespace playtest {
@@ -28,13 +28,12 @@ std::vector<std::string> OpenPanels() { return Names(framework::UIManager::mInst
 
 Json State() {
   const DataManager* player = DataManager::Instance.Get();  // the SDK's test scene has none
-  return {{"panels", OpenPanels()},
-          {"history", player ? Names(player->uiPanels) : Names({})},
-          {"level", player ? player->curSelectChapterI : -1},
-          {"timeScale", engine::Time::Scale()},
-          {"pauses", framework::TimeScale::pauseNum()},
-          {"texts", engine::VisibleTexts()},
-          {"objects", engine::Scene::ObjectCount()}};
+  Json state{{"panels", OpenPanels()}, {"history", player ? Names(player->uiPanels) : Names({})}};
+  state.update(BattleState());
+  state.update({{"timeScale", engine::Time::Scale()},
+                {"texts", engine::VisibleTexts()},
+                {"objects", engine::Scene::ObjectCount()}});
+  return state;
 }
 
 void OpenPanel(const std::string& identifier) {

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "battle/flow/enemy_creat.h"
+#include "battle/flow/game_manager.h"
+#include "battle/flow/hostage.h"
+#include "battle/flow/level_manager.h"
+#include "battle/flow/player.h"
+#include "data/data_manager.h"
+#include "enemies/bosses/boss_enemy.h"
+#include "playtest/battle.h"
+
+namespace battle {
+namespace {
+
+using namespace engine;
+using enemies::Enemy;
+
+class Battle : public testing::Test {
+ protected:
+  void Enter(int level) {
+    data::PlayerState().isNeedGuide = false;
+    playtest::EnterLevel(session, level);
+  }
+
+  // The player stands at the start of a level, with nothing set off.
+  void EnterEmptyStreet() {
+    Enter(2);
+    session.Wait(0.1f);
+    Player::instance->curMoveSpeed = 0;
+  }
+
+  static EnemyClass Walker(float ahead, float right = 0, float nextTime = 0) {
+    Object& point = Object::Create("point");
+    point.SetPosition(Player::instance->object().ToWorld({right, 0, ahead}));
+    return {.Obj = Template::Load("Enemies/thin_walker"),
+            .NextTime = nextTime,
+            .CreatPos = point,
+            .isAttackPlayer = true};
+  }
+
+  static Ref<Enemy> Spawn(EnemyClass entry) {
+    const Ref<Enemy> enemy = entry.Obj.Instantiate(entry.CreatPos->Position()).Get<Enemy>();
+    enemy->SpawnInit(entry);
+    return enemy;
+  }
+
+  static void Kill(auto& victim) {
+    AttackParam ap{.damage = kKillingDamage, .isSpecialDead = true};
+    victim.ReceiveAttack(ap);
+  }
+
+  static void KillAll() {
+    for (const auto& enemy : LevelManager::EnemyList(LevelManager::instance->LevelEnemys)) {
+      if (!enemy->isWillDead) Kill(*enemy);
+    }
+  }
+
+  playtest::Session session;
+};
+
+TEST_F(Battle, ASpawnerKeepsItsRhythmAndTheCap) {
+  EnterEmptyStreet();
+  GameManager::instance->maxEnemyCount = 2;
+  const Template recipe("Spawner", [](Object& root) {
+    root.Add<EnemyCreat>().EnemyWaves = {{1, {Walker(15, 0, 2), Walker(16), Walker(17)}},
+                                         {.Enemys = {Walker(15)}}};
+  });
+  const Ref<EnemyCreat> spawner = recipe.Instantiate().Get<EnemyCreat>();
+  const auto createdAfter = [&](float seconds) {
+    session.Wait(seconds);
+    return spawner->curEnemyCreatlist.size();
+  };
+  EXPECT_EQ(createdAfter(0.9f), 0u);
+  EXPECT_EQ(createdAfter(2), 1u);
+  EXPECT_EQ(createdAfter(2), 2u) << "the cap holds the third back";
+
+  GameManager::instance->maxEnemyCount = 12;
+  EXPECT_EQ(createdAfter(2), 3u) << "the second wave waits for the first to die";
+  KillAll();
+  EXPECT_TRUE(session.WaitFor([&] { return spawner->curEnemyCreatlist.size() == 4; }, 6));
+  EXPECT_FALSE(spawner->isAllOver);
+  KillAll();
+  EXPECT_TRUE(session.WaitFor([&] { return spawner->isAllOver; }, 6));
+}
+
+TEST_F(Battle, AReviveKillsEveryEnemyNearbyAndNoOther) {
+  EnterEmptyStreet();
+  const Ref<Enemy> near[] = {Spawn(Walker(4)), Spawn(Walker(6)), Spawn(Walker(8))};
+  const Ref<Enemy> far = Spawn(Walker(16));
+  for (const auto& enemy : near) enemy->isLegBroken = true;  // such a one leaves the list as it is hit
+  Kill(*Player::instance);
+  EXPECT_TRUE(IsGameState(GameState::Failed));
+
+  Player::instance->SetPlayerRevive();
+  EXPECT_TRUE(IsGameState(GameState::GameRun));
+  EXPECT_EQ(Player::instance->curHp, Player::instance->HP);
+  for (const auto& enemy : near) EXPECT_TRUE(enemy->isWillDead);
+  EXPECT_FALSE(far->isWillDead);
+}
+
+TEST_F(Battle, AReviveRestoresWhoeverIsDeadWhateverTheCombatMode) {
+  EnterEmptyStreet();
+  Spawn(Walker(30));
+  GameManager::instance->hostageObj.Instantiate(Player::instance->object().ToWorld({0, 0, 3}));
+  Kill(*Player::instance);
+  Player::instance->SetPlayerRevive();
+  EXPECT_FALSE(Player::instance->isDead);
+
+  LevelManager::instance->curCombatMode = CombatMode::闹铃炸弹;
+  Kill(*Hostage::Instance);
+  Player::instance->SetPlayerRevive();
+  EXPECT_FALSE(Hostage::Instance->isDead);
+  EXPECT_TRUE(IsGameState(GameState::GameRun));
+}
+
+TEST_F(Battle, ALockOnGoesFromTheLastEnemyInViewToTheNearestOne) {
+  EnterEmptyStreet();
+  const Ref<Enemy> behind = Spawn(Walker(-8)), near = Spawn(Walker(10, 1)), far = Spawn(Walker(10, -3)),
+                   last = Spawn(Walker(10, 3));
+  LevelManager& level = *LevelManager::instance;
+  session.Step();
+  level.LockAllEnemy();
+  for (const auto& expected : {last, near, far}) {
+    session.Step();
+    ASSERT_EQ(level.curLockedEnemy, expected);
+    Kill(*expected);
+  }
+  session.Step();
+  EXPECT_FALSE(level.isLockEnemy);
+  EXPECT_FALSE(behind->isLocked);
+}
+
+TEST_F(Battle, ANormalLevelIsWonOnlyAtTheEndOfItsRoute) {
+  EnterEmptyStreet();
+  LevelManager::instance->isLastEnemyCreatOver = true;
+  session.Wait(0.1f);
+  EXPECT_TRUE(IsGameState(GameState::GameRun));
+  Player::instance->isArriveGoal = true;
+  session.Until("WinPanel", 0.1f);
+}
+
+TEST_F(Battle, StandingIdleEndsInTheRelivePanel) {
+  Enter(2);
+  session.Until("RelivePanel", 180);
+}
+
+TEST_F(Battle, TheChasingBossFollowsThePlayerRoundTheLoopMoreThanOnce) {
+  Enter(25);
+  Player::instance->isInvincible = true;
+  ASSERT_TRUE(session.WaitFor(
+      [] {
+        KillAll();
+        return static_cast<bool>(Player::instance->curBoss);
+      },
+      90));
+  const Ref<enemies::BossEnemy> boss = Player::instance->curBoss;
+  int laps = 0, place = -1;
+  const auto hasLappedTwice = [&] {
+    laps += boss->CoordinateLinePointI < place;
+    place = boss->CoordinateLinePointI;
+    return laps == 2;
+  };
+  GameManager::instance->maxEnemyCount = 0;
+  EXPECT_TRUE(session.WaitFor(hasLappedTwice, 400));
+}
+
+TEST_F(Battle, TheBotWinsTheFirstLevelThroughItsHints) {
+  playtest::EnterLevel(session, 0);
+  EXPECT_EQ(playtest::Fight(session, 180).result, "win");
+}
+
+}  // namespace
+}  // namespace battle

@@ -1,0 +1,144 @@
+#include "playtest/targets.h"
+
+#include <algorithm>
+
+#include "battle/camera/camera_manager.h"
+#include "battle/flow/hostage.h"
+#include "battle/flow/level_manager.h"
+#include "battle/flow/player.h"
+#include "battle/props/oil_box.h"
+#include "battle/props/wooden_box.h"
+#include "data/const_data.h"
+#include "enemies/enemy.h"
+#include "engine/physics/physics.h"
+
+namespace playtest {
+
+using namespace battle;
+using namespace engine;
+using data::ConstData;
+using enemies::Enemy;
+using enemies::EnemyType;
+
+namespace {
+
+// Urgency is in metres: a target counts as an enemy that far from its victim, and the nearest goes first.
+constexpr float kProjectile = 2.5f, kTrap = 5, kThrower = 7, kPickUp = 8, kCrate = 12, kBystander = 200;
+constexpr float kUntouchable = 30;     // added while an enemy takes no harm
+constexpr float kLoyalty = 2;          // taken off the current target
+constexpr float kTurnCost = 1.f / 30;  // for each degree
+constexpr float kPropRange = 22;       // metres
+constexpr float kHeadShotRange = 14;   // metres, without a scope
+constexpr float kBallHeight = 0.1f;    // metres
+constexpr float kTrapReach = 8;        // metres
+
+const Object& Rig() { return CameraManager::instance->object(); }
+
+bool CanHit(const Target& target) {
+  const auto hit = LineCast(Rig().Position(), target.Point());
+  return !hit || hit->collider->object().IsWithin(*target.owner) ||
+         hit->collider->object().GetInParents<Enemy>();  // one in front is as good
+}
+
+std::optional<Target> PartToShoot(Enemy& enemy) {
+  const bool isNear =
+      Distance(enemy.Position(), Rig().Position()) < kHeadShotRange || CameraManager::instance->isViewNear;
+  const bool wantsHead = isNear && enemy.monsterType != EnemyType::小丑怪J;  // his only pops off
+  std::optional<Target> best;
+  float bestWorth = 0;
+  for (const auto& part : enemy.object().GetAllInChildren<Collider>()) {
+    const std::string& tag = part->object().tag;
+    if (!part->IsRunning() || tag == "Enemy" || tag == "ElectTowerCol") continue;
+    const Target target{enemy.object(), part};
+    const float worth = target.Radius() + (tag != ConstData::HeadTag ? 1.f : wantsHead ? 2.f : 0.f);
+    if (worth <= bestWorth || !CanHit(target)) continue;
+    best = target;
+    bestWorth = worth;
+  }
+  return best;
+}
+
+float Urgency(const Enemy& enemy) {
+  const Vec3 victim =
+      Hostage::Instance ? Hostage::Instance->object().Position() : Player::instance->Position();
+  float urgency = Distance(enemy.Position(), victim);
+  if (enemy.monsterType == EnemyType::远程怪) urgency = std::min(urgency, kThrower);
+  if (enemy.isInvincible) urgency += kUntouchable;
+  const auto& goals = LevelManager::instance->Selected().levelGoals;
+  if (!goals.empty() && goals[0].enemyGoal[0].enmeyType != enemy.curMonsterId) urgency += kBystander;
+  return urgency;
+}
+
+int EnemiesNear(Vec3 point, float radius) {
+  return static_cast<int>(std::ranges::count_if(LevelManager::instance->LevelEnemys, [&](const auto& enemy) {
+    return enemy && !enemy->isWillDead && Distance(enemy->Position(), point) < radius;
+  }));
+}
+
+// A trap takes one shot and then needs time, so it gets one second in twelve.
+bool IsTimeForTraps() { return std::fmod(Time::Now(), 12) < 1; }
+
+// Nothing for whatever is not worth a shot.
+std::optional<float> Urgency(const Object& thing) {
+  const Vec3 position = thing.Position();
+  const bool isBall = thing.layer == ConstData::EnemyLayer && thing.tag == ConstData::SceneItemTag &&
+                      position.y > kBallHeight;  // a clown's box has the same tag, but stands on the ground
+  if (thing.tag == ConstData::FlyBullet || isBall) return kProjectile;
+  if (thing.layer != ConstData::GroundLayer || Distance(position, Rig().Position()) > kPropRange) return {};
+  if (thing.tag == ConstData::SceneItemTag) return kPickUp;
+  if (thing.Get<WoodenBox>()) return kCrate;
+  if (thing.tag == ConstData::OilBoxTag) {
+    const OilBox& barrel = *thing.GetInParents<OilBox>();
+    if (barrel.isMoveOilBox || EnemiesNear(position, barrel.damageRadius) >= 2) return kTrap;
+  }
+  const bool isTrapSwitch = thing.tag == ConstData::ETower || thing.tag == ConstData::Windmill;
+  if (isTrapSwitch && IsTimeForTraps() && EnemiesNear(position, kTrapReach) >= 1) return kTrap;
+  return {};
+}
+
+}  // namespace
+
+bool Target::IsThere() const {
+  const Enemy* enemy = owner ? owner->Get<Enemy>() : nullptr;
+  return owner && part && part->IsRunning() && !(enemy && enemy->isWillDead);
+}
+
+float Target::Radius() const {
+  const Shape shape = part->WorldShape();
+  return shape.kind == Shape::Kind::Capsule ? shape.radius
+                                            : std::min({shape.size.x, shape.size.y, shape.size.z});
+}
+
+std::optional<Target> ChooseTarget(const std::optional<Target>& current) {
+  std::optional<Target> best;
+  float bestUrgency = 0;
+  const auto consider = [&](const Target& target, float urgency) {
+    urgency += kTurnCost * Angle(Rig().Forward(), target.Point() - Rig().Position());
+    if (current && current->owner == target.owner) urgency -= kLoyalty;
+    if (best && urgency >= bestUrgency) return;
+    best = target;
+    bestUrgency = urgency;
+  };
+  for (const auto& enemy : LevelManager::instance->LevelEnemys) {
+    if (!enemy || enemy->isWillDead) continue;
+    if (const auto target = PartToShoot(*enemy)) consider(*target, Urgency(*enemy));
+  }
+  for (const auto& part : Object::FindAllInScene<Collider>()) {
+    const std::optional<float> urgency = part->IsRunning() ? Urgency(part->object()) : std::nullopt;
+    if (const Target target{part->object(), part}; urgency && CanHit(target)) consider(target, *urgency);
+  }
+  return best;
+}
+
+int ThreatInView() {
+  constexpr int kBossThreat = 3;
+  const LevelManager& level = *LevelManager::instance;
+  int threat = 0;
+  for (const auto& enemy : level.LevelEnemys) {
+    if (!enemy || enemy->isWillDead || !level.IsInView(enemy->headPoint->Position(), *enemy)) continue;
+    threat += LevelManager::instance->KillCounter(enemy->curMonsterId) ? 1 : kBossThreat;
+  }
+  return threat;
+}
+
+}  // namespace playtest
