@@ -14,7 +14,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "framework/panels/ui_manager.h"
 #include "framework/time_scale.h"
-#include "hud/endless_level.h"
+#include "hud/results/endless_level.h"
 #include "playtest/bot.h"
 
 namespace playtest {

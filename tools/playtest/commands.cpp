@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "playtest/battle.h"
+#include "playtest/campaign.h"
 #include "playtest/monkey.h"
 #include "sdk/parsing.h"
 
@@ -17,6 +18,11 @@ void SetVideoAnswer(const Call& call) {
   const sdk::AdPlayResultCode code{call.Count(0)};
   if (code > sdk::AdPlayResultCode::未知) throw Failure("a result code is from 0 to 7");
   call.session.AnswerVideosWith(code);
+}
+
+void RunCampaign(const Call& call) {
+  PlayCampaign(call.session, call.Count(0, kLastLevel),
+               [&call](const FightResult& fight) { call.Print(fight.AsJson()); });
 }
 
 constexpr Command kCommands[] = {
@@ -34,6 +40,7 @@ constexpr Command kCommands[] = {
     {"level N", [](const Call& call) { EnterLevel(call.session, call.Count(0)); }},
     {"fight [S]",
      [](const Call& call) { call.Print(Fight(call.session, call.Seconds(0, kLongestFight)).AsJson()); }},
+    {"campaign [LAST]", RunCampaign},
     {"crowd N", [](const Call& call) { KeepCrowd(call.session, call.Count(0)); }},
     {"bench S", [](const Call& call) { call.Print(Bench(call.session, call.Seconds(0))); }},
     {"shot FILE", [](const Call& call) { call.session.Shot(call.arguments[0]); }},

@@ -2,9 +2,9 @@
 
 #include "content/content.h"
 #include "content/kit/kit.h"
+#include "content/levels/levels.h"
 #include "content/sdk/publisher.h"
 #include "data/data_manager.h"
-#include "data/hand_offs.h"
 #include "engine/assets/yaml.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
@@ -14,7 +14,6 @@
 #include "framework/init_data.h"
 #include "framework/panels/back_key.h"
 #include "framework/panels/panel_loading.h"
-#include "framework/panels/ui_manager.h"
 #include "framework/widgets/tip_text.h"
 
 namespace content {
@@ -71,18 +70,13 @@ void BuildBootScene(Object& scene) {
   scene.AddChild("LoadMain").Add<LoadMain>();
 }
 
-void BuildMenuScene(Object&) {
-  CloseUI(EnumUIType::PanelLoading);
-  data::OpenAndRemember(EnumUIType::PanelMain);
-}
-
 }  // namespace
 
 void RegisterBoot() {
   Template::Register("UI/PanelLoading", BuildLoadingPanel);
   Template::Register("UI/Tip", BuildTip);
   Scene::Register(kBootScene, BuildBootScene);
-  Scene::Register("UI", BuildMenuScene);
+  Scene::Register("UI", AddBattleManagers);
   Scene::Register("Clear", [](Object&) {});
 }
 

@@ -84,11 +84,11 @@ void BuildBattleScene(Object& scene, const std::string& district) {
 
 void AddGameManager(Object& scene) {
   auto& game = scene.AddChild("GameManager").Add<GameManager>();
-  const auto gun = [](int id) { return Template::Find(fmt::format("Guns/{}", id)); };
+  const auto gun = [](int id) { return Template::Load(fmt::format("Guns/{}", id)); };
   for (int id = 0; id < kGunCount; ++id) game.playerGunPre.push_back(gun(id));
   for (const int id : kSkillGuns) game.playerGunSkill.push_back(gun(id));
   for (const auto& [name, field] : kEffects)
-    game.*field = Template::Find(fmt::format("Prefab/Effect/{}", name));
+    game.*field = Template::Load(fmt::format("Prefab/Effect/{}", name));
   game.hostageObj = Template::Load("Battle/Hostage");
 
   Object& pool = game.object().AddChild("UIPool");
