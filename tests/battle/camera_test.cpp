@@ -1,0 +1,104 @@
+#include "battle/shooting_range.h"
+#include "engine/platform/screen.h"
+#include "support/world_test.h"
+
+namespace battle {
+namespace {
+
+using namespace engine;
+
+class View : public ShootingRange {
+ protected:
+  static float Yaw() { return DeltaAngle(0, Rig().object().EulerAngles().y); }
+
+  void DragFrom(float share, Vec2 pixels) {
+    const Vec2 start = Screen::Size() * Vec2(share, 0.6f);
+    session.Drag(start, start + pixels);
+  }
+};
+
+TEST_F(View, DragsTurnItFromTheLookAreaAndWithinItsRange) {
+  BattleScreen::current->crossStarMoveSpeed = 8;
+  DragFrom(0.85f, {-200, 0});
+  EXPECT_NEAR(Yaw(), 0, 0.01f);
+  DragFrom(0.5f, {60, 0});
+  EXPECT_NEAR(Yaw(), 8, 0.5f);
+
+  Rig().cameraAngleRange = 20;
+  DragFrom(0.3f, {300, 0});
+  EXPECT_NEAR(Yaw(), 19, 1.5f);
+
+  Rig().object().SetEulerAngles({0, 40, 0});
+  DragFrom(0.5f, {-60, 0});
+  EXPECT_NEAR(Yaw(), 32, 0.5f) << "out of range, it can still come back";
+}
+
+TEST_F(View, AQuickTurnGoesToTheNextDirection) {
+  const struct {
+    float from;
+    bool isLeft;
+    float range, to;
+  } cases[] = {{0, false, 180, 90}, {30, true, 180, 0}, {-30, true, 180, -90}, {0, false, 50, 45}};
+  for (const auto& c : cases) {
+    Rig().object().SetEulerAngles({0, c.from, 0});
+    Rig().cameraAngleRange = c.range;
+    Rig().QuickChangeCamera(c.isLeft);
+    session.Wait(0.5f);
+    EXPECT_NEAR(Yaw(), c.to, 0.1f);
+  }
+}
+
+TEST_F(View, ARifleLeavesItsScopeWithTheLastRound) {
+  Draw(kRifle);
+  Rig().SliderChangView(8);
+  session.Wait(0.5f);
+  EXPECT_EQ(Rig().mainCameraTf->fieldOfView, 7);
+  Gun().SetBulletNum(false, 1 - Gun().curBulletNum);
+  Shoot();
+  session.Wait(1);
+  EXPECT_EQ(Rig().mainCameraTf->fieldOfView, 60);
+}
+
+TEST_F(View, TheAimAssistSwingsOnceAndThenRests) {
+  Draw(kPistol);
+  Row().checkAttackRadius = 1;
+  Object& first = AddDummy({1, 0, 10}).object();
+  session.Wait(0.3f);
+  const float swung = Yaw();
+  EXPECT_NEAR(swung, 5.7f, 0.1f);
+
+  first.SetActive(false);
+  session.Step();
+  AddDummy({2, 0, 10});
+  session.Wait(0.5f);
+  EXPECT_NEAR(Yaw(), swung, 0.01f);
+}
+
+TEST_F(View, AShakeDiesAwayAndStillWorksAfterADeathCutOneShort) {
+  const auto shake = [] { Rig().CameraShake(CameraShakeType::HorizontalShark, 1, 0.5f, 0.3f, 0.1f); };
+  Draw(kPistol);
+  shake();
+  session.Wait(0.05f);
+  Rig().SetPlayerDeadCamera(true);
+  session.Wait(0.5f);
+  Rig().SetPlayerDeadCamera(false);
+
+  shake();
+  std::vector<float> turns;
+  float last = 0, way = 1;
+  for (int step = 0; step < 120; ++step) {
+    session.Step();
+    const float x = Rig().tremblingTf->LocalPosition().x;
+    if ((x - last) * way < 0) {
+      turns.push_back(std::round(last * 100) / 100);
+      way = -way;
+    }
+    last = x;
+  }
+  EXPECT_EQ(turns, (std::vector<float>{1, -1, 0.5f, -0.5f}));
+  EXPECT_FALSE(Rig().isShake());
+  EXPECT_TRUE(Near(Rig().tremblingTf->LocalPosition(), kZero));
+}
+
+}  // namespace
+}  // namespace battle

@@ -1,0 +1,144 @@
+#include "battle/flow/game_manager.h"
+#include "battle/guns/grenade.h"
+#include "battle/shooting_range.h"
+#include "framework/pools/resource_pool.h"
+
+namespace battle {
+namespace {
+
+using namespace engine;
+using Weapons = ShootingRange;
+
+TEST_F(Weapons, EveryGunDrawsHitsAndReloads) {
+  const Dummy& dummy = AddDummy({0, 0, 5});
+  std::vector<int> ids{102, 103};
+  for (int id = 0; id <= 18; ++id) ids.push_back(id);
+  for (const int id : ids) {
+    SCOPED_TRACE(id);
+    Draw(id);
+    const std::size_t before = dummy.hits.size();
+    Shoot();
+    WaitUntilIdle();
+    EXPECT_GT(dummy.hits.size(), before);
+    EXPECT_EQ(Gun().curBulletNum, Row().bulletMaxNum - (id > 100 ? 2 : 1));
+    Gun().RefreshBullet();
+    WaitUntilIdle();
+    EXPECT_EQ(Gun().curBulletNum, Row().bulletMaxNum);
+  }
+}
+
+TEST_F(Weapons, RequestsAtTheWrongTimeAreDropped) {
+  Draw(kPistol);
+  Shoot();
+  Shoot();
+  Gun().StartSwitch(kUzi, false, true);
+  WaitUntilIdle();
+  EXPECT_EQ(Gun().curGunI, kPistol);
+  EXPECT_EQ(Gun().curBulletNum, Row().bulletMaxNum - 1);
+
+  Gun().RefreshBullet();
+  session.Wait(0.5f);
+  Shoot();
+  EXPECT_EQ(Gun().curGunStateType, GunState::RefreshBullet);
+}
+
+TEST_F(Weapons, AnEmptyShotgunReloadsRoundByRoundUntilItIsFired) {
+  Draw(kShotgun);
+  Gun().SetBulletNum(false, 1 - Gun().curBulletNum);
+  Shoot();
+  ASSERT_TRUE(session.WaitFor([] { return Gun().curBulletNum == 3; }, 5));
+  Shoot();
+  session.Wait(2);
+  EXPECT_EQ(Gun().curBulletNum, 2);
+}
+
+TEST_F(Weapons, TheArcGunRechargesAndItsSkillWaitsForAnEnemy) {
+  Draw(kArcGun);
+  BattleScreen::current->IsOpenElectricGunSkill = true;
+  Shoot();
+  EXPECT_TRUE(BattleScreen::current->IsOpenElectricGunSkill);
+  session.Wait(1.5f);
+  EXPECT_EQ(Gun().curBulletNum, Row().bulletMaxNum);
+
+  const Dummy& head = AddDummy({0, 0, 5}, "Head");
+  Shoot();
+  EXPECT_TRUE(head.IsreceiveGunSkillElec);
+  EXPECT_FALSE(BattleScreen::current->IsOpenElectricGunSkill);
+  EXPECT_EQ(head.hits.at(0).enemySite, EnemySite::Body);
+}
+
+TEST_F(Weapons, ABulletPassesAsManyEnemiesAsItMayAndNoWall) {
+  Draw(kPistol);
+  Row().throughNum = 1;
+  const Dummy &head = AddDummy({0, 0, 4}, "Head"), &leg = AddDummy({0, 0, 8}, "LeftLeg");
+  const Dummy& third = AddDummy({0, 0, 12});
+  Shoot();
+  EXPECT_EQ(head.hits.at(0).enemySite, EnemySite::Head);
+  EXPECT_FLOAT_EQ(head.hits.at(0).damage, Row().damage * Row().headDamage);
+  EXPECT_EQ(leg.hits.at(0).enemySite, EnemySite::LeftLeg);
+  EXPECT_FLOAT_EQ(leg.hits.at(0).damage, Row().damage);
+  EXPECT_TRUE(third.hits.empty());
+
+  session.Wait(0.5f);
+  AddSolid<BoxCollider>("wall", {0, 0, 6}, "Ground");
+  Shoot();
+  EXPECT_EQ(head.hits.size(), 2);
+  EXPECT_EQ(leg.hits.size(), 1);
+}
+
+TEST_F(Weapons, SpreadGrowsWhileTheTriggerIsHeld) {
+  Draw(kUzi);
+  Row().damageRadius = 5;
+  const Dummy& dummy = AddDummy({0, 0, 5});
+  for (const int held : {0, 1, 4}) {
+    BattleScreen::current->comboAttackCnt = held;
+    Shoot();
+    WaitUntilIdle();
+    const Vec3 off = Rig().mainCameraTf->object().ToLocal(dummy.hits.back().hitPoint);
+    EXPECT_NEAR(std::abs(off.x), 0.01f * held, 0.002f);
+    EXPECT_NEAR(std::abs(off.y), 0.01f * held, 0.002f);
+  }
+}
+
+TEST_F(Weapons, AThrowProtectsHimIgnoresRequestsAndHandsTheGunBack) {
+  Draw(kLauncher);
+  const auto damage = static_cast<float>(Row().damage);
+  Gun().StartSwitch(PlayerGun::kBombThrow, true, true);
+  session.Wait(0.4f);
+  ASSERT_FALSE(Gun().curGunProperty);
+  EXPECT_TRUE(Player::instance->isInvincible);
+  Shoot();
+  Gun().RefreshBullet();
+  Gun().StartSwitch(-1, false, true);
+
+  // A grenade that was still in the air.
+  Dummy& dummy = AddDummy({30, 0, 0});
+  framework::ResourcePool::Instance().Spawn(GameManager::instance->LiudanbulletHoleEffect, {30, 0, 1});
+  EXPECT_EQ(dummy.hits.at(0).damage, damage);
+
+  WaitUntilIdle();
+  EXPECT_EQ(Gun().curGunI, kLauncher);
+  EXPECT_FALSE(Player::instance->isInvincible);
+}
+
+TEST_F(Weapons, AGrenadeBurstsOnAWallAndReachesAllInItsRadius) {
+  Draw(kLauncher);
+  Shoot();
+  ASSERT_TRUE(Object::FindInScene<LiudanFire>());
+  session.Wait(7);
+  EXPECT_FALSE(Object::FindInScene<LiudanFire>()) << "one that meets nothing is removed";
+
+  auto& wall = AddSolid<BoxCollider>("wall", {0, 0, 10}, "Ground");
+  wall.size = {4, 4, 0.1f};
+  wall.object().tag = "Ground";
+  Dummy &left = AddDummy({-5, 0, 10}), &right = AddDummy({5, 0, 10}), &far = AddDummy({12, 0, 10});
+  left.leavesWhenHit = right.leavesWhenHit = true;
+  Shoot();
+  session.Wait(1);
+  EXPECT_EQ(left.hits.size(), 1);
+  EXPECT_EQ(right.hits.size(), 1);
+  EXPECT_TRUE(far.hits.empty());
+}
+
+}  // namespace
+}  // namespace battle
