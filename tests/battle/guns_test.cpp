@@ -87,6 +87,7 @@ TEST_F(Weapons, ABulletPassesAsManyEnemiesAsItMayAndNoWall) {
 }
 
 TEST_F(Weapons, SpreadGrowsWhileTheTriggerIsHeld) {
+  Rig().isCameraCanTrembling = true;  // no sway
   Draw(kUzi);
   Row().damageRadius = 5;
   const Dummy& dummy = AddDummy({0, 0, 5});

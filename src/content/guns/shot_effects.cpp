@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr float kHoleSeconds = 4;
-const Color kDust{0.72f, 0.68f, 0.6f, 0.75f}, kHot{1, 0.8f, 0.45f, 1}, kArc{0.55f, 0.8f, 1, 1};
+const Color kDust{0.95f, 0.88f, 0.78f, 0.7f}, kHot{1, 0.8f, 0.45f, 1}, kArc{0.55f, 0.8f, 1, 1};
 
 // It stays for `kHoleSeconds`, fading at the end.
 void AddHole(Object& root, float size) {
@@ -43,8 +43,8 @@ void AddRicochet(Object& root) {
 
 void RegisterImpacts() {
   RegisterEffect("bulletHoleEffect", kHoleSeconds, [](Object& root) {
-    AddHole(root, 0.22f);
-    AddParticles(root, Smoke(3, 0.5f, kDust));
+    AddHole(root, 0.28f);
+    AddParticles(root, Smoke(3, 0.7f, kDust));
     AddParticles(root, Debris("stone_chip", 5, 0.09f, 4.5f));
     AddParticles(root, Sparks(3, 6));
     AddSound(root, "hit_stone");
@@ -129,7 +129,7 @@ void RegisterShotEffects() {
   Template::Register("Prefab/Effect/LiudanBullet", BuildGrenade);
   RegisterEffect("arcBolt", 0.11f, BuildArcBolt);
   RegisterEffect("LiudanbulletHoleEffect", 2, [](Object& root) {
-    AddExplosion(root, 5);
+    AddExplosion(root, 7.5f);
     root.Add<Liudan_Radiums>();
   });
 }
