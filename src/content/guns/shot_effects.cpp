@@ -33,7 +33,7 @@ void AddHole(Object& root, float size) {
                           .facing = Facing::Forward,
                           .colorOverLife = {kWhite, kWhite, kWhite, kWhite, {1, 1, 1, 0}}});
   hole.sortingOrder = -1;
-  hole.object().SetLocalPosition(kForward * 0.02f);
+  hole.object().SetLocalPosition(kForward * 0.07f);  // clear of posters and window panes
 }
 
 void AddRicochet(Object& root) {
