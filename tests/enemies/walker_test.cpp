@@ -1,0 +1,188 @@
+#include "battle/battle_screen.h"
+#include "data/config_records.h"
+#include "enemies/attacks/fly_bullet.h"
+#include "enemies/effects/bomm_enemy.h"
+#include "enemies/effects/gold_drop.h"
+#include "enemies/normal_enemy.h"
+#include "special_enemy_test.h"
+
+namespace enemies {
+namespace {
+
+using namespace battle;
+using namespace engine;
+using data::GameGunType;
+using enum EnemyState;
+
+class Walkers : public SpecialEnemyTest {
+ protected:
+  static Ref<NormalEnemy> Walker(float ahead, EnemyClass entry = {.enemyComeState = 行走},
+                                 const std::string& kind = "thin_walker") {
+    entry.CreatPos = Point(ahead);
+    return Spawn<NormalEnemy>(kind, entry);
+  }
+
+  static void Shoot(Enemy& enemy, GameGunType gun, float damage) {
+    AttackParam ap{.gunType = gun, .damage = damage};
+    enemy.ReceiveAttack(ap);
+  }
+};
+
+TEST_F(Walkers, EveryKindAndEntranceReachesThePlayerAndStrikes) {
+  const std::tuple<const char*, EnemyState, int> cases[] = {{"thin_walker", 出场, 0},
+                                                            {"nurse", 出场, 3},
+                                                            {"fat_butcher", 挑衅, 0},
+                                                            {"nurse", 翻滚, 0},
+                                                            {"bad_dog", 跑步, 0}};
+  for (const auto& [kind, state, variant] : cases) {
+    Hero().curHp = Hero().HP;
+    const auto walker = Walker(5, {.enemyComeState = state, .enemyComeStateI = variant}, kind);
+    ASSERT_TRUE(session.WaitFor([] { return HealthLost() > 0; }, 15)) << kind;
+    EXPECT_EQ(HealthLost(), walker->Row().atk) << kind;
+    Hit(*walker, kKillingDamage, EnemySite::Head);
+    EXPECT_TRUE(IsRemoved(walker)) << kind;
+  }
+  EXPECT_EQ(LevelManager::instance->killWomenEnemyNum, 2);
+}
+
+TEST_F(Walkers, WhatAShieldCannotTakeGoesToHealthAndTheLimb) {
+  const struct {
+    float shield, through, lost, shieldLeft;
+  } cases[] = {{10, 0.2f, 90, 0}, {500, 0.2f, 20, 420}, {10, 1, 100, 10}, {0, 0, 100, 0}};
+  const auto walker = Walker(8);
+  for (const auto& c : cases) {
+    walker->curHp = walker->leftArmHp = 1000;
+    walker->curShieldNum = c.shield;
+    walker->ReduceHp({.damage = 100, .shieldDamage = c.through, .enemySite = EnemySite::LeftArm});
+    EXPECT_FLOAT_EQ(walker->curHp, 1000 - c.lost);
+    EXPECT_FLOAT_EQ(walker->leftArmHp, 1000 - c.lost);
+    EXPECT_FLOAT_EQ(walker->curShieldNum, c.shieldLeft);
+  }
+}
+
+TEST_F(Walkers, WithoutArmsItBitesAndWithoutALegItCrawlsToItsNextHit) {
+  const auto walker = Walker(3);
+  walker->curHp = 1000;
+  Hit(*walker, walker->leftArmHp, EnemySite::LeftArm);
+  Hit(*walker, walker->rightArmHp, EnemySite::RightArm);
+  ASSERT_TRUE(Reaches(walker, 攻击));
+  EXPECT_EQ(walker->curAttackI, 2);
+
+  Hit(*walker, walker->leftLegHp, EnemySite::LeftLeg);
+  Hit(*walker, 1);
+  EXPECT_FALSE(walker->isWillDead) << "it is invincible while it falls";
+  ASSERT_TRUE(Reaches(walker, 攻击));
+  EXPECT_EQ(walker->curAttackI, 3);
+  Hit(*walker, 1);
+  EXPECT_TRUE(walker->isDead);
+}
+
+TEST_F(Walkers, AFallThatIsCutShortLeavesItMortal) {
+  const auto walker = Walker(6);
+  Hit(*walker, walker->leftLegHp, EnemySite::LeftLeg);
+  session.Wait(0.2f);
+  Hero().object().SetPosition(walker->Position() + kRight);
+  session.Wait(0.2f);
+  Hit(*walker, 1);
+  EXPECT_TRUE(walker->isDead);
+}
+
+TEST_F(Walkers, AHelmetTakesAHitOfAnySizeAndFliesOff) {
+  const auto walker = Walker(8, {.enemyComeState = 行走, .isHaveHelmet = true});
+  const Ref<Object> helmet = walker->helmetTf;
+  Hit(*walker, 5000, EnemySite::Helmet);
+  EXPECT_EQ(walker->curHp, walker->HP);
+  EXPECT_EQ(helmet->Parent(), nullptr);
+  EXPECT_TRUE(session.WaitFor([&] { return !helmet->IsActive(); }, 2));
+}
+
+TEST_F(Walkers, DyingIsNotUndoneByAStateEnteredInTheSameStep) {
+  const auto walker = Walker(8);
+  walker->ChangerEnemyState(死亡);
+  walker->animator->SetInteger(Enemy::StateI, 待机);
+  session.Step();
+  EXPECT_EQ(walker->curState, 死亡);
+}
+
+TEST_F(Walkers, TheChainRunsThroughACrowdAndEveryDeathLeavesIt) {
+  std::vector<Ref<NormalEnemy>> crowd;
+  for (const float ahead : {7.f, 8.f, 9.f}) crowd.push_back(Walker(ahead));
+  crowd.push_back(Walker(10, {}, "bad_dog"));
+  crowd[0]->IsreceiveGunSkillElec = true;
+  Shoot(*crowd[0], GameGunType::电枪, 1);
+  crowd[1]->ChangerEnemyState(销毁);  // gone before the jump lands
+  session.Wait(0.5f);
+  EXPECT_FALSE(crowd[2]->isWillDead);
+
+  crowd[2]->IsreceiveGunSkillElec = true;
+  Shoot(*crowd[2], GameGunType::电枪, 1);
+  ASSERT_TRUE(IsRemoved(crowd[0]));
+  EXPECT_NE(Object::FindInScene<BommEnemy>(), nullptr);
+  ASSERT_TRUE(IsRemoved(crowd[3]));
+  EXPECT_TRUE(BattleScreen::current->ElectricEnemys.empty());
+}
+
+TEST_F(Walkers, IceHoldsItUntilItThawsOrShatters) {
+  const auto walker = Walker(9);
+  session.Wait(1);
+  walker->ForzenEnemy(true, 1, 0.3f);
+  const Vec3 place = walker->Position();
+  session.Wait(0.9f);
+  EXPECT_FLOAT_EQ(walker->curHp, walker->HP * 0.7f);
+  EXPECT_EQ(walker->Position(), place);
+  session.Wait(1.5f);
+  EXPECT_GT(Distance(walker->Position(), place), 0.3f);
+
+  walker->ForzenEnemy(true, 1, 0);
+  Hit(*walker, kKillingDamage);
+  EXPECT_TRUE(walker->isDead);
+}
+
+TEST_F(Walkers, AWindmillShakesItAndMayStrikeAgainLater) {
+  const auto walker = Walker(12);
+  const Vec3 anchor = walker->DianliuFa->LocalPosition();
+  PropAttackParam blade{._propType = PropType::风车, ._damage = walker->HP * 0.6f};
+  walker->ISReceivePropDamage = true;
+  walker->ReceivePropAttack(blade);
+  session.Wait(4.1f);
+  EXPECT_FALSE(walker->ISReceivePropDamage);
+  EXPECT_EQ(walker->curState, 行走);
+  EXPECT_LT(Distance(walker->DianliuFa->LocalPosition(), anchor), 0.1f);
+  walker->ReceivePropAttack(blade);
+  EXPECT_TRUE(IsRemoved(walker, 1.2f));
+}
+
+TEST_F(Walkers, TheLastKillSlowsTimeAndAPigDropsFourCoins) {
+  const auto walker = Walker(8);
+  walker->SetEnemyPigHead(5);
+  LevelManager::instance->isLastEnemyCreat = true;
+  Shoot(*walker, GameGunType::散弹枪, kKillingDamage);
+  session.Wait(0.1f);
+  EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+  ASSERT_TRUE(IsRemoved(walker));
+  EXPECT_EQ(Time::Scale(), 1);
+  session.Wait(0.6f);
+  EXPECT_EQ(Object::FindAllInScene<MonsterGold>().size(), 4u);
+}
+
+TEST_F(Walkers, AProjectileHurtsUnlessItIsShotDown) {
+  const auto launch = [](const char* kind, float ahead) {
+    const Vec3 from = Hero().object().ToWorld({0, Hero().normalChapterHigh, ahead});
+    auto* projectile = Template::Load(kind).Instantiate(from).Get<FlyBullet>();
+    projectile->damage = 7;
+    return Ref(projectile);
+  };
+  Walker(15);  // with no enemy alive nothing hurts him
+  launch("Prefab/Enemy/Spit", 0.3f);
+  launch("Prefab/Enemy/ThrownBarrel", 5);
+  const auto sword = launch("Prefab/Enemy/Sword", 5);
+  session.Wait(0.3f);
+  sword->SetDead();
+  EXPECT_TRUE(sword->object().IsActive()) << "it falls away first";
+  session.Wait(2);
+  EXPECT_FALSE(sword->object().IsActive());
+  EXPECT_EQ(HealthLost(), 14);
+}
+
+}  // namespace
+}  // namespace enemies
