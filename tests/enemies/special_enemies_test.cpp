@@ -1,0 +1,194 @@
+#include "battle/flow/game_manager.h"
+#include "battle/props/oil_box.h"
+#include "battle/route/spring.h"
+#include "data/config_records.h"
+#include "enemies/bosses/boss0.h"
+#include "enemies/good_dog.h"
+#include "enemies/mouse_zombie.h"
+#include "engine/physics/collider.h"
+#include "special_enemy_test.h"
+
+namespace enemies {
+namespace {
+
+using namespace battle;
+using namespace engine;
+
+class SpecialEnemies : public SpecialEnemyTest {
+ protected:
+  static EnemyClass Thrower() {
+    return {.CreatPos = Point(10), .enemyComeState = EnemyState::行走, .remoteEnemyTarget = Point(8)};
+  }
+
+  // It starts on a path of its own through these points, which sends a crawler on and lets it rest at the
+  // end.
+  template <typename Kind = Enemy>
+  static Ref<Kind> SpawnOnPath(const std::string& name, const std::vector<Ref<Object>>& points) {
+    const Template recipe("Path", [&](Object& root) {
+      auto& path = root.Add<PathBase>();
+      path.curRoleType = RoleType::Enemy;
+      path.pathPointTFs = points;
+      for (const auto& point : points) {
+        point->SetParent(&root);
+        Object& trigger = point->AddChild("spring");
+        trigger.layer = LayerNumber("Trigger");
+        auto& volume = trigger.Add<SphereCollider>();
+        volume.isTrigger = true;
+        volume.radius = 0.15f;
+        auto& spring = trigger.Add<SpringEnemy>();
+        spring.moveSpeed = 2;
+        const EnemyState state = point == points.back() ? EnemyState::待机 : EnemyState::行走;
+        spring.eventPropertys = {{.eventPropertys = {{EventEnemyType::ChangeState, state}, {}}}};
+      }
+    });
+    recipe.Instantiate();
+    return Spawn<Kind>(name, {.CreatPos = points.front()});
+  }
+
+  bool HeroIsHurt(float seconds = 30) {
+    const float before = Hero().curHp;
+    return session.WaitFor([&] { return Hero().curHp < before; }, seconds);
+  }
+
+  static Ref<GoodDog> ReleaseDog(float stayTm) {
+    auto& dog = *GameManager::instance->dogObj.Instantiate(Point(3).Position()).Get<GoodDog>();
+    dog.SetInit(1, 5, stayTm, 4);
+    return dog;
+  }
+};
+
+TEST_F(SpecialEnemies, ASpitterAttacksFromItsSpot) {
+  const EnemyClass entry = Thrower();
+  const auto spitter = Spawn("spitter", entry);
+  ASSERT_TRUE(HeroIsHurt());
+  EXPECT_FLOAT_EQ(HealthLost(), spitter->Row().atk);
+  EXPECT_LE(Distance(spitter->Position(), entry.remoteEnemyTarget->Position()), 0.5f);
+  EXPECT_TRUE(Reaches(spitter, EnemyState::挑衅));
+}
+
+TEST_F(SpecialEnemies, ABarrelThrowerThrowsAgainAndDiesByTheBarrelInHisHands) {
+  const auto thrower = Spawn("barrel_thrower", Thrower());
+  ASSERT_TRUE(HeroIsHurt());
+  EXPECT_FLOAT_EQ(HealthLost(), 1);
+  ASSERT_TRUE(HeroIsHurt());
+  EXPECT_FLOAT_EQ(HealthLost(), 1 + thrower->Row().atk);
+  thrower->object().GetInChildren<OilBox>()->ReceiveAttack(1);
+  EXPECT_TRUE(IsRemoved(thrower));
+}
+
+TEST_F(SpecialEnemies, ACrawlerIsStunnedOnlyByElectricityAndAttacksAtTheEnd) {
+  const auto crawler = SpawnOnPath("crawler", {Point(7), Point(5, 1), Point(2.4f)});
+  const auto crawlsAfterHit = [&](data::GameGunType gun) {
+    AttackParam ap{.gunType = gun, .damage = 1};
+    crawler->ReceiveAttack(ap);
+    const Vec3 before = crawler->Position();
+    session.Wait(0.4f);
+    return crawler->Position() != before;
+  };
+  EXPECT_TRUE(crawlsAfterHit(data::GameGunType::普通手枪));
+  EXPECT_FALSE(crawlsAfterHit(data::GameGunType::电枪));
+  EXPECT_TRUE(crawlsAfterHit(data::GameGunType::步枪));
+  EXPECT_TRUE(HeroIsHurt());
+  EXPECT_TRUE(crawler->isArriveGoal);
+}
+
+TEST_F(SpecialEnemies, ACrawlerKilledOverheadFallsStraightDown) {
+  Object& ceiling = Point(7);
+  const Vec3 floor = ceiling.Position();
+  ceiling.SetPosition(floor + kUp * 3.f);
+  const auto crawler = Spawn("crawler", {.CreatPos = ceiling});
+  Hit(*crawler, kKillingDamage);
+  session.Wait(1.1f);
+  EXPECT_LT(Distance(crawler->Position(), floor), 0.6f);
+}
+
+TEST_F(SpecialEnemies, TheStrongmanStaysOnceForAHitAcrossSegmentsAndGoesOnToStrike) {
+  const auto boss = SpawnOnPath<Boss0>("strongman", {Point(12), Point(8, 1), Point(3)});
+  session.Wait(1);
+  Hit(*boss, 1);
+  EXPECT_EQ(boss->curHp, boss->HP) << "not during his entrance";
+  ASSERT_TRUE(Reaches(boss, EnemyState::行走));
+
+  boss->ShieldNum = 100;
+  boss->curShieldNum = 0;
+  Hit(*boss, boss->HP * 0.65f);
+  const Vec3 stay = boss->Position();
+  const float health = boss->curHp;
+  session.Wait(2);
+  Hit(*boss, 1);
+  EXPECT_EQ(boss->curHp, health);
+  EXPECT_EQ(boss->Position(), stay);
+  EXPECT_GT(boss->curShieldNum, 0);
+
+  ASSERT_TRUE(Reaches(boss, EnemyState::行走));
+  Hit(*boss, boss->HP * 0.1f);
+  EXPECT_FALSE(boss->isInHurt) << "the next threshold is at a fifth";
+  EXPECT_TRUE(HeroIsHurt());
+  EXPECT_TRUE(boss->isInvincible && Hero().isInHurt);
+  EXPECT_TRUE(HeroIsHurt()) << "and again";
+}
+
+TEST_F(SpecialEnemies, TheStrongmanThawsToFinishDying) {
+  const auto boss = SpawnOnPath("strongman", {Point(12), Point(3)});
+  ASSERT_TRUE(Reaches(boss, EnemyState::行走));
+  boss->ForzenEnemy(true, 2, 0);
+  session.Step();
+  const Vec3 frozenAt = boss->Position();
+  session.Wait(1);
+  EXPECT_EQ(boss->Position(), frozenAt);
+  Hit(*boss, kKillingDamage);
+  EXPECT_TRUE(IsRemoved(boss));
+}
+
+TEST_F(SpecialEnemies, PopUpZombiesComeInTheirAreaThawAndLeaveUncounted) {
+  Object& area = Point(9);
+  area.Add<BoxCollider>().size = {4, 1, 2};
+  auto& spawner = area.Add<CreatMouseZombie>();
+  spawner.zombieObj = Template::Load("Enemies/popup_zombie");
+  LevelManager& level = *LevelManager::instance;
+  std::set<std::string> seen;
+  for (int step = 0; step < 5.5f * Time::kStepsPerSecond; ++step) {
+    session.Step();
+    for (const auto& zombie : level.LevelEnemys) {
+      seen.insert(zombie->object().name);
+      const Vec3 offset = glm::abs(zombie->Position() - area.Position());
+      ASSERT_TRUE(offset.x <= 2 && offset.z <= 1);
+    }
+  }
+  EXPECT_EQ(seen.size(), 6u);
+  EXPECT_TRUE(level.isAllEnemyDead());
+
+  spawner.isCreatEnemy = false;
+  const auto shot = level.LevelEnemys.back().As<MouseZombie>();
+  shot->showTm = 3;
+  shot->ForzenEnemy(true, 0.5f, 0);
+  Hit(*shot, kKillingDamage);
+  session.Wait(3.1f);
+  EXPECT_TRUE(level.LevelEnemys.empty());
+  EXPECT_EQ(level.killNomoreEnemyNum, 1);
+}
+
+TEST_F(SpecialEnemies, TheDogsBlastReachesEveryEnemyNearItsTarget) {
+  std::vector<Ref<Enemy>> pack;
+  for (const float right : {-1.f, 0.f, 1.f}) {
+    pack.push_back(Spawn("thin_walker", {.CreatPos = Point(10, right)}));
+    pack.back()->isLegBroken = true;  // such a one leaves the list as it is hit
+  }
+  const auto bystander = Spawn("thin_walker", {.CreatPos = Point(20)});
+  bystander->isAttackPlay = false;
+  const auto dog = ReleaseDog(5);
+  EXPECT_TRUE(session.WaitFor([&] { return !dog->object().IsActive(); }, 8));
+  for (const auto& enemy : pack) EXPECT_TRUE(IsRemoved(enemy, 0.1f));
+  EXPECT_EQ(bystander->curHp, bystander->HP);
+}
+
+TEST_F(SpecialEnemies, ADogWithNobodyToHuntLeaves) {
+  const auto dog = ReleaseDog(2);
+  session.Wait(2.8f);
+  EXPECT_TRUE(dog->object().IsActive());
+  session.Wait(0.5f);
+  EXPECT_FALSE(dog->object().IsActive());
+}
+
+}  // namespace
+}  // namespace enemies
