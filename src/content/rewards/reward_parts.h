@@ -11,7 +11,7 @@
 namespace content {
 
 engine::Sprite RewardArt(std::string_view name);  // RewardArt("wheel") is ui/rewards/wheel.svg
-std::vector<engine::Sprite> AwardPictures();  // by rewards::AwardPicture
+std::vector<engine::Sprite> AwardPictures();      // by rewards::AwardPicture
 
 engine::Sprite PrizePicture(const rewards::Prize& prize);
 std::string PrizeCaption(const rewards::Prize& prize);  // the amount, or the gun's name

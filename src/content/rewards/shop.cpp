@@ -54,10 +54,10 @@ ui::Widget AddPriceButton(Object& card, std::string name, int diamonds) {
 
 void AddBags(Shop& shop, Object& page) {
   Object& bag = AddOffer(page, "expBag", "Experience bag", RewardArt("experience_bag"),
-                         fmt::format("+{} EXP", Shop::kExpInBag));
+                         fmt::format("+{} XP", Shop::kExpInBag));
   shop.expBagBtn = AddPriceButton(bag, "expBagBtn", shop.payExpDiamnd);
   shop.expBagDoubleObj =
-      AddOffer(page, "expBagDoubleObj", "For every win", RewardArt("double_bag"), "Double EXP");
+      AddOffer(page, "expBagDoubleObj", "For every win", RewardArt("double_bag"), "Double XP");
   shop.expBagDoubleBtn = AddPriceButton(*shop.expBagDoubleObj, "expBagDoubleBtn", shop.payDoubleExpDiamnd);
 }
 

@@ -46,11 +46,10 @@ TurntablePanel::SipnReward AddSlot(Object& board, int place, const Yaml& slot) {
   slot.AllowKeys({"prize", "amount", "chance"});
   const Prize prize = ReadPrize(slot);
   const Vec2 at = SlotPlace(place);
-  Object& card =
-      ui::Card(board, fmt::format("rewards[{}]", place), kSlotSize, place % 2 ? "card_dark" : "card_red")
-          .At(at.x, at.y);
   const bool isChips = prize.picture >= kFirstChip;
-  ui::Picture(card, "picture", PrizePicture(prize)).Size(112, isChips ? 66 : 58).At(0, 12);
+  const char* art = isChips ? "card" : place % 2 ? "card_dark" : "card_red";
+  Object& card = ui::Card(board, fmt::format("rewards[{}]", place), kSlotSize, art).At(at.x, at.y);
+  ui::Picture(card, "picture", PrizePicture(prize)).Size(112, 66).At(0, 12);
   if (isChips) ui::Picture(card, "chip", ui::Icon("chip")).Size(30).At(-28, -26);
   return {.id = place + 1,
           .probability = slot["chance"].Int(),

@@ -78,8 +78,8 @@ void BuildTaskRow(Object& root, int number, const TaskRecord& record) {
                        .Size(0, TaskIt::kBarHeight)
                        .Pivot(ui::kLeft)
                        .At(ui::kLeft, 5, 0);
-  ui::Picture(root, "experience", ui::Icon("experience")).Size(36).At(168, 11);
-  task.awardNumText = ui::Caption(root, "awardNumText").Printed(ui::kWine).FontSize(24).At(168, -18);
+  ui::Picture(root, "experience", ui::Icon("experience")).Size(34).At(168, 12);
+  task.awardNumText = ui::Caption(root, "awardNumText").Printed(ui::kWine).FontSize(22).At(168, -16);
 
   // A finished task's counter slides to 420 in this holder.
   Object& holder = ui::Group(root, "buttons").At(252 - 410, 0);
