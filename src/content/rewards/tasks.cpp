@@ -92,7 +92,7 @@ void BuildTaskRow(Object& root, int number, const TaskRecord& record) {
 Template LevelPicture(Sprite picture) {
   return {"rewardPicture", [picture](Object& root) {
             ui::Widget(root).Size(kLevelPictureSize.x, kLevelPictureSize.y);
-            ui::Picture(root, "picture", picture).Stretch();
+            ui::Picture(root, "picture", picture).Stretch().Fit(Image::Fit::kKeepAspect);
           }};
 }
 
