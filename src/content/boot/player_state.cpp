@@ -67,9 +67,7 @@ void AddPlayerState(engine::Object& scene) {
 
   const Yaml shop = file["shop"];
   state.PayConfigItems = {{ItemIdEnum::ShopVideoJinBi, shop["video_gold"].Int()},
-                          {ItemIdEnum::ShopVideoZuanShi, shop["video_diamonds"].Int()},
-                          {ItemIdEnum::Exp, shop["experience_bag"].Int()},
-                          {ItemIdEnum::FreeDismond3, shop["daily_diamonds"].Int()}};
+                          {ItemIdEnum::ShopVideoZuanShi, shop["video_diamonds"].Int()}};
   state.awardLevelId = file["award_level"].Int();
   state.snipeId = file["sniper_level"].Int();
   state.maxSnipeLevelNum = file["sniper_levels"].Int();
