@@ -137,6 +137,7 @@ void GamePanel::ShowUIs(bool isshow) {
   for (const Part& part : {RoleBloodTran, FightBtn, PauseBtn, ChangeBullit, crossStart, miaozun, quickTurn}) {
     part->SetActive(isshow);
   }
+  magazine->alpha = isshow ? 1 : 0;
   const data::DataManager& state = PlayerState();
   ShowChangeGunBtn(state.curSelectChapterI != 0 && state._savePlayers.selectGunIs2 >= 0 &&
                    !IsLevelKind(ChapterType::狙击关卡));

@@ -91,6 +91,7 @@ class GamePanel : public battle::BattleScreen {
   std::vector<GunCrossType> gunCrossTypes;  // by `CrossType`
   float aimPointTime = 0;                   // seconds that a step shows
   Part crossPoint, juJiImage, fireEffect, flashEffect, iceEffect;
+  engine::Ref<engine::CanvasGroup> magazine;
   Part bulletNumTran, wujing;
   framework::DigitSprites bulletSprite;
   engine::Template bullteNum, hstageBlood;

@@ -17,7 +17,7 @@ constexpr float kTouchSize = 80;
 ui::Widget Pad(Object& parent, std::string name, Sprite icon, float size) {
   const ui::Widget pad = ui::Picture(parent, std::move(name), HudArt("pad")).Size(size).Pressable();
   pad.Get<Rect>().minTouchSize = kTouchSize;
-  ui::Picture(pad, "icon", std::move(icon)).Size(size * 0.6f);
+  ui::Picture(pad, "icon", std::move(icon)).Size(size * 0.64f);
   return pad;
 }
 
@@ -43,12 +43,13 @@ void AddSkill(Screen& screen, Object& corner) {
                              .Fill(0, Image::Fill::kClockwise);
 }
 
-// Never hidden: the pool would take its digits for idle ones.
+// It is made clear instead of hidden: the pool would take its digits for idle ones.
 void AddMagazine(Screen& screen, Object& corner) {
   const ui::Widget plate = ui::Card(corner, "magazine", {124, 42}, "plate").At(-312, 40);
   ui::Picture(plate, "icon", HudArt("bullet")).Size(46).At(ui::kLeft, 18, 4).Turn(-14);
   screen.bulletNumTran = ui::Row(plate, "bulletNumTran", -5).At(8, 0);
   screen.wujing = ui::Picture(plate, "wujing", ui::Icon("infinity")).Size(48).At(8, 0).Hidden();
+  screen.magazine = plate->Add<CanvasGroup>();
   screen.bulletSprite = Digits(ui::WhiteDigits());
   screen.bullteNum = DigitTemplate("bullteNum");
 }

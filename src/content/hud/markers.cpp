@@ -138,7 +138,7 @@ void AddMarkers(Screen& screen) {
   screen.getGoldNum = FloatingText("getGoldNum", ui::Icon("gold"), "+10", true);
   screen.hstageBlood = Template("hstageBlood", BuildHostageBar);
 
-  const Color blood = Rgb(0xb00f14, 0.85f), flame = Rgb(0xff8a24, 0.9f), frost = Rgb(0xb4ecff, 0.9f);
+  const Color blood = Rgb(0xb00f14, 0.85f), flame = Rgb(0xff9a30, 0.55f), frost = Rgb(0xb4ecff, 0.7f);
   screen.roleHurt =
       Fleeting(EdgeEffect(root, "roleHurt", blood, "sprites/blood_splat.png", blood), 0.15f, 0.6f);
   screen.fireEffect =

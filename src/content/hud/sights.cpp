@@ -43,9 +43,9 @@ void AddSights(Screen& screen) {
   AddCrossHair(screen);
   Object& root = screen.object();
   screen.leftEnemyTip =
-      ui::Picture(root, "leftEnemyTip", HudArt("threat")).Size(72).At(-320, 50).Mirror().Hidden();
-  screen.rightEnemyTip = ui::Picture(root, "rightEnemyTip", HudArt("threat")).Size(72).At(320, 50).Hidden();
-  screen.enemyTipColor = ui::kRed;
+      ui::Picture(root, "leftEnemyTip", HudArt("threat")).Size(72).At(-230, 20).Mirror().Hidden();
+  screen.rightEnemyTip = ui::Picture(root, "rightEnemyTip", HudArt("threat")).Size(72).At(230, 20).Hidden();
+  screen.enemyTipColor = Rgb(0xffc020);
 }
 
 }  // namespace content::hud_parts
