@@ -81,6 +81,25 @@ TEST_F(InBattle, ThePistolSkillNeedsAFullGaugeAndEndsByItself) {
   EXPECT_LT(SkillSlider::instance->skillSliderImg->fillAmount, 0.1f) << "kills in the rest do not count";
 }
 
+TEST_F(InBattle, TheOtherKindsOfGunHaveTheirOwnSkills) {
+  Enter(kPlainLevel);
+  struct {
+    int gun;
+    bool (*isAtWork)();
+  } cases[] = {{14, [] { return Screen().flashEffect->IsActive(); }},
+               {7, [] { return Screen().iceEffect->IsActive(); }},
+               {16, [] { return Screen().IsOpenElectricGunSkill; }},
+               {4, [] { return Screen().fireEffect->IsActive(); }}};
+  for (const auto& [gun, isAtWork] : cases) {
+    GunController().StartSwitch(gun, true, true);
+    session.Wait(13);  // the last skill's rest
+    Screen().AddKillEnemyFury(100);
+    EXPECT_FALSE(isAtWork()) << gun;
+    session.Tap("skillBtn");
+    EXPECT_TRUE(session.WaitFor(isAtWork, 15)) << gun;
+  }
+}
+
 TEST_F(InBattle, AStreakCountsHeadKillsUntilAHurtOrALull) {
   Enter(kPlainLevel);
   Screen().ShowScoreAndHead(true, false);
