@@ -74,6 +74,7 @@ void AddPlayerState(engine::Object& scene) {
   state.demoGunRecomd1 = file["lent_gun_levels"][0].Int();
   state.demoGunRecomd2 = file["lent_gun_levels"][1].Int();
   state.headKillScor = file["head_kill_score"].Int();
+  state.score = file["kill_score"].Int();
   state.tipObj = engine::Template::Load("UI/Tip");
 
   FillTaskPool(state);

@@ -57,7 +57,7 @@ Object& AddWaveBreak(Object& screen) {
   Object& frame = ui::Dialog(page, {540, 430});
   ui::Rays(frame, "rays", 230).At(0, 104);
   ui::Title(frame, "title", "Wave cleared");
-  panel.boci = ui::Badge(frame, "boci", "1").Scale(1.6f).At(0, 112);
+  panel.boci = ui::Badge(frame, "boci", "1").FontSize(34).Scale(1.6f).At(0, 112);
 
   Object& rewards = ui::Row(frame, "rewards", 14).At(0, -14);
   panel.getGold = RewardTile(rewards, "getGold", "gold_pile");

@@ -60,12 +60,13 @@ void BuildWinPanel(Object& root) {
   AddRewardRows(frame, panel);
   panel.topTitle = VictoryTitle(root).Scale(0);
 
-  Object& buttons = ui::Row(root, "buttons", 16).At(0, -222);
+  Object& buttons = ui::Row(root, "buttons", 16).At(0, -228);
   const std::string bonus = fmt::format("+{} gold", 2 * panel.awardNumber);
   panel.watchVideo = ui::Button(buttons, "watchVideo", "video", bonus, Paint::kPurple).Size(230, 68).Scale(0);
   panel.returnBtn = ui::Button(buttons, "returnBtn", "Collect").Size(210, 68).Scale(0);
   panel.continueBtn = ui::Button(buttons, "continueBtn", "Next target", Paint::kRed).Size(210, 68).Scale(0);
-  panel.textMess = ui::Caption(root, "textMess").Tint(ui::kGold).At(0, -174).Hidden();
+  panel.textMess =
+      ui::Ribbon(root, "textMess", "", Paint::kPurple).Size(500, 46).FontSize(24).At(0, -172).Hidden();
   panel.gdBtn = Promotion(root, sdk::PromotionPos::胜利);
 }
 

@@ -95,7 +95,7 @@ void WinPanel::SetWatchVideo() {
 void WinPanel::SuccedCallBack() {
   const int bonus = 2 * awardNumber;
   textMess->text = "Congratulations! Double reward";
-  textMess->object().SetActive(true);
+  textMess->object().Parent()->SetActive(true);
   data::AddCapped(PlayerState().goldNum, bonus);
   PlayerState().SetSaveData();
   PlayerState().SetLoadData();

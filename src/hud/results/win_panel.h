@@ -17,7 +17,7 @@ class WinPanel : public ResultPanel {
   Part goldText, diamondText, ExpText, clipText;  // the reward rows
   Label goldAward, diamondAward, ExpAward, clipAward;
   engine::Ref<engine::Image> clipImg;  // the gun whose chip was won
-  Label textMess;                      // thanks for the video
+  Label textMess;                      // thanks for the video, on a hidden ribbon
   Part topTitle, BGMess;
   int awardNumber = 0;  // a video pays twice this in gold
 

@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "battle/flow/game_manager.h"
+#include "battle/flow/level_manager.h"
+#include "battle/flow/player.h"
+#include "data/data_manager.h"
+#include "enemies/enemy.h"
+#include "engine/core/store.h"
+#include "engine/core/time.h"
+#include "framework/panels/ui_manager.h"
+#include "framework/sound_manager.h"
+#include "framework/time_scale.h"
+#include "hud/game_panel.h"
+#include "hud/results/endless_level.h"
+#include "hud/results/pause_panel.h"
+#include "hud/results/relive_panel.h"
+#include "hud/results/win_panel.h"
+#include "playtest/battle.h"
+
+namespace hud {
+namespace {
+
+using namespace battle;
+using namespace engine;
+using namespace framework;
+
+class Results : public testing::Test {
+ protected:
+  void Enter(int level) {
+    state.isNeedGuide = false;
+    playtest::EnterLevel(session, level);
+    session.Wait(0.5f);
+  }
+
+  static void Kill(auto& victim) {
+    AttackParam ap{.damage = kKillingDamage, .isSpecialDead = true};
+    victim.ReceiveAttack(ap);
+  }
+
+  void Die() {
+    // Nothing hurts him while no enemy lives.
+    ASSERT_TRUE(session.WaitFor([] {
+      Kill(*Player::instance);
+      return Player::instance->isDead;
+    }));
+    session.Until("RelivePanel");
+    session.Wait(0.2f);
+  }
+
+  WinPanel& Win() {
+    GameManager::instance->gamestate = GameState::Win;
+    OpenUI(EnumUIType::WinPanel);
+    session.Wait(2.1f);
+    return *Object::FindInScene<WinPanel>();
+  }
+
+  void Leave(const std::string& button, const std::string& nextPanel) {
+    session.Tap(button);
+    session.Until(nextPanel);
+    session.Wait(0.1f);
+    EXPECT_FALSE(GamePanel::instance);
+    EXPECT_EQ(ToString(state.uiPanels.back()), nextPanel);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+
+  playtest::Session session;
+  data::DataManager& state = data::PlayerState();
+};
+
+TEST_F(Results, PausingChangesNoSettingUntilASliderMoves) {
+  Enter(2);
+  const float aim = GamePanel::instance->crossStarMoveSpeed;
+  session.Back();
+  EXPECT_EQ(GamePanel::instance->crossStarMoveSpeed, aim);
+  EXPECT_EQ(SoundManager::self->soundvoice, 1);
+
+  PausePanel::instance->curSlider->SetValue(1);
+  PausePanel::instance->voiceCurSlider->SetValue(0);
+  session.Tap("continueBtn");
+  EXPECT_EQ(GamePanel::instance->crossStarMoveSpeed, 2 * aim);
+  EXPECT_EQ(Store::GetFloat(SoundManager::kVolumeKey, 1), 0);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Results, NoPauseOutlivesARestartOrTheWayHome) {
+  Enter(2);
+  session.Wait(10);
+  const Ref<Player> first = Player::instance;
+  session.Back();
+  TimeScale::SetPause(true);
+  session.Tap("reStart");
+  session.Wait(3);
+  EXPECT_TRUE(Player::instance && !first);
+  EXPECT_EQ(Time::Scale(), 1);
+
+  session.Back();
+  TimeScale::SetPause(true);
+  Leave("homePage", "ChoiceLevelPanel");
+  EXPECT_THAT(state.uiPanels, testing::ElementsAre(EnumUIType::PanelMain, EnumUIType::ChoiceLevelPanel));
+}
+
+TEST_F(Results, OnlyAFirstClearPaysDiamondsAndUnlocksTheNextLevel) {
+  Enter(2);
+  state.saveUnclockChapterI = 2;
+  state.savePassChapterI = 1;
+  state.awardgoldNum = 100;
+  state.awarddiamondNum = 7;
+  state.goldNum = state.diamondNum = 0;
+  state.HeadKillNum = 2;
+  state.nomoreKillNum = 3;
+  const WinPanel& first = Win();
+  EXPECT_TRUE(first.diamondText->IsActive());
+  EXPECT_EQ(first.totalScore->text, "70");
+  CloseUI(EnumUIType::WinPanel);
+  session.Step();
+  const WinPanel& replay = Win();
+  EXPECT_FALSE(replay.diamondText->IsActive());
+  EXPECT_EQ(state.goldNum, 200);
+  EXPECT_EQ(state.diamondNum, 7);
+  EXPECT_EQ(state.GetUnclockLevelNum(), 3);
+
+  session.Tap("watchVideo");
+  EXPECT_GT(state.goldNum, 200);
+  EXPECT_EQ(replay.goldAward->text, std::to_string(state.goldNum - 200));
+  Leave("returnBtn", "BoxPanel");
+}
+
+TEST_F(Results, SniperWinsPayAChipEachAndLeadOnUntilTheLast) {
+  state.snipeLevelId = state.maxSnipeLevelNum - 1;
+  Enter(60);
+  Win();
+  session.Tap("WinPanel/continueBtn");
+  session.Wait(3);
+  EXPECT_EQ(state.curSelectChapterI, 61);
+  EXPECT_TRUE(IsGameState(GameState::GameRun));
+  EXPECT_FALSE(Win().continueBtn->IsActive());
+  EXPECT_EQ(state.snipePlayCount, 2);
+  int chips = 0;
+  for (const auto& chip : state.mGunsClips) chips += chip.curGunClip;
+  EXPECT_EQ(chips, 2);
+  Leave("returnBtn", "TaskPanel");
+}
+
+TEST_F(Results, RevivesCostDiamondsOrOneOfThreeVideosAndThenTheLevelIsLost) {
+  Enter(2);
+  Die();
+  const int price = Object::FindInScene<RelivePanel>()->payDaimondNum;
+  state.diamondNum = price - 1;
+  session.Tap("payDiamond");
+  session.Wait(12);  // the countdown stands still behind the not-enough page
+  session.Back();
+  state.diamondNum = price;
+  session.Tap("payDiamond");
+  EXPECT_EQ(state.diamondNum, 0);
+
+  for (int video = 0; video < 4; ++video) {
+    ASSERT_TRUE(IsGameState(GameState::GameRun));
+    Die();
+    session.Tap("watchVideo");
+  }
+  EXPECT_TRUE(IsGameState(GameState::Failed));
+  session.Until("LostPanel", 10);
+  session.Tap("gunsBtn");
+  EXPECT_FALSE(IsOpen(EnumUIType::PanelLoading)) << "too early";
+  session.Wait(2);
+  Leave("gunsBtn", "GunStorePagePanel");
+}
+
+TEST_F(Results, EachEndlessWaveIsPaidOnceAsShown) {
+  Enter(52);
+  session.BeforeEachStep([] {
+    for (const auto& enemy : LevelManager::EnemyList(LevelManager::instance->LevelEnemys)) {
+      if (enemy && !enemy->isWillDead) Kill(*enemy);
+    }
+  });
+  const Ref<EndlessLevel> pause = GamePanel::instance->endlessLevel->Get<EndlessLevel>();
+  for (int wave = 1; wave <= std::ssize(pause->awards); ++wave) {
+    session.Until("continueGame", 60);
+    session.Wait(0.2f);
+    ASSERT_EQ(pause->boci->text, std::to_string(wave));
+    const int gold = state.goldNum + std::stoi(pause->getGold->text);
+    const int diamonds = state.diamondNum + std::stoi(pause->getDiamond->text);
+    const float experience = state._savePlayers.curEp + std::stof(pause->getExp->text);
+    session.Tap("continueGame");
+    EXPECT_EQ(state.goldNum, gold);
+    EXPECT_EQ(state.diamondNum, diamonds);
+    EXPECT_EQ(state._savePlayers.curEp, experience);
+  }
+  session.Until("quitGame");
+  EXPECT_FALSE(pause->continueGame->IsActive());
+  const int gold = state.goldNum;
+  Leave("quitGame", "ChoiceLevelPanel");
+  EXPECT_EQ(state.goldNum, gold);
+}
+
+}  // namespace
+}  // namespace hud
