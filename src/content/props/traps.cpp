@@ -67,7 +67,11 @@ void BuildElectricTower(Object& root) {
   tower.LeftTowerGreenPoint = Node(model, "LeftGreen");
   tower.RightTowerGreenPoint = Node(model, "RightGreen");
   tower.ElectBarrier = AddBarrier(root, Node(model, "Barrier"));
-  MakeTarget(AddBox(root, "switch", {4.3f, 1.4f, 0}, {1, 1.15f, 0.6f}), ConstData::ETower);
+
+  // In front of the towers: beside them, the walls of a narrow street would hide it.
+  const Vec3 modelled{4.3f, 1.4f, 0}, shift{-2.3f, 0, 1.1f};
+  Node(model, "Switch").Translate(shift);
+  MakeTarget(AddBox(root, "switch", modelled + shift, {1, 1.15f, 0.6f}), ConstData::ETower);
   for (const float x : {-3.f, 3.f}) {
     MakeTarget(AddBox(root, "mast", {x, 1.9f, 0}, {0.7f, 3.8f, 0.7f}), ConstData::IronTag);
   }
