@@ -1,4 +1,5 @@
 #include "menus/menus_test.h"
+#include "playtest/campaign.h"
 
 namespace menus {
 namespace {
@@ -13,6 +14,14 @@ class Tutorial : public MenusTest {
     session.Wait(0.2f);
   }
 };
+
+TEST_F(Tutorial, ANewPlayerIsLedThroughEveryStep) {
+  std::vector<int> levels;
+  playtest::PlayCampaign(session, 4, [&levels](const auto& fight) { levels.push_back(fight.level); });
+  EXPECT_THAT(levels, testing::Contains(State().awardLevelId));
+  EXPECT_EQ(State().guireStep, 9);
+  EXPECT_FALSE(State().isNeedGuide);
+}
 
 TEST_F(Tutorial, LeadsThroughTheGunStore) {
   State().goldNum = 500;

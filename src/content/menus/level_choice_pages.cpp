@@ -24,6 +24,11 @@ class HideOnBack : public framework::BackKeyPanel {
   }
 };
 
+// Leaving under the new-mode banner would skip the tutorial step that follows it.
+class IgnoreBack : public framework::BackKeyPanel {
+  void SetBack() override {}
+};
+
 struct DialogPage {
   Object& page;
   Object& dialog;
@@ -108,6 +113,7 @@ void AddRatePage(ChoiceLevelPanel& screen) {
 
 void AddNewModeBanner(ChoiceLevelPanel& screen) {
   screen.newLevelModelTipPanel = ui::Shade(screen.object(), "newLevelModelTipPanel", 0.55f).Hidden();
+  screen.newLevelModelTipPanel->Add<IgnoreBack>();
   Object& banner = ui::Frame(*screen.newLevelModelTipPanel, "newLevelModelTip", {480, 240}).At(0, 520);
   screen.newLevelModelTip = banner;
   ui::Title(banner, "title", "NEW ATTRACTION");

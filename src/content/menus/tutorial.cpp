@@ -43,7 +43,7 @@ void BuildTutorial(Object& root) {
   const ui::Widget box = ui::Group(root, "explainTF");
   Object& card = ui::Card(box, "card", {540, 116}, "card");
   panel.birdObj = ui::Picture(card, "birdObj", "ui/portraits/hero.png").Size(170).At(-196, 34);
-  panel.explainText = ui::Label(card, "explainText").FontSize(22).Wrap(370, 90).At(62, 2).Printed();
+  panel.explainText = ui::Label(card, "explainText").FontSize(22).Wrap(350, 90).At(72, 2).Printed();
   panel.explainTF = box;
   panel.explainPos = {Vec3(0, 125, 0), Vec3(0, 0, 0), Vec3(0, -190, 0)};
   panel.handParentRTF = Hand(root, "handParentRTF");

@@ -140,10 +140,11 @@ void ChoiceLevelPanel::SetShowVideoAwardPage() {
   Start(WaitForTimeShowVideo(kVideoPageDelay));
 }
 
-// Under the tutorial's overlay the page could be neither used nor closed.
+// Under the tutorial's overlay or the new-mode banner the page could be neither used nor closed.
 Routine ChoiceLevelPanel::WaitForTimeShowVideo(float time) {
   co_await Seconds(time);
-  if (SetProbability(kVideoPageChance) && !IsOpen(EnumUIType::PanelTutorial)) videoPage->SetActive(true);
+  const bool isCovered = IsOpen(EnumUIType::PanelTutorial) || newLevelModelTipPanel->IsActive();
+  if (SetProbability(kVideoPageChance) && !isCovered) videoPage->SetActive(true);
 }
 
 bool ChoiceLevelPanel::SetProbability(int pro) { return Random::Range(0, 100) < pro; }
