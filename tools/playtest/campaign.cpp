@@ -8,6 +8,7 @@
 #include "engine/ui/queries.h"
 #include "framework/panels/ui_manager.h"
 #include "menus/level_choice/choice_level_panel.h"
+#include "menus/store/gun_store_page_panel.h"
 #include "playtest/finding.h"
 
 namespace playtest {
@@ -140,7 +141,10 @@ class Campaigner {
 
   bool Shop() {
     const SaveGunProperty& gun = BestGun();
-    const std::string entry = fmt::format("guns[{}]", gun.gunId);
+    if (!menus::GunStorePagePanel::instance) return false;
+    const auto& entries = menus::GunStorePagePanel::instance->guns;
+    const auto found = std::ranges::find(entries, gun.gunId, [](const auto& item) { return item->gunID; });
+    const std::string entry = fmt::format("guns[{}]", found - entries.begin());
     if (!WantsToShop() || !CanTap(entry)) return false;
     session.Tap(entry);
     session.Wait(kLookEvery);
