@@ -2,6 +2,7 @@
 #include "content/enemies/enemy_effects.h"
 #include "content/enemies/figure.h"
 #include "content/enemies/special_enemies.h"
+#include "data/config_records.h"
 #include "enemies/attacks/show_skill_effect.h"
 #include "enemies/clowns/clown_behaviours.h"
 #include "enemies/clowns/clown_enemy.h"
@@ -17,10 +18,11 @@ namespace {
 
 const Vec3 kThrowingHand{0.3f, 1.9f, 0.7f};
 
-void AddClownStates(StateGraph& graph, const Figure& figure) {
+void AddClownStates(StateGraph& graph, const Figure& figure, const Clown& clown) {
+  const float pace = clown.Row().runSpeed / figure.facts["run_speed"].Float();
   const auto in = [](StateGraph::Builder state, EnemyState when) { return state.When(Enemy::StateI, when); };
   in(graph.Add("Idle0"), EnemyState::待机).Loop().With<AnimationEnemyIdle>();
-  in(graph.Add("Run0"), EnemyState::跑步).Loop().With<AnimationEnemyRun>();
+  in(graph.Add("Run0"), EnemyState::跑步).Loop().Speed(pace).With<AnimationEnemyRun>();
   in(graph.AddVariants("Attack", figure.Variants("Attack")), EnemyState::攻击)
       .ChosenBy("AttackI")
       .With<AnimationClownEnemyAttack>();
@@ -31,7 +33,7 @@ void AddClownStates(StateGraph& graph, const Figure& figure) {
   for (const char* part : {"SkillPre", "SkillMiddle", "SkillEnd"}) {
     if (!figure.HasClip(part)) continue;
     auto state = graph.Add(part).With<AnimationClownEnemySkill>();
-    if (figure.facts["clips"][part]["loops"].As<bool>()) state.Loop();
+    if (figure.facts["clips"][part]["loops"].As<bool>()) state.Loop().Speed(pace);
   }
 }
 
@@ -44,7 +46,7 @@ void DressClown(const Figure& figure, Clown& clown) {
   clown.bodyTfs.push_back(figure.shadow);
   clown.clownEnemyHideEffectObj = Template::Load(kClownPuff);
   clown.clownEnemyBoxObj = Template::Load(kClownBox);
-  clown.animator = figure.Animate([&](StateGraph& graph) { AddClownStates(graph, figure); });
+  clown.animator = figure.Animate([&](StateGraph& graph) { AddClownStates(graph, figure, clown); });
   clown.Attacks = {AddThrow(figure, "Attack0", Template::Load(kSword), kThrowingHand)};
 }
 

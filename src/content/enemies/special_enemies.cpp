@@ -64,6 +64,7 @@ void BuildBarrelThrower(Object& root) {
   });
   thrower.Attacks = {AddSequence(figure, "Throw",
                                  [&](Object& step) { FillBarrelThrow(step, figure.Node("barrel_point")); })};
+  thrower.Attacks[0]->SkillSteps[0].isAutoHide = false;  // his hands stay empty until the throw is over
 }
 
 void BuildCrawler(Object& root) {
