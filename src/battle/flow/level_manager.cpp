@@ -6,6 +6,7 @@
 #include "battle/flow/player.h"
 #include "data/data_manager.h"
 #include "engine/core/error.h"
+#include "engine/core/time.h"
 #include "framework/panels/panel_loading.h"
 #include "framework/panels/ui_manager.h"
 #include "framework/sound_manager.h"
@@ -58,6 +59,8 @@ Routine LevelManager::goIntoLevel(int levelid) {
 Routine LevelManager::loadChapterScene(std::string levelstr) {
   KillInit();
   InitData();
+  // A battle that is left for another has lost its screen, so it stands still until its scene is gone.
+  if (Player::instance) Time::SetScale(0);
   co_await PanelLoading::OpenAndLoad(levelstr);
   // The scene starts by itself, and its battle may have been won, lost or left by now.
   if (isGameOver) co_return;

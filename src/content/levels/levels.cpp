@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/rect.h"
 #include "framework/pools/pool.h"
+#include "framework/time_scale.h"
 
 namespace content {
 
@@ -58,7 +59,8 @@ class LevelLoader : public Component {
   void OnCreate() override { Start(Load()); }
 
   Routine Load() {
-    // The battle that was left ran on behind the loading panel, and may have left its marks.
+    // The battle that was left stayed behind the loading panel, and may have left its marks.
+    framework::TimeScale::Reset();
     LevelManager::instance->KillInit();
     LevelManager::instance->InitData();
     CameraManager::instance->cameraAngleRange = IsLevelKind(ChapterType::狙击关卡) ? kSniperTurn : kFreeTurn;
