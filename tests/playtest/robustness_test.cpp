@@ -99,7 +99,7 @@ TEST_P(DamagedAsset, IsRefusedByName) {
   settings.world.assets = folder.Path() / "assets";
   fs::copy(AssetFolder(), settings.world.assets, fs::copy_options::recursive);
   const std::string bytes = ReadAsset(GetParam());
-  folder.Write("assets/" + GetParam(), "{[<" + bytes.substr(0, bytes.size() / 2));
+  folder.Write("assets/" + GetParam(), bytes.substr(0, 60));
 
   const auto play = [this] {
     Session session(settings);
