@@ -1,6 +1,8 @@
 // The bridge against the Java side in java/, in a real virtual machine. That side answers from threads of
 // its own.
+#include "data/data_manager.h"
 #include "engine/platform/jvm.h"
+#include "framework/init_data.h"
 #include "sdk/ranks/common_pvp_rank.h"
 #include "sdk/ranks/common_rank.h"
 #include "sdk/user.h"
@@ -103,6 +105,27 @@ TEST_F(BridgeTest, EveryVideoResultReachesItsHandlerOnTheMainLoop) {
     EXPECT_TRUE(videoResults.empty());
     ASSERT_TRUE(StepUntil(world, [&] { return !videoResults.empty(); }));
     EXPECT_EQ(videoResults, Texts{result});
+  }
+}
+
+TEST_F(BridgeTest, EveryVideoResultReachesThePlayerStateAndOnlySuccessPays) {
+  using enum AdPlayResultCode;
+  engine::Object::Create("InitData").Add<framework::InitData>();
+  auto& state = engine::Object::Create("DataManager").Add<data::DataManager>();
+  const std::pair<const char*, AdPlayResultCode> cases[] = {
+      {"OnCD", CD},         {"OnSuccess", 成功}, {"OnLimit", 上限}, {"OnPlaying", 其他广告播放中},
+      {"OnNoData", 无数据}, {"OnSkip", 跳过},    {"OnFail", 未知}};
+  for (const auto& [method, code] : cases) {
+    SCOPED_TRACE(method);
+    Set("adMethod", method);
+    Set("adText", code == CD ? "1_30" : "1");
+    Texts actions;
+    state.OnVideoGiftPackgeClick(
+        -3, [&] { actions.push_back("paid"); }, [&] { actions.push_back("failed"); });
+    ASSERT_TRUE(StepUntil(world, [&] { return !actions.empty(); }));
+    EXPECT_EQ(actions, Texts{code == 成功 ? "paid" : "failed"});
+    EXPECT_EQ(state.adResoutType, code);
+    EXPECT_EQ(state.isLookSuccess, code == 成功);
   }
 }
 
