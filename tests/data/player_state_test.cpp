@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "app/game.h"
 #include "data/config_data.h"
 #include "data/data_manager.h"
 #include "data/hand_offs.h"
@@ -22,6 +23,7 @@ using testing::ThrowsMessage;
 
 namespace {
 
+// These stop at the boot scene: in the menus the daily sign-in would add gold.
 struct SaveTest : testing::Test {
   SaveTest() { settings.world.save = folder.Path() / "save.db"; }
 
@@ -31,7 +33,7 @@ struct SaveTest : testing::Test {
 
 TEST_F(SaveTest, AFirstStartStoresTheDefaultsAndChangesSurviveARestart) {
   {
-    playtest::Session game(settings);
+    app::Game game(settings);
     for (const auto& [key, value] : std::map<std::string, int>{{"PlayerLevel", 1},
                                                                {"SaveGunI0IsHave", 1},
                                                                {"SaveGunI18isUse", 0},
@@ -53,7 +55,7 @@ TEST_F(SaveTest, AFirstStartStoresTheDefaultsAndChangesSurviveARestart) {
     PlayerState().SetUnclockLevelNum(5);
     PlayerState().SetSaveData();
   }
-  playtest::Session game(settings);
+  app::Game game(settings);
   EXPECT_EQ(PlayerState().goldNum, 77);
   EXPECT_TRUE(PlayerState()._savePlayers.haveGuns[7].isHave);
   EXPECT_EQ(PlayerState().curSelectChapterI, 5);
@@ -70,7 +72,7 @@ TEST_F(SaveTest, ValuesThatNameNothingAreMendedAndTheRestKept) {
     Store::SetInt("SaveGunI0Level", -4);
     Store::SetString("lastSinptime", "yesterday");
   }
-  playtest::Session game(settings);
+  app::Game game(settings);
   const DataManager& state = PlayerState();
   EXPECT_EQ(state._savePlayers.level, 15);
   EXPECT_EQ(state._savePlayers.haveGuns[3].gunLevel, ConfigData::Instance().gunConfigData[3].Highest());
