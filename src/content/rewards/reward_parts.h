@@ -16,9 +16,6 @@ std::vector<engine::Sprite> AwardPictures();      // by rewards::AwardPicture
 engine::Sprite PrizePicture(const rewards::Prize& prize);
 std::string PrizeCaption(const rewards::Prize& prize);  // the amount, or the gun's name
 
-// The backdrop, top bar and back button of a whole screen. Returns the button.
-ui::Widget AddScreenFrame(engine::Object& root, ui::Scenery scenery, std::string title);
-
 ui::Widget AddGlow(engine::Object& parent, std::string name, float size);
 
 void BuildAwardPage(engine::Object& root);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "content/menus/menus.h"
 #include "content/rewards/reward_parts.h"
 #include "engine/assets/yaml.h"
 
@@ -34,12 +33,6 @@ Sprite PrizePicture(const rewards::Prize& prize) {
 
 std::string PrizeCaption(const rewards::Prize& prize) {
   return prize.gunId >= 0 ? GunRecord(prize.gunId)["name"].Text() : std::to_string(prize.amount);
-}
-
-ui::Widget AddScreenFrame(Object& root, ui::Scenery scenery, std::string title) {
-  ui::Backdrop(root, scenery);
-  AddTopBar(root, std::move(title));
-  return ui::IconButton(root, "backBtn", "back").At(ui::kTopLeft, 40, -34);
 }
 
 ui::Widget AddGlow(Object& parent, std::string name, float size) {

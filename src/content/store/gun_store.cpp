@@ -1,6 +1,8 @@
 // The gun store: the list on the left, and on the right the chosen gun above its figures and buttons.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "content/store/store_parts.h"
 #include "data/config_data.h"
 #include "data/data_manager.h"
@@ -24,6 +26,18 @@ menus::GunSkillType SkillOf(data::GameGunType kind) {
   return kByKind[static_cast<int>(kind)];
 }
 
+void AddChipsMark(menus::GunItem& item, Object& tile) {
+  const auto& chips = data::PlayerState().mGunsClips;
+  const auto record = std::ranges::find(chips, item.gunID, &data::GunsChip::gunId);
+  if (record == chips.end()) return;
+  const ui::Widget mark = ui::Group(tile, "chipsMark").At(ui::kTopRight, -10, -10);
+  ui::Picture(mark, "icon", ui::Icon("chip")).Size(22);
+  auto& counter = mark->Add<menus::GunClipsItem>();
+  counter.id = static_cast<int>(record - chips.begin());
+  counter.clipNum = ui::Caption(mark, "clipNum").FontSize(17).Right().At(-11, -1);
+  item.chipsMark = mark;
+}
+
 void AddEntryMarks(menus::GunItem& item, Object& tile) {
   item.ownedMark = ui::Picture(tile, "ownedMark", ui::Icon("tick")).Size(22).At(ui::kTopRight, -14, -14);
   const ui::Widget lock = ui::Group(tile, "lockMark").At(ui::kTopLeft, 10, -10);
@@ -32,6 +46,7 @@ void AddEntryMarks(menus::GunItem& item, Object& tile) {
   item.lockMark = lock;
   item.discountMark =
       ui::Badge(tile, "discountMark", "-50%").Scale(0.66f).Turn(-12).At(ui::kTopRight, -15, -15);
+  AddChipsMark(item, tile);
   item.choiceGunImg = ui::Picture(tile, "choiceGunImg", ui::Art("highlight")).Stretch(-9).Hidden();
 }
 
@@ -212,7 +227,7 @@ void AddUpgradePage(Store& store, Object& root) {
 
 void BuildGunStore(Object& root) {
   auto& store = root.Add<Store>();
-  store.backBtn = AddStoreScreen(root, "GUN STORE");
+  store.backBtn = AddScreenFrame(root, ui::Scenery::kStage, "GUN STORE");
   Object& grid = ui::Grid(root, "gunGird", 3, {4, 4}).At(-306, -34);
   Object& details = ui::Group(root, "details").At(kDetailsX, 0);
   Object& showcase = AddShowcase(details, {0, 82}, 330);

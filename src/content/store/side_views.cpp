@@ -121,7 +121,7 @@ void AddGunCard(Object& grid, const Yaml& entry) {
 void BuildGunUpgradeView(Object& root) {
   auto& view = root.Add<GunUpgradePanel>();
   view.gunId = StoreTuning()["viewed_gun"].Int();
-  view.backBtn = AddStoreScreen(root, "WORKSHOP");
+  view.backBtn = AddScreenFrame(root, ui::Scenery::kStage, "WORKSHOP");
   AddDrum(root).At(-215, -115);
   Object& showcase = AddShowcase(root, {-215, 45}, 400);
   for (const Yaml& entry : StoreTuning()["entries"].Items())
@@ -148,7 +148,7 @@ void BuildGunUpgradeView(Object& root) {
 void BuildSkinCarousel(Object& root) {
   auto& view = root.Add<GunSkinPanel>();
   view.gunid = StoreTuning()["viewed_gun"].Int();
-  view.backBtn = AddStoreScreen(root, "SKINS");
+  view.backBtn = AddScreenFrame(root, ui::Scenery::kStage, "SKINS");
   AddDrum(root).At(0, -120);
   for (const float x : {-300.f, 300.f}) AddDrum(root).Scale(0.6f).At(x, -116);
   Object& showcase = AddShowcase(root, {0, 25}, 400);
@@ -166,7 +166,7 @@ void BuildSkinCarousel(Object& root) {
 void BuildRoleView(Object& root) {
   auto& view = root.Add<menus::Roleupgrade>();
   view.curRoleLV = StoreTuning()["viewed_role_level"].Int();
-  view.backBtn = AddStoreScreen(root, "HERO");
+  view.backBtn = AddScreenFrame(root, ui::Scenery::kStage, "HERO");
   ui::Rays(root, "rays", 400).Alpha(0.4f).At(-240, 10);
   AddDrum(root).At(-240, -205);
   view.role = AddHero(root, 335).At(-240, -186)->Child(0);
@@ -182,7 +182,7 @@ void BuildRoleView(Object& root) {
 
 void BuildColumnPage(Object& root) {
   auto& page = root.Add<menus::TrueGunColumnPagePanel>();
-  page.backBtn = AddStoreScreen(root, "GUN RACK");
+  page.backBtn = AddScreenFrame(root, ui::Scenery::kStage, "GUN RACK");
   page.firstColumnBtn = ui::Tab(root, "firstColumnBtn", "FIRST GUN", true).Size(240, 56).At(-223, 160);
   page.secondColumnBtn = ui::Tab(root, "secondColumnBtn", "SECOND GUN", true).Size(240, 56).At(223, 160);
   Object& grid = ui::Grid(root, "cards", 2, {16, 10}).At(0, -50);

@@ -21,8 +21,8 @@ std::string GunFileName(int gunId) {
 
 Sprite GunPortrait(int gunId) { return "ui/guns/" + GunFileName(gunId) + ".png"; }
 
-ui::Widget AddStoreScreen(Object& root, std::string title) {
-  ui::Backdrop(root, ui::Scenery::kStage);
+ui::Widget AddScreenFrame(Object& root, ui::Scenery scenery, std::string title) {
+  ui::Backdrop(root, scenery);
   AddTopBar(root, std::move(title));
   return ui::IconButton(root, "backBtn", "back").At(ui::kTopLeft, 40, -34);
 }

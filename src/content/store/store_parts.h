@@ -21,8 +21,8 @@ engine::Yaml StoreTuning();
 std::string GunFileName(int gunId);  // "uzi"
 engine::Sprite GunPortrait(int gunId);
 
-// The backdrop and the top bar of a full screen. Returns its back button.
-ui::Widget AddStoreScreen(engine::Object& root, std::string title);
+// The backdrop, top bar and back button of a whole screen. Returns the button.
+ui::Widget AddScreenFrame(engine::Object& root, ui::Scenery scenery, std::string title);
 
 // A pool of light. What is put into the returned holder is drawn in 3D, round its middle.
 ui::Widget AddShowcase(engine::Object& parent, engine::Vec2 place, float width);

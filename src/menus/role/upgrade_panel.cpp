@@ -2,13 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "data/hand_offs.h"
 #include "framework/panels/event_trigger_listener.h"
 #include "framework/panels/ui_manager.h"
 #include "framework/sound_manager.h"
+#include "rewards/publisher_log.h"
 #include "rewards/tasks/task_manager.h"
-#include "sdk/zarv_sdk.h"
 
 namespace menus {
 
@@ -31,9 +33,7 @@ constexpr struct {
 } kGunRewards[] = {{3, 9, 10},   {5, 2, 3},  {7, 14, 2}, {8, 6, 14}, {8, 6, 6},   {9, 4, 8},   {10, 13, 4},
                    {11, 11, 13}, {12, 3, 0}, {13, 5, 9}, {14, 8, 5}, {15, 12, 1}, {15, 12, 11}};
 
-void LogLeaving() {
-  sdk::ZarvSDK::SendPageLog(false, "UpdratePanel", framework::ToString(data::LastPanel()), "next");
-}
+constexpr const char* kPageName = "UpdratePanel";
 
 }  // namespace
 
@@ -93,17 +93,18 @@ void UpgradePanel::OnButtonClick(engine::Object& go) {
 void UpgradePanel::SetBack() {
   data::CloseAndForget(EnumUIType::UpdratePanel);
   framework::OpenUI(data::LastPanel());
-  LogLeaving();
+  rewards::LogPageChange(kPageName);
 }
 
 void UpgradePanel::SetGo() {
   PlayerState().UpgradeToGunStore = true;
   PlayerState().ClossGuide();  // a tutorial stage left under the store would swallow its Buy button
   data::CloseAndForget(EnumUIType::UpdratePanel);
-  // The last level's page may have led to the store already, while the bar was still filling.
-  if (data::LastPanel() == EnumUIType::GunStorePagePanel) data::CloseAndForget(EnumUIType::GunStorePagePanel);
+  // An earlier page may have led to the store already; going back copes with one entry only.
+  if (std::ranges::count(PlayerState().uiPanels, EnumUIType::GunStorePagePanel) > 0)
+    data::CloseAndForget(EnumUIType::GunStorePagePanel);
   data::OpenAndRemember(EnumUIType::GunStorePagePanel);
-  LogLeaving();
+  rewards::LogPageChange(kPageName);
 }
 
 }  // namespace menus

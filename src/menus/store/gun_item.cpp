@@ -20,6 +20,7 @@ void GunItem::OnLateUpdate() {
   slotMark->SetActive(IsInSlot());
   lockMark->SetActive(IsLocked());
   discountMark->SetActive(isDisCount && !isHave);
+  if (chipsMark) chipsMark->SetActive(!isDisCount && !isHave);  // the three marks share a corner
 }
 
 void GunItem::GunInit() {

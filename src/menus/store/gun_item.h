@@ -27,6 +27,7 @@ class GunItem : public engine::Component {
   engine::Ref<engine::Object> gun;  // the button
   engine::Ref<engine::Object> gunModel, choiceGunImg;
   engine::Ref<engine::Object> ownedMark, slotMark, lockMark, discountMark;
+  engine::Ref<engine::Object> chipsMark;  // only on a gun that chips unlock
 
   // ---- From the saved record
   int gunLevel = 0, gunStarNum = 0;

@@ -8,9 +8,11 @@
 #include "engine/core/log.h"
 #include "framework/sound_manager.h"
 #include "menus/store/gun_store_page_panel.h"
+#include "rewards/awards/prize.h"
+#include "rewards/publisher_log.h"
 #include "rewards/shop/gold_lack_page_panel.h"
+#include "rewards/shop/video_gifts.h"
 #include "rewards/tasks/task_manager.h"
-#include "sdk/zarv_sdk.h"
 
 namespace menus {
 
@@ -20,7 +22,6 @@ using framework::PlayUiSound, framework::UiSound;
 namespace {
 
 constexpr const char* kPageName = "GunStorePagePanel";
-constexpr int kVideoDiamonds = 10, kVideoPicture = 1;
 
 // Takes the one price that the store shows: diamonds come before gold.
 bool Pay(int diamonds, int gold, bool isHalved) {
@@ -28,11 +29,6 @@ bool Pay(int diamonds, int gold, bool isHalved) {
   const int price = std::max(diamonds >= 1 ? diamonds : gold, 0);
   return rewards::PayOrShowNotEnough(diamonds >= 1 ? Currency::kDiamonds : Currency::kGold,
                                      isHalved ? price / 2 : price, kPageName);
-}
-
-// `level` is the one that an upgrade reached, or 0 for a purchase.
-void LogSpending(int level) {
-  sdk::ZarvSDK::SendConsumeLog(true, 100, 1, level * 1000 + static_cast<int>(PlayerState().myItem), 2);
 }
 
 }  // namespace
@@ -67,15 +63,16 @@ void GunStorePagePanel::SetBuy() {
 void GunStorePagePanel::SetUseClipsGetGun() { Grant(); }
 
 void GunStorePagePanel::Grant() {
-  PlayerState()._savePlayers.haveGuns.at(curGunId).isHave = curGunItem->isHave = true;
+  rewards::GrantGun(curGunId);
+  curGunItem->isHave = true;
   ShowBuySucced(curGunItem->gunImg);
-  LogSpending(0);
+  rewards::LogSpending(curGunItem->itemType);
 }
 
 void GunStorePagePanel::ShowBuySucced(const engine::Sprite& picture) {
   PlayerState().gunSkin = picture;
   data::GiveAward(data::AwardType::buyGun);
-  sdk::ZarvSDK::SendPageLog(false, kPageName, "AwardPagePanel", "next");
+  rewards::LogPageChange(kPageName);
 }
 
 void GunStorePagePanel::SetUpgrade() {
@@ -87,7 +84,7 @@ void GunStorePagePanel::SetUpgrade() {
   auto& state = PlayerState();
   PlayUiSound(UiSound::kUpgrade);
   rewards::CountTask(rewards::TaskAwrdType::UpgradeGunNum);
-  LogSpending(++state._savePlayers.haveGuns.at(curGunId).gunLevel);
+  rewards::LogSpending(item.itemType, ++state._savePlayers.haveGuns.at(curGunId).gunLevel);
   SetInit(curGunId);
   SetUpgradeMess(static_cast<int>(std::ranges::find(guns, curGunItem) - guns.begin()));
   state.SetSaveData();
@@ -114,18 +111,15 @@ void GunStorePagePanel::PutIntoSlot(int& slot) {
   gunLan->SetActive(false);
 }
 
-void GunStorePagePanel::SetWatchVideoGetAward() { data::WatchVideo(*this, SuccedCallBack); }
-
-void GunStorePagePanel::SuccedCallBack() {
-  rewards::CountTask(rewards::TaskAwrdType::WatchVideoNum);
-  data::GiveAward(data::AwardType::WatchVideoGetDiamond, kVideoDiamonds, kVideoPicture);
+void GunStorePagePanel::SetWatchVideoGetAward() {
+  data::WatchVideo(*this, rewards::VideoAwardPage::SuccedCallBack);
 }
 
 void GunStorePagePanel::SetBack() {
   PlayUiSound(UiSound::kBack);
   PlayerState().ClossGuide();
   data::GoBack();
-  sdk::ZarvSDK::SendPageLog(false, kPageName, framework::ToString(data::LastPanel()), "next");
+  rewards::LogPageChange(kPageName);
 }
 
 }  // namespace menus

@@ -54,7 +54,10 @@ void GunStorePagePanel::OnUpdate() {
   BuyBtn->SetActive(!isOwned);
   UpgradeBtn->SetActive(isOwned);
   UseBtn->SetActive(isOwned);
-  if (isOwned) DuiHaunBtn->SetActive(false);
+  if (isOwned) {
+    DuiHaunBtn->SetActive(false);
+    disCountImg->SetActive(false);
+  }
   UpgradeBtn->Get<Image>()->sprite = curGunItem->IsAtTopLevel() ? cantUpgrade : canUpgrade;
   UseBtn->Get<Image>()->sprite = curGunItem->IsInSlot() ? cantUse : canUse;
 

@@ -94,7 +94,6 @@ class GunStorePagePanel : public framework::BackKeyPanel {
   void Grant();
   void PutIntoSlot(int& slot);
   static void ShowBuySucced(const engine::Sprite& picture);
-  static void SuccedCallBack();
 
   bool isNextClick = false;  // the celebration is over and may be closed
 };

@@ -1,9 +1,9 @@
 #include "menus/views/gun_info.h"
 
 #include "data/data_manager.h"
-#include "data/hand_offs.h"
 #include "framework/panels/event_trigger_listener.h"
 #include "framework/sound_manager.h"
+#include "rewards/awards/prize.h"
 
 namespace menus {
 
@@ -39,9 +39,7 @@ void GunInfo::SetDiamondBuy() { Buy(PlayerState().diamondNum, diamondPrice); }
 void GunInfo::Buy(int& purse, int price) {
   if (purse < price) return;
   purse -= price;
-  PlayerState()._savePlayers.haveGuns.at(gunId).isHave = true;
-  PlayerState().SetSaveData();
-  data::GiveAward(data::AwardType::GetGun, 0, gunId);
+  rewards::Prize::Gun(gunId, gunId).Give();
 }
 
 }  // namespace menus

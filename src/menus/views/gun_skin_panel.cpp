@@ -1,10 +1,9 @@
 #include "menus/views/gun_skin_panel.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "data/data_manager.h"
+#include "data/skin_key.h"
 #include "engine/core/log.h"
 #include "engine/core/store.h"
 #include "engine/tween/tween.h"
@@ -20,8 +19,6 @@ namespace {
 
 constexpr int kVideoPosition = -20;
 constexpr float kTurnTime = 0.25f, kTurnDelay = 0.5f;
-
-std::string SkinKey(int gun, int skin) { return fmt::format("gunmaterials{}guns{}ishave", gun, skin); }
 
 void Spin(Object& model) {
   Tween::LocalRotate(model, {0, 30, 0}, 3).Loops(Tween::kForever, LoopKind::kBackAndForth);
@@ -44,7 +41,7 @@ void GunSkinPanel::OnStart() {
 void GunSkinPanel::SaveSkinDate() {
   for (GunMaterial& gun : gunmaterials) {
     for (int skin = 0; skin < std::ssize(gun.guns); ++skin) {
-      gun.guns[skin].isHave = Store::GetInt(SkinKey(gun.gunID, skin), skin == 0) == 1;
+      gun.guns[skin].isHave = Store::GetInt(data::SkinKey(gun.gunID, skin), skin == 0) == 1;
     }
   }
 }
@@ -52,7 +49,7 @@ void GunSkinPanel::SaveSkinDate() {
 void GunSkinPanel::SetSkinIsUse() const {
   for (const GunMaterial& gun : gunmaterials) {
     for (int skin = 0; skin < std::ssize(gun.guns); ++skin) {
-      Store::SetInt(SkinKey(gun.gunID, skin), gun.guns[skin].isHave);
+      Store::SetInt(data::SkinKey(gun.gunID, skin), gun.guns[skin].isHave);
     }
   }
 }

@@ -8,7 +8,7 @@
 #include "framework/sound_manager.h"
 #include "framework/time_scale.h"
 #include "rewards/awards/prize.h"
-#include "rewards/page_log.h"
+#include "rewards/publisher_log.h"
 
 namespace rewards {
 

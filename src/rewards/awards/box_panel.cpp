@@ -9,7 +9,7 @@
 #include "framework/panels/event_trigger_listener.h"
 #include "framework/panels/ui_manager.h"
 #include "framework/sound_manager.h"
-#include "rewards/page_log.h"
+#include "rewards/publisher_log.h"
 
 namespace rewards {
 

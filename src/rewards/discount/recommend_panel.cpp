@@ -6,6 +6,7 @@
 #include "framework/panels/event_trigger_listener.h"
 #include "framework/sound_manager.h"
 #include "framework/widgets/star_row.h"
+#include "rewards/awards/prize.h"
 #include "rewards/shop/gold_lack_page_panel.h"
 
 namespace rewards {
@@ -82,7 +83,7 @@ void RecommendPanel::SetBuyGun() {
 void RecommendPanel::SetBuy() {
   auto& state = PlayerState();
   if (PayOrShowNotEnough(isGold ? Currency::kGold : Currency::kDiamonds, gunPrice, "ChoiceLevelPanel")) {
-    state._savePlayers.haveGuns.at(gunID).isHave = true;
+    GrantGun(gunID);
     const int picture = state.reconmendGun[state.disCountGunIndex].gunTextureId;
     if (!isGold) data::GiveAward(data::AwardType::GetGun, 0, picture);
   }

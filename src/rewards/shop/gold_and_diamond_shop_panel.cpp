@@ -7,7 +7,7 @@
 #include "framework/sound_manager.h"
 #include "framework/time_scale.h"
 #include "rewards/awards/prize.h"
-#include "rewards/page_log.h"
+#include "rewards/publisher_log.h"
 #include "rewards/shop/gold_lack_page_panel.h"
 
 namespace rewards {
@@ -16,16 +16,7 @@ using namespace engine;
 using data::DataManager, data::ItemIdEnum, data::PlayerState;
 using framework::PlayUiSound, framework::UiSound;
 
-namespace {
-
 constexpr const char* kPageName = "GoldAndDiamond";
-
-void LogPurchase(ItemIdEnum item) {
-  PlayerState().myItem = item;
-  sdk::ZarvSDK::SendConsumeLog(true, 100, 1, static_cast<int>(item), 2);
-}
-
-}  // namespace
 
 void GoldAndDiamondShopPanel::OnEnable() {
   framework::CloseUI(framework::EnumUIType::GunStorePagePanel);
@@ -89,7 +80,7 @@ void GoldAndDiamondShopPanel::GetExpBag() {
   if (!Pay(payExpDiamnd)) return;
   Prize::Experience(kExpInBag).Give();
   PlayerState().isShowExpup = false;
-  LogPurchase(ItemIdEnum::Exp);
+  LogSpending(ItemIdEnum::Exp);
 }
 
 void GoldAndDiamondShopPanel::GetDoubleExpBag() {
@@ -98,7 +89,7 @@ void GoldAndDiamondShopPanel::GetDoubleExpBag() {
   PlayerState().isBuyExpDoubleBag = true;
   expBagDoubleObj->SetActive(false);
   data::GiveAward(data::AwardType::DoubleExp);
-  LogPurchase(ItemIdEnum::DoubleExpBag);
+  LogSpending(ItemIdEnum::DoubleExpBag);
 }
 
 void GoldAndDiamondShopPanel::SetBack() {

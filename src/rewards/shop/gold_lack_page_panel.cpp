@@ -4,7 +4,7 @@
 #include "data/hand_offs.h"
 #include "framework/panels/event_trigger_listener.h"
 #include "framework/time_scale.h"
-#include "rewards/page_log.h"
+#include "rewards/publisher_log.h"
 
 namespace rewards {
 

@@ -79,10 +79,7 @@ void WatchVideoGetGift::WatchVideo(int index) {
 
   Prize prize = entry.prize;
   prize.amount = PlayerState().ReturnGetShopNum(entry.item);
-  // The screen under the shop keeps its own position.
-  const int screenPosition = std::exchange(PlayerState().ADPos, kShopVideoPosition);
-  data::WatchVideo(*this, [prize] { prize.Give(); });
-  PlayerState().ADPos = screenPosition;
+  data::WatchVideoAt(kShopVideoPosition, *this, [prize] { prize.Give(); });
 }
 
 }  // namespace rewards

@@ -1,7 +1,6 @@
 // The wheel's running lights and its lucky hour.
-#include <fmt/format.h>
-
 #include "data/data_manager.h"
+#include "data/skin_key.h"
 #include "engine/core/store.h"
 #include "engine/tween/tween.h"
 #include "rewards/spin/turntable_event.h"
@@ -70,8 +69,7 @@ void TurntableEvent::PayLuckyHour() const {
       return Prize::Gold(10000, kMuchGold).Give();
     case kSkinnedGun:
       if (PlayerState()._savePlayers.haveGuns.at(kSkinnedGunId).isHave) return kDiamondPrize.Give();
-      for (const int skin : {1, 2})
-        Store::SetInt(fmt::format("gunmaterials{}guns{}ishave", kSkinnedGunId, skin), 1);
+      for (const int skin : {1, 2}) Store::SetInt(data::SkinKey(kSkinnedGunId, skin), 1);
       return GiveGun(kSkinnedGunId, gunSkin1);
   }
 }

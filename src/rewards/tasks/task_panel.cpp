@@ -10,7 +10,7 @@
 #include "engine/tween/tween.h"
 #include "framework/panels/event_trigger_listener.h"
 #include "framework/sound_manager.h"
-#include "rewards/page_log.h"
+#include "rewards/publisher_log.h"
 #include "rewards/tasks/task_manager.h"
 
 namespace rewards {

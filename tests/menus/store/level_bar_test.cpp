@@ -42,6 +42,13 @@ TEST_F(LevelBar, PaysEachLevelOnceAndLeadsToTheNewGun) {
   session.Tap("goBtn");
   EXPECT_EQ(state.uiPanels, std::vector{Panel::GunStorePagePanel});
   EXPECT_EQ(menus::GunStorePagePanel::instance->curGunItem->roleLevelLimit, 7);
+
+  data::OpenAndRemember(Panel::GoldAndDiamondShopPanel);
+  player.curEp = Needed(7);
+  session.Wait(3);
+  session.Tap("goBtn");
+  session.Back();
+  EXPECT_EQ(state.uiPanels, std::vector{Panel::GoldAndDiamondShopPanel});
 }
 
 TEST_F(LevelBar, StopsAtTheTopLevel) {
