@@ -23,6 +23,8 @@ constexpr int kMostTries = 5;
 constexpr int kPatience = 150;  // looks at the screen
 constexpr float kLookEvery = 0.4f;
 
+constexpr const char* kFirstSlot = "gunLan/gun1";
+
 // What leads on to the level choice, the likeliest first.
 constexpr const char* kWaysOn[] = {"AwardPagePanel/doneBtn",
                                    "UpdratePanel/backBtn",
@@ -33,7 +35,7 @@ constexpr const char* kWaysOn[] = {"AwardPagePanel/doneBtn",
                                    "BoxPanel/backBtn",
                                    "woodBut",
                                    "TaskPanel/backBtn",
-                                   "gunLan/gun1",
+                                   kFirstSlot,
                                    "bgBack",
                                    "GunStorePagePanel/backBtn",
                                    "breakBtn",
@@ -44,10 +46,11 @@ bool CanTap(const std::string& name) {
   return control && IsReachable(*control);
 }
 
-// Shots a second, roughly, by kind of gun.
+// Damage a second when fully upgraded, roughly: he buys for what a gun will become.
 float Power(const SaveGunProperty& gun) {
-  constexpr float kRates[] = {3, 1.5f, 1, 8, 3, 1};
-  const data::Gun_Data& row = data::ConfigData::Instance().gunConfigData[gun.gunId][gun.gunLevel];
+  constexpr float kRates[] = {2, 1.5f, 1, 8, 3, 1};  // shots a second, by kind of gun
+  const auto& levels = data::ConfigData::Instance().gunConfigData[gun.gunId];
+  const data::Gun_Data& row = levels[levels.Highest()];
   return static_cast<float>(row.damage * row.shrapnelNum) * kRates[static_cast<int>(gun.mGunType)];
 }
 
@@ -55,14 +58,15 @@ const SaveGunProperty& GunInHand() {
   return PlayerState()._savePlayers.haveGuns[PlayerState()._savePlayers.selectGunIs];
 }
 
-// The strongest gun that he may use and has or can pay for.
+// The strongest gun that he may use and has or can pay for, if it is worth starting the upgrades anew.
 const SaveGunProperty& BestGun() {
+  constexpr float kWorthwhile = 1.2f;
   const SaveGunProperty* best = &GunInHand();
   for (const SaveGunProperty& gun : PlayerState()._savePlayers.haveGuns) {
     const bool isAffordable =
         gun.payGold <= PlayerState().goldNum && gun.payDiamond <= PlayerState().diamondNum;
     const bool isUsable = gun.roleLimit <= PlayerState()._savePlayers.level && (gun.isHave || isAffordable);
-    if (isUsable && Power(gun) > Power(*best)) best = &gun;
+    if (isUsable && Power(gun) > std::max(Power(*best), kWorthwhile * Power(GunInHand()))) best = &gun;
   }
   return *best;
 }
@@ -150,6 +154,7 @@ class Campaigner {
     session.Wait(kLookEvery);
     const char* action = !gun.isHave ? "BuyBtn" : &gun != &GunInHand() ? "UseBtn" : "UpgradeBtn";
     if (CanTap(action)) session.Tap(action);
+    if (CanTap(kFirstSlot)) session.Tap(kFirstSlot);
     return true;
   }
 
