@@ -35,20 +35,16 @@ void CommonEnemy::OnUpdate() {
   Act();
 }
 
-bool CommonEnemy::IsLockTarget() const { return LevelManager::instance->curLockedEnemy.Get() == this; }
-
 bool CommonEnemy::IsElectric(const AttackParam& ap) { return ap.gunType == GameGunType::电枪; }
 
 void CommonEnemy::ReceiveAttack(AttackParam& ap) {
   if (isDead) return;
   if (IsreceiveGunSkillElec) SpreadChain(ap);
   if (isInvincible && !ap.isSpecialDead) return;
-  if (ap.hitPoint == kZero) ap.hitPoint = DianliuFa->Position();  // a bite or a blast names no point
 
   if (!isWillDead) {
     if (TakeDamage(ap)) {
-      curHp = 0;
-      isWillDead = true;
+      MarkToDie();
       Kill(ap);
     } else {
       ReactToHit(ap);
@@ -70,11 +66,7 @@ void CommonEnemy::Kill(const AttackParam& ap) {
 }
 
 void CommonEnemy::SetDeadType(const AttackParam& ap) {
-  if (isBeForzen) {
-    SpawnEffect(GameManager::instance->iceEnemyDeadEffect, ap.hitPoint);
-    HideBody();
-    return ChangerEnemyState(EnemyState::销毁);
-  }
+  if (isBeForzen) return Shatter(ap);
   ChooseDeath(ap);
   ChangerEnemyState(EnemyState::死亡);
 }

@@ -15,7 +15,7 @@ class CommonEnemy : public Enemy {
   void ReceivePropAttack(battle::PropAttackParam& pap) override;
 
   // Shatters when frozen; otherwise `ChooseDeath` and the dying clip.
-  virtual void SetDeadType(const battle::AttackParam& ap);
+  void SetDeadType(const battle::AttackParam& ap) override;
 
  protected:
   // The kind's own step, while the battle runs and it is not locked on. `animaInfo` is fresh and
@@ -33,7 +33,6 @@ class CommonEnemy : public Enemy {
   virtual void EndTrapDeath() { ChangerEnemyState(EnemyState::销毁); }
 
   void Electrify();  // sparks and the shake
-  bool IsLockTarget() const;
   static bool IsElectric(const battle::AttackParam& ap);
 
  private:

@@ -117,7 +117,9 @@ void Enemy::ShowStateVariant() {
 
   if (curState == 受伤) {
     if (curHurtI == 0) curHurtI = Random::Range(1, 4);
-    animator->Play(fmt::format("Hurt{}", curHurtI - 1));
+    animator->Play(HurtState());
+  } else if (curState == 抖动) {
+    animator->SetBool(kIsLying, isLegBroken);
   } else if (curState == 技能) {
     animator->Play("SkillPre");
   } else if (curState == 死亡) {
@@ -127,6 +129,10 @@ void Enemy::ShowStateVariant() {
     SetEnemyStop(true);
     Hide(shadowTf);
   }
+}
+
+std::string Enemy::HurtState() const {
+  return isLegBroken ? kLyingHurt : fmt::format("Hurt{}", curHurtI - 1);
 }
 
 void Enemy::GetAnimationPlayI(EnemyState state) {
@@ -167,7 +173,7 @@ void Enemy::ChooseAttack() {
 bool Enemy::isNameWithCurStateStype() {
   if (curState == 攻击) return animaInfo.IsName(fmt::format("Attack{}", curAttackI));
   if (curState == 技能) return animaInfo.IsName(fmt::format("Skill{}", curSkillI));
-  return curState == 受伤 && animaInfo.IsName(fmt::format("Hurt{}", curHurtI - 1));
+  return curState == 受伤 && animaInfo.IsName(HurtState());
 }
 
 void Enemy::HideAllAttack() { HideAll(Attacks); }

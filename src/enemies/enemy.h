@@ -2,6 +2,7 @@
 // hit, frozen, locked on or killed. An enemy is made anew for every spawn and destroyed at its death.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle/flow/wave.h"
@@ -20,8 +21,10 @@ class Enemy : public RoleBase {
  public:
   using Part = engine::Ref<engine::Object>;
 
-  static constexpr const char* StateI = "StateI";       // the animation parameter that carries `curState`
-  static constexpr float InteractIntervaltimes = 0.2f;  // seconds before the electric chain jumps
+  static constexpr const char* StateI = "StateI";         // the animation parameter that carries `curState`
+  static constexpr const char* kIsLying = "IsLying";      // the parameter that picks the shake on the ground
+  static constexpr const char* kLyingHurt = "LyingHurt";  // the hurt state of one that has lost a leg
+  static constexpr float InteractIntervaltimes = 0.2f;    // seconds before the electric chain jumps
 
   // ---- From the template. A part or an effect that a figure lacks is skipped.
   EnemyType monsterType = EnemyType::普通怪;
@@ -124,6 +127,7 @@ class Enemy : public RoleBase {
   virtual void ReduceHp(const battle::AttackParam& ap);
   void ReduceSiteHp(battle::EnemySite site, float reduce);
 
+  virtual void SetDeadType(const battle::AttackParam& ap);  // starts the dying clip
   void YeildDead(bool isDestroy);  // the last kill's slow motion, and with `isDestroy` the removal
   virtual void SetDead();
   void GetMonsterDrop();
@@ -144,13 +148,19 @@ class Enemy : public RoleBase {
  protected:
   void OnCreate() override;
 
-  void RemovePart(const Part& part);  // a skinned one: the head or a limb
-  void HideBody();                    // when an effect takes the figure's place
+  bool IsLockTarget() const;
+  void MarkToDie();
+  bool SurvivesHit(const battle::AttackParam& ap);  // `ReduceHp`, and `SetDeadType` when that kills
+  void Shatter(const battle::AttackParam& ap);      // the death of a frozen one
+  void RemovePart(const Part& part);                // a skinned one: the head or a limb
+  void HideBody();                                  // when an effect takes the figure's place
   void LeaveElectricChain();
 
  private:
   void ShowStateVariant();
+  std::string HurtState() const;
   void ChooseAttack();
+  engine::Vec3 WoundPoint(const battle::AttackParam& ap) const;
   void ShowHeadKill();
   void SlowTime(float scale, float seconds, bool thenRemove);
   void CountKill() const;

@@ -2,6 +2,7 @@
 #include "battle/battle_screen.h"
 #include "battle/flow/enemy_head_lock.h"
 #include "battle/flow/game_manager.h"
+#include "battle/flow/level_manager.h"
 #include "battle/scenery/skinned_mesh_combine.h"
 #include "data/player_records.h"
 #include "enemies/effects/enemy_voice.h"
@@ -25,19 +26,25 @@ constexpr int kPigHeadHurt = 7;
 
 }  // namespace
 
+// A bite or a blast names no point.
+Vec3 Enemy::WoundPoint(const AttackParam& ap) const {
+  return ap.hitPoint == kZero ? DianliuFa->Position() : ap.hitPoint;
+}
+
 void Enemy::ReceiveAttack(AttackParam& ap) {
   if (isShowHeadDead) return;
+  const Vec3 wound = WoundPoint(ap);
   if (auto* voice = object().Get<EnemyVoice>()) voice->Hit(ap.enemySite);
-  if (auto* flinch = object().GetInChildren<HitFlinch>()) flinch->Hit(ap.hitPoint);
+  if (auto* flinch = object().GetInChildren<HitFlinch>()) flinch->Hit(wound);
   if (ap.enemySite == EnemySite::Helmet) return;
 
   if (ap.enemySite == EnemySite::Head) {
-    SpawnEffect(GameManager::instance->headbloodEffect, ap.hitPoint, object().Rotation());
+    SpawnEffect(GameManager::instance->headbloodEffect, wound, object().Rotation());
     if (isWillDead) ShowHeadKill();
     return;
   }
   const bool isBlast = ap.gunType == data::GameGunType::榴弹枪;
-  SpawnEffect(isBlast ? bloodBurstPrefab : BloodPrefab, ap.hitPoint, object().Rotation());
+  SpawnEffect(isBlast ? bloodBurstPrefab : BloodPrefab, wound, object().Rotation());
   if (isWillDead && std::exchange(isShowNomoreDead, false)) {
     BattleScreen::current->ShowScoreAndHead(false, oneShowHeadKill);
   }
@@ -81,6 +88,14 @@ void Enemy::ReduceHp(const AttackParam& ap) {
   if (!isBeForzen) ReduceSiteHp(ap.enemySite, lost);
 }
 
+bool Enemy::SurvivesHit(const AttackParam& ap) {
+  ReduceHp(ap);
+  if (curHp > 0) return true;
+  MarkToDie();
+  SetDeadType(ap);
+  return false;
+}
+
 void Enemy::ReduceSiteHp(EnemySite site, float reduce) {
   if (site == EnemySite::LeftArm) leftArmHp -= reduce;
   if (site == EnemySite::RightArm) rightArmHp -= reduce;
@@ -96,6 +111,8 @@ bool Enemy::IsElectricEnemyContainsThis(const Object& obj) {
 void Enemy::LeaveElectricChain() {
   if (BattleScreen::current) std::erase(BattleScreen::current->ElectricEnemys, Ref(this));
 }
+
+bool Enemy::IsLockTarget() const { return LevelManager::instance->curLockedEnemy.Get() == this; }
 
 void Enemy::SetBeLock(bool isLock) {
   isLocked = isLock;

@@ -81,6 +81,22 @@ void Enemy::SetPlayDeadMusic() const {
   }
 }
 
+void Enemy::MarkToDie() {
+  curHp = 0;
+  isWillDead = true;
+}
+
+void Enemy::SetDeadType(const AttackParam& /*ap*/) {
+  curDeadI = 0;
+  ChangerEnemyState(EnemyState::死亡);
+}
+
+void Enemy::Shatter(const AttackParam& ap) {
+  SpawnEffect(GameManager::instance->iceEnemyDeadEffect, WoundPoint(ap));
+  HideBody();
+  ChangerEnemyState(EnemyState::销毁);
+}
+
 void Enemy::YeildDead(bool isDestroy) {
   if (isDestroy && IsLevelKind(ChapterType::狙击关卡)) {
     return IsGameState(GameState::Win) ? SetDead() : SlowTime(0.3f, 0.5f, true);

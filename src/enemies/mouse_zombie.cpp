@@ -43,20 +43,10 @@ void MouseZombie::Leave() {
 void MouseZombie::ReceiveAttack(AttackParam& ap) {
   if (isDead) return;
   if (!isWillDead) {
-    ReduceHp(ap);
-    if (curHp <= 0) {
-      curHp = 0;
-      isWillDead = true;
-      SetDeadType(ap);
-    }
+    SurvivesHit(ap);
     BattleScreen::current->SetCrossPointActive(true);
   }
   Enemy::ReceiveAttack(ap);
-}
-
-void MouseZombie::SetDeadType(const AttackParam& /*ap*/) {
-  curDeadI = 0;
-  ChangerEnemyState(EnemyState::死亡);
 }
 
 void CreatMouseZombie::OnUpdate() {

@@ -12,7 +12,6 @@ class MouseZombie : public Enemy {
 
   void SpawnInit(battle::EnemyClass& enemyClass) override;
   void ReceiveAttack(battle::AttackParam& ap) override;
-  void SetDeadType(const battle::AttackParam& ap);
 
  private:
   void OnUpdate() override;

@@ -130,8 +130,8 @@ void NormalEnemy::ChcekHurtEnemySite(const AttackParam& ap) {
   const bool hasNotFlinched = IsFat() && !isWillDead;
   if (IsLeg(ap.enemySite)) {
     rewards::CountTask(rewards::TaskAwrdType::ShotLegsNum);
-    isLegBroken = isInvincible = true;
     if (hasNotFlinched || curState == 出场 || curState == 起身) Hurt(kLegHurt);
+    isLegBroken = isInvincible = true;  // after the fall is asked for: later hurts find it lying
   } else {
     rewards::CountTask(rewards::TaskAwrdType::ShotArmsNum);
     (limb == &leftArm ? isLeftArmBroken : isRightArmBroken) = true;

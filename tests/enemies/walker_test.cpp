@@ -87,6 +87,22 @@ TEST_F(Walkers, AFallThatIsCutShortLeavesItMortal) {
   EXPECT_TRUE(walker->isDead);
 }
 
+TEST_F(Walkers, WithoutALegItStaysDownThroughAShakeAndAPigHead) {
+  const auto walker = Walker(12, {.enemyComeState = 行走}, "fat_butcher");
+  Hit(*walker, walker->leftLegHp, EnemySite::LeftLeg);
+  session.Step();
+  EXPECT_TRUE(walker->animator->CurrentState().IsName("Hurt3")) << "the fall";
+  ASSERT_TRUE(Reaches(walker, 行走));
+  const auto getsUp = [&] { return walker->headPoint->Position().y - walker->Position().y > 1.2f; };
+
+  PropAttackParam bolt{._propType = PropType::电塔, ._damage = 1};
+  walker->ReceivePropAttack(bolt);
+  EXPECT_FALSE(session.WaitFor(getsUp, 2.5f));
+  walker->SetEnemyPigHead(5);
+  EXPECT_FALSE(session.WaitFor(getsUp, 1.5f));
+  EXPECT_EQ(walker->curState, 行走);
+}
+
 TEST_F(Walkers, AHelmetTakesAHitOfAnySizeAndFliesOff) {
   const auto walker = Walker(8, {.enemyComeState = 行走, .isHaveHelmet = true});
   const Ref<Object> helmet = walker->helmetTf;

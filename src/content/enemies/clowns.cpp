@@ -37,7 +37,9 @@ void AddClownStates(StateGraph& graph, const Figure& figure, const Clown& clown)
   }
 }
 
-void DressClown(const Figure& figure, Clown& clown) {
+void DressClown(const Figure& figure, Clown& clown, EnemyType type, MonsterId monster) {
+  clown.monsterType = type;
+  clown.curMonsterId = monster;
   clown.isBoss = true;
   DressEnemy(figure, clown, figure.name);
   clown.FirstHead = figure.Node("head");
@@ -53,9 +55,7 @@ void DressClown(const Figure& figure, Clown& clown) {
 void BuildClownJ(Object& root) {
   const Figure figure(root, "clown_j");
   auto& clown = root.Add<ClownEnemy>();
-  clown.monsterType = EnemyType::小丑怪J;
-  clown.curMonsterId = MonsterId::小丑怪J;
-  DressClown(figure, clown);
+  DressClown(figure, clown, EnemyType::小丑怪J, MonsterId::小丑怪J);
   clown.hideTm = SpecialTuning("clown_j")["hide"].Float();
   clown.enemyBallObj = Template::Load(kClownBall);
   clown.enemyBallTf = AddModel(figure.Node("ball_point"), "models/props/clown_ball.glb");
@@ -78,9 +78,7 @@ void FillFanOfSwords(Object& step) {
 void BuildClownK(Object& root) {
   const Figure figure(root, "clown_k");
   auto& clown = root.Add<ClownEnemyK>();
-  clown.monsterType = EnemyType::小丑怪K;
-  clown.curMonsterId = MonsterId::小丑怪K;
-  DressClown(figure, clown);
+  DressClown(figure, clown, EnemyType::小丑怪K, MonsterId::小丑怪K);
   clown.fakeClownEnemyK = Template::Load("Enemies/clown_k");
   clown.Attacks.push_back(AddSequence(figure, "Attack1", FillFanOfSwords));
 }

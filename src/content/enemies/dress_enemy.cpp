@@ -44,12 +44,6 @@ void AddVoice(Object& root, const Enemy& enemy, const std::string& name) {
   if (enemy.curMonsterId > MonsterId::爬行怪) voice.death = Sounds(name + "_death");
 }
 
-Object& AddHidden(Object& parent, std::string name) {
-  Object& child = parent.AddChild(std::move(name));
-  child.SetActive(false);
-  return child;
-}
-
 // A figure of many parts is drawn as one mesh, with one coat of ice; otherwise each part has its own.
 void AddIce(const Figure& figure, Enemy& enemy) {
   if (enemy.curSpecialMonsterId == SpecialMonsterId::带四肢) {

@@ -12,6 +12,7 @@ using enum EnemyState;
 namespace {
 
 constexpr int kHurtStates = 7;
+constexpr const char* kCrawl = "Walk3";
 constexpr float kFastestGait = 1.9f;  // times the clip's own pace: beyond it, sliding feet look better
 
 class StateDesigner {
@@ -34,10 +35,17 @@ class StateDesigner {
 
   void AddHurts() {
     const int count = figure.Variants("Hurt");
-    if (count == 0) return;
-    std::vector<std::string> clips;
-    for (int i = 0; i < kHurtStates; ++i) clips.push_back("Hurt" + std::to_string(i % count));
+    std::vector<std::string> clips(kHurtStates, "Idle0");  // for a figure that only a pig head can startle
+    for (int i = 0; count > 0 && i < kHurtStates; ++i) clips[i] = "Hurt" + std::to_string(i % count);
     graph.AddVariants("Hurt", clips).Fade(0.05f).With<AnimationNormalEnemyHurt>();
+  }
+
+  // A walker that has lost a leg stays down: its crawl, sped up, is how it writhes.
+  void AddLyingStates() {
+    if (!figure.HasClip(kCrawl)) return;
+    graph.Add(Enemy::kLyingHurt, kCrawl).Speed(2).With<AnimationNormalEnemyHurt>();
+    auto shake = graph.Add("LyingShake", kCrawl).When(Enemy::StateI, 抖动).When(Enemy::kIsLying, true);
+    shake.Loop().Speed(6).With<AnimationNormalEnemyShake>();
   }
 
  private:
@@ -67,6 +75,7 @@ void AddEnemyStates(StateGraph& graph, const Figure& figure, const Enemy& enemy)
   states.AddVariants<AnimationEnemyProvaction>("Provoke", 挑衅, "ProvactionI");
   states.Add<AnimationEnemyRoll>("Roll", 翻滚, row.runSpeed);
   states.AddHurts();
+  states.AddLyingStates();  // ahead of the upright shake, whose condition also holds
 
   if (enemy.isBoss) {
     states.AddVariants<AnimationEnemyComeInState>("Come", 出场, "ComeStateI");

@@ -107,6 +107,12 @@ StateMachine& Figure::Animate(const std::function<void(StateGraph&)>& design) co
   return machine;
 }
 
+Object& AddHidden(Object& parent, std::string name) {
+  Object& child = parent.AddChild(std::move(name));
+  child.SetActive(false);
+  return child;
+}
+
 void AddAgent(const Figure& figure, float radius) {
   auto& agent = figure.root.Add<NavAgent>();
   agent.radius = radius;
@@ -116,10 +122,8 @@ void AddAgent(const Figure& figure, float radius) {
 }
 
 NormalSkill& AddSequence(const Figure& figure, const std::string& clip, const Template::Builder& fillStep) {
-  Object& holder = figure.root.AddChild(clip);
-  holder.SetActive(false);
-  Object& step = holder.AddChild("step");
-  step.SetActive(false);
+  Object& holder = AddHidden(figure.root, clip);
+  Object& step = AddHidden(holder, "step");
   fillStep(step);
 
   auto& sequence = holder.Add<NormalSkill>();

@@ -54,6 +54,8 @@ class Figure {
 // `voice` begins the names of its sounds: "walker" finds walker_hurt_0 and so on.
 void DressEnemy(const Figure& figure, enemies::Enemy& enemy, const std::string& voice);
 
+engine::Object& AddHidden(engine::Object& parent, std::string name);
+
 // A navigation agent and the obstacle that stands in for it.
 void AddAgent(const Figure& figure, float radius = 0.4f);
 

@@ -35,21 +35,15 @@ void BuildSpitter(Object& root) {
   spitter.Attacks = {AddThrow(figure, "Attack0", Template::Load(kSpit), {0, 1.5f, 0.7f})};
 }
 
-Object& AddHiddenChild(Object& parent, std::string name) {
-  Object& child = parent.AddChild(std::move(name));
-  child.SetActive(false);
-  return child;
-}
-
 void FillBarrelThrow(Object& step, Object& hands) {
   const Template barrel = Template::Load("Props/carried_barrel");
   auto& lob = step.Add<BarrelThrow>();
-  lob.firstThrow = AddHiddenChild(step, "firstThrow");
+  lob.firstThrow = AddHidden(step, "firstThrow");
   lob.firstThrow->Add<battle::SetOliBoxMove>().oilBox = barrel.Instantiate(&hands).Get<battle::OilBox>();
-  lob.laterThrow = AddHiddenChild(step, "laterThrow");
+  lob.laterThrow = AddHidden(step, "laterThrow");
   lob.laterThrow->Add<ShowSkillEffect>().spawns = {
       {.EffectNeedShows = {{.Obj = Template::Load(kThrownBarrel)}}, .addPointLocalV3 = {0, 2.1f, 0.6f}}};
-  lob.spareBarrel = AddHiddenChild(hands, "spareBarrel");
+  lob.spareBarrel = AddHidden(hands, "spareBarrel");
   barrel.Instantiate(lob.spareBarrel.Get());
 }
 

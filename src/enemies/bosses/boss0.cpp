@@ -13,12 +13,7 @@ using namespace engine;
 void Boss0::ReceiveAttack(AttackParam& ap) {
   if (isDead || isInvincible || curState == EnemyState::出场) return;
   if (!isWillDead) {
-    ReduceHp(ap);
-    if (curHp <= 0) {
-      curHp = 0;
-      isWillDead = true;
-      SetDeadType(ap);
-    } else if (HasLostSegment()) {
+    if (SurvivesHit(ap) && HasLostSegment()) {
       lastHurtHp = curHp;
       SetHurtType();
     }
@@ -30,11 +25,6 @@ void Boss0::ReceiveAttack(AttackParam& ap) {
 
 bool Boss0::HasLostSegment() const {
   return std::ranges::any_of(hpSegment, [this](float limit) { return lastHurtHp > limit && limit >= curHp; });
-}
-
-void Boss0::SetDeadType(const AttackParam& /*ap*/) {
-  curDeadI = 0;
-  ChangerEnemyState(EnemyState::死亡);
 }
 
 void Boss0::SetHurtType() {

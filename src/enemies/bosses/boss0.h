@@ -9,7 +9,6 @@ class Boss0 : public BossEnemy {
  public:
   void ReceiveAttack(battle::AttackParam& ap) override;
   void PlayerSetEnemyStop() override;
-  void SetDeadType(const battle::AttackParam& ap);
   void SetHurtType();
 
  private:

@@ -2,7 +2,6 @@
 
 #include "battle/battle_screen.h"
 #include "battle/flow/game_manager.h"
-#include "battle/flow/level_manager.h"
 #include "battle/flow/player.h"
 #include "data/config_records.h"
 #include "enemies/clowns/clown_enemy_box.h"
@@ -95,21 +94,14 @@ void Clown::PopHead() {
   SoundManager::self->SetEffectAC(SoundManager::self->xiaochouHeadHit);
 }
 
-bool Clown::IsLockTarget() const { return LevelManager::instance->curLockedEnemy.Get() == this; }
-
 void Clown::RaiseLockOnDamage(AttackParam& ap) const {
   if (IsLockTarget()) ap.damage = std::max(ap.damage, HP * kLockOnShare);
 }
 
 void Clown::Die(const AttackParam& ap) {
-  curHp = 0;
-  isWillDead = true;
-  curDeadI = 0;
-  if (isBeForzen) {
-    SpawnEffect(GameManager::instance->iceEnemyDeadEffect, ap.hitPoint);
-    HideBody();
-  }
-  ChangerEnemyState(isBeForzen || curState == EnemyState::接头 ? EnemyState::销毁 : EnemyState::死亡);
+  MarkToDie();
+  if (isBeForzen) return Shatter(ap);
+  curState == EnemyState::接头 ? ChangerEnemyState(EnemyState::销毁) : SetDeadType(ap);
 }
 
 void Clown::ShowHit() const {

@@ -35,7 +35,6 @@ class Clown : public Enemy {
   void Puff() const;  // the vanish effect, where he stands
   void LeaveBox(const Enemy& owner) const;
   void PopHead();
-  bool IsLockTarget() const;
   void RaiseLockOnDamage(battle::AttackParam& ap) const;
   void Die(const battle::AttackParam& ap);
   void ShowHit() const;

@@ -36,8 +36,13 @@ void AnimationClownEnemyGetHead::Enter() {
 }
 
 void AnimationClownEnemyGetHead::Finish() {
-  if (const auto clown = curEnemy.As<Clown>()) clown->ShowPoppedHead(false);
+  Leave();
   curEnemy->ChangerEnemyState(EnemyState::跑步);
+}
+
+void AnimationClownEnemyGetHead::Leave() {
+  const auto clown = curEnemy.As<Clown>();
+  if (clown && clown->SecondHead->IsActive() && !clown->isShowHeadDead) clown->ShowPoppedHead(false);
 }
 
 void AnimationClownEnemySkill::Update() {

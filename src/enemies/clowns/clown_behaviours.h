@@ -13,6 +13,7 @@ class AnimationClownEnemyAttack : public AnimationEnemyAttack {
 class AnimationClownEnemyGetHead : public Recording<EnemyState::接头> {
   void Enter() override;
   void Finish() override;
+  void Leave() override;  // his head is put back also when the clip is cut short
 };
 
 class AnimationClownEnemyHurt : public Recording<EnemyState::受伤> {
