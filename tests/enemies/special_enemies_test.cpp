@@ -159,6 +159,7 @@ TEST_F(SpecialEnemies, PopUpZombiesComeInTheirAreaThawAndLeaveUncounted) {
   EXPECT_TRUE(level.isAllEnemyDead());
 
   spawner.isCreatEnemy = false;
+  EXPECT_NO_THROW(level.SetEnemyBecomePig(5)) << "their model has no hurt clips";
   const auto shot = level.LevelEnemys.back().As<MouseZombie>();
   shot->showTm = 3;
   shot->ForzenEnemy(true, 0.5f, 0);
