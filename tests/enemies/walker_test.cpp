@@ -89,11 +89,13 @@ TEST_F(Walkers, AFallThatIsCutShortLeavesItMortal) {
 
 TEST_F(Walkers, WithoutALegItStaysDownThroughAShakeAndAPigHead) {
   const auto walker = Walker(12, {.enemyComeState = 行走}, "fat_butcher");
+  const auto headHeight = [&] { return walker->headPoint->Position().y - walker->Position().y; };
+  const float upright = headHeight();
   Hit(*walker, walker->leftLegHp, EnemySite::LeftLeg);
   session.Step();
   EXPECT_TRUE(walker->animator->CurrentState().IsName("Hurt3")) << "the fall";
   ASSERT_TRUE(Reaches(walker, 行走));
-  const auto getsUp = [&] { return walker->headPoint->Position().y - walker->Position().y > 1.2f; };
+  const auto getsUp = [&] { return headHeight() > 0.75f * upright; };
 
   PropAttackParam bolt{._propType = PropType::电塔, ._damage = 1};
   walker->ReceivePropAttack(bolt);
