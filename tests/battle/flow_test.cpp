@@ -115,11 +115,12 @@ TEST_F(Battle, AReviveRestoresWhoeverIsDeadWhateverTheCombatMode) {
 
 TEST_F(Battle, ALockOnGoesFromTheLastEnemyInViewToTheNearestOne) {
   EnterEmptyStreet();
-  const Ref<Enemy> behind = Spawn(Walker(-8)), near = Spawn(Walker(10, 1)), far = Spawn(Walker(10, -3)),
-                   last = Spawn(Walker(10, 3));
+  const Ref<Enemy> behind = Spawn(Walker(-8)), near = Spawn(Walker(6, 0.3f)), far = Spawn(Walker(6, -1.5f)),
+                   last = Spawn(Walker(6, 1.5f));
   LevelManager& level = *LevelManager::instance;
   session.Step();
   level.LockAllEnemy();
+  ASSERT_EQ(level.lockedEnemys.size(), 3u);
   for (const auto& expected : {last, near, far}) {
     session.Step();
     ASSERT_EQ(level.curLockedEnemy, expected);
@@ -149,8 +150,9 @@ TEST_F(Battle, TheChasingBossFollowsThePlayerRoundTheLoopMoreThanOnce) {
   Player::instance->isInvincible = true;
   ASSERT_TRUE(session.WaitFor(
       [] {
+        if (Player::instance->curBoss) return true;
         KillAll();
-        return static_cast<bool>(Player::instance->curBoss);
+        return false;
       },
       90));
   const Ref<enemies::BossEnemy> boss = Player::instance->curBoss;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_screen.h"
+#include "battle/camera/camera_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/player.h"
 #include "battle/flow/wave.h"
@@ -139,6 +140,8 @@ TEST_F(Props, TheAlarmBombBlastsInSlowMotionAndADudStillRestoresTheMode) {
     EXPECT_TRUE(session.WaitFor([&] { return !bomb; }, 2.1f));
     EXPECT_EQ(Time::Scale(), 1);
   }
+  session.Wait(1);
+  EXPECT_FALSE(CameraManager::instance->isShake()) << "the blast must not rattle the aim for long";
 }
 
 TEST_F(Props, TheTowerStrikesWhileItsBarrierStandsAndIgnoresShotsWhileItGoesDark) {

@@ -1,10 +1,9 @@
 #include "battle/flow/hostage_blood.h"
 
-#include "battle/camera/camera_manager.h"
+#include "battle/flow/enemy_head_lock.h"
 #include "battle/flow/hostage.h"
 #include "battle/flow/view_test.h"
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 
 namespace battle {
@@ -16,7 +15,6 @@ namespace {
 const Vec2 kFullSize{70, 6};
 constexpr float kFollowHeight = 0.5f;  // metres above her feet
 constexpr float kLift = 70;            // canvas units above that point, which clears her head
-const Vec3 kOffScreen{0, 1e5f, 0};
 
 }  // namespace
 
@@ -27,7 +25,7 @@ void HostageBlood::OnUpdate() {
     blood->Get<Rect>()->SetSize(kFullSize * Vec2(hostage->curHp / hostage->HP, 1));
   }
   if (!TF) return;
-  Follow();
+  object().SetPosition(OnCanvas(TF->Position() + kUp * kFollowHeight) + kUp * kLift);
 
   curTime -= Time::Delta();
   if (curTime >= 0) return;
@@ -35,12 +33,6 @@ void HostageBlood::OnUpdate() {
   flag = !flag;
   helpTalk[0]->SetActive(flag);
   helpTalk[1]->SetActive(!flag);
-}
-
-void HostageBlood::Follow() {
-  const Vec3 seen =
-      CameraManager::instance->mainCameraTf->WorldToViewport(TF->Position() + kUp * kFollowHeight);
-  object().SetPosition(seen.z > 0 ? Vec3(Canvas::FromViewport(seen), 0) + kUp * kLift : kOffScreen);
 }
 
 }  // namespace battle

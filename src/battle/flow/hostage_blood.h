@@ -21,8 +21,6 @@ class HostageBlood : public engine::Component {
   void OnStart() override { curTime = time; }
   void OnUpdate() override;
 
-  void Follow();
-
   float curTime = 0;
   bool flag = true;  // the first call shows
 };

@@ -107,7 +107,7 @@ void BuildAlarmBomb(Object& root) {
   bomb.boomEffectObj = Template::Load(kBlast);
   bomb.fireBall = AddRingingClock(root);
   bomb.shakeNowStrength = 0.12f;
-  bomb.nowAttenuation = 0.02f;
+  bomb.nowAttenuation = 0.4f;  // a share of each swing
   bomb.nowMinStrehgth = 0.02f;
   bomb.durtion = 0.02f;
 }
