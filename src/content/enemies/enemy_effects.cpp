@@ -94,7 +94,7 @@ void BuildPigPuff(Object& root) {
 
 void BuildQuestionMark(Object& root) {
   Object& mark = root.AddChild("mark");
-  mark.SetLocalPosition(kUp * 0.55f);
+  mark.SetLocalPosition(kUp * 0.85f);
   auto& sprite = mark.Add<SpriteRenderer>();
   sprite.look = Painted("question_mark");
   sprite.size = Vec2(0.6f);

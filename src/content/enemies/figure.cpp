@@ -85,6 +85,8 @@ void Figure::AddHitShapes() const {
     Object& holder = Node(shape["bone"].Text()).AddChild("hitShape");
     AddCollider(holder, shape);
     if (zone != kZoneMeshes.end() && Find(zone->second)) holder.tag = zone->first;
+    // The aim assist, the lock-on and the side hints all need a ray to this point to strike the figure.
+    if (shape["zone"].Text() == data::ConstData::HeadTag) Node("head_point").SetPosition(holder.Position());
     if (holder.tag == data::ConstData::HelmetTag) holder.SetParent(Find("helmet"));
   }
 }

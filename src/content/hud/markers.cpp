@@ -44,7 +44,7 @@ Template FloatingText(std::string name, Sprite picture, std::string text, bool r
             root.Get<Image>()->SetNativeSize();
             message.textObj = ui::Heading(root, "textObj", text).FontSize(28).Turn(6);
             message.life = 0.45f;
-            message.addY = 0.55f;
+            message.addY = 0.85f;
             message.destroyTime = 0.35f;
             message.isMove = rises;
             message.moveY = 30;
