@@ -5,12 +5,17 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "sdk/offline/offline_publisher.h"
+#include "sdk/web_api.h"
 
 namespace app {
 namespace {
 
 std::filesystem::path PromotionFile(const std::filesystem::path& save) {
   return save.empty() ? "" : save.parent_path() / "promotions.json";
+}
+
+std::string WithLastSlash(const std::string& address) {
+  return address.empty() || address.ends_with('/') ? address : address + '/';
 }
 
 }  // namespace
@@ -22,6 +27,7 @@ Game::Game(const GameSettings& settings) : world(settings.world) {
     engine::Device::MeasureMemory();
     engine::Speaker::Open();
   }
+  sdk::WebApi::Settings().baseAddress = WithLastSlash(settings.webApi);
   auto offline = std::make_unique<sdk::OfflinePublisher>(PromotionFile(settings.world.save));
   publisher = offline.get();
   engine::Java::Attach(std::move(offline));

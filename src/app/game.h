@@ -20,6 +20,7 @@ struct GameSettings {
   bool editor = false;
   bool usesDevice = false;  // sounds through the speaker and adapts to the machine's memory
   std::string scene;        // none: the boot scene
+  std::string webApi;       // its base address; none: nothing is posted
 };
 
 class Game {

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char* kWebApiVariable = "HOLLOWFAIR_WEB_API";
+
 std::filesystem::path UserDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return data;
   if (const char* home = std::getenv("HOME")) return std::filesystem::path(home) / ".local/share";
@@ -20,6 +22,7 @@ void Play(app::GameSettings settings, bool fullscreen) {
   if (settings.world.save.empty()) settings.world.save = UserDataFolder() / "hollowfair/save.db";
   settings.world.seed = std::random_device()();
   settings.usesDevice = true;
+  if (const char* address = std::getenv(kWebApiVariable)) settings.webApi = address;
 
   // The window outlives the game's GPU resources, but opens only once the game has booted.
   std::optional<engine::Window> window;
@@ -37,5 +40,8 @@ int main(int argc, char** argv) {
   bool fullscreen = false;
   app::AddGameOptions(program, settings);
   program.add_flag("--fullscreen", fullscreen, "Fill the display");
+  program.footer(fmt::format(
+      "Environment:\n  {:<28}The base address of the publisher's web API (none: nothing is posted)",
+      kWebApiVariable));
   return app::ParseAndRun(program, argc, argv, [&] { Play(settings, fullscreen); });
 }

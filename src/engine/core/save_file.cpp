@@ -21,6 +21,7 @@ using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+constexpr const char* kLogEndings[] = {"-wal", "-shm"};
 
 struct Failure {
   int code;
@@ -185,7 +186,7 @@ void SaveFile::SetAside() const {
   for (int serial = 2; fs::exists(aside, error); ++serial) aside = Beside(fmt::format(".damaged{}", serial));
   fs::rename(path_, aside, error);
   if (error) throw Error("{}: the save is damaged and cannot be moved: {}", path_.string(), error.message());
-  for (const char* log : {"-wal", "-shm"}) fs::rename(Beside(log), fs::path(aside) += log, error);
+  for (const char* log : kLogEndings) fs::rename(Beside(log), fs::path(aside) += log, error);
   Log::Warning(fmt::format("{}: the save is damaged; it is kept as {}", path_.string(), aside.string()));
 }
 
@@ -211,6 +212,10 @@ std::string SaveFile::Write(const StoredValues& values, const std::set<std::stri
     if (!database_) {
       std::error_code ignored;
       fs::create_directories(path_.parent_path(), ignored);
+      // Reading a read-only save leaves read-only logs, which would keep it so for ever.
+      for (const char* log : kLogEndings) {
+        fs::permissions(Beside(log), fs::perms::owner_write, fs::perm_options::add, ignored);
+      }
       database_ = Open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
       Execute(database_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     }

@@ -8,7 +8,7 @@
 namespace engine {
 
 struct Tween::State {
-  bool IsAlive() const { return !ended && target; }
+  bool IsAlive() const { return !ended && !killed && target; }
   void Advance();
   float ProgressAt(double plays) const;
 
@@ -22,7 +22,7 @@ struct Tween::State {
   int loops = 1;
   float pace = 1;
   double elapsed = 0;  // negative during the delay
-  bool unscaled = false, paused = false, ended = false;
+  bool unscaled = false, paused = false, ended = false, killed = false;
 };
 
 namespace {
@@ -56,7 +56,7 @@ void Tween::State::Advance() {
   ended = loops != kForever && elapsed + kRounding >= seconds * loops;
   apply(ProgressAt(seconds > 0 ? elapsed / seconds : 0));
   if (onUpdate) onUpdate();
-  if (ended && onComplete) onComplete();
+  if (ended && !killed && onComplete) onComplete();
 }
 
 void Tween::AdvanceAll() {
@@ -126,13 +126,13 @@ void Tween::Play() const {
 }
 
 void Tween::Kill() const {
-  Changed([](State& state) { state.ended = true; });
+  Changed([](State& state) { state.killed = true; });
 }
 
 void Tween::PauseAll(const Object& target) { SetAll(target, &State::paused, true); }
 
 void Tween::PlayAll(const Object& target) { SetAll(target, &State::paused, false); }
 
-void Tween::KillAll(const Object& target) { SetAll(target, &State::ended, true); }
+void Tween::KillAll(const Object& target) { SetAll(target, &State::killed, true); }
 
 }  // namespace engine

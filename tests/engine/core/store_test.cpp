@@ -121,6 +121,21 @@ TEST_F(StoreTest, AFullDiskIsReportedOnceAndEverythingIsWrittenWhenThereIsRoom) 
   EXPECT_EQ(SaveFile(folder.Path() / "copy-save.db").Load(), (StoredValues{{"gold", 3}, {"guns", 3}}));
 }
 
+TEST_F(StoreTest, AReadOnlySaveIsWrittenOnceItMayBe) {
+  using std::filesystem::perms;
+  constexpr uid_t kNobody = 65534;
+  permissions(folder.Path(), perms::all);
+  const bool wasRoot = seteuid(kNobody) == 0;  // no file is read-only to root
+  SaveGold(1);
+  permissions(save, perms::owner_read);
+  SaveGold(2);
+  EXPECT_EQ(GoldAfterRestart(), 1);
+  permissions(save, perms::owner_read | perms::owner_write);
+  SaveGold(3);
+  EXPECT_EQ(GoldAfterRestart(), 3);
+  EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
+}
+
 TEST_F(StoreTest, ASecondGameIsRefused) {
   const SaveFile first(save);
   EXPECT_THAT([&] { World({.save = save}); }, testing::ThrowsMessage<Error>(HasSubstr("another game")));

@@ -43,6 +43,13 @@ TEST_F(TweenTest, OutlastsHidingButNotItsTarget) {
   EXPECT_FALSE(tween.IsAlive());
 }
 
+TEST_F(TweenTest, OneThatKillsItselfDoesNotComplete) {
+  const Tween tween = Tween::Move(box, kUp, 1).OnComplete([] { FAIL(); });
+  tween.OnUpdate([tween] { tween.Kill(); });
+  world.Run(2);
+  EXPECT_LT(box.Position().y, 0.1f);
+}
+
 TEST_F(TweenTest, TurnsTheShortWayUnlessAskedForTheFullAngle) {
   for (const auto& [turn, halfway] : {std::pair(Turn::kShortest, 315.f), {Turn::kFullAngle, 135.f}}) {
     box.SetRotation(kNoRotation);
