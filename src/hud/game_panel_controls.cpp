@@ -28,9 +28,9 @@ bool IsFirstFingerLifted() {
 }
 
 void GamePanel::CheckKeys() {
-  if (Input::KeyPressed(Key::Back) && Time::Scale() != 0) SetGamePause();
+  if (Input::KeyPressed(Key::kBack) && Time::Scale() != 0) SetGamePause();
 
-  const bool isSpaceHeld = Input::KeyHeld(Key::Space);
+  const bool isSpaceHeld = Input::KeyHeld(Key::kSpace);
   if (isSpaceHeld) {
     CameraManager::instance->SetFireBullet();
     ++comboAttackCnt;

@@ -35,7 +35,7 @@ struct FrameworkTest : WorldTest {
 
   void PressBack() {
     for (const bool down : {true, false}) {
-      Input::FeedKey(Key::Back, down);
+      Input::FeedKey(Key::kBack, down);
       Step();
     }
   }

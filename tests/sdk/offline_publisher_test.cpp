@@ -37,14 +37,14 @@ TEST_F(OfflineTest, AVideoSuspendsTheGameForThreeSecondsAndPays) {
 // Quits as the title panel does.
 struct BackKeyWatcher : engine::Component {
   void OnUpdate() override {
-    if (engine::Input::KeyPressed(engine::Key::Back)) ZarvSDK::ExitGame();
+    if (engine::Input::KeyPressed(engine::Key::kBack)) ZarvSDK::ExitGame();
   }
 };
 
 TEST_F(OfflineTest, TheButtonAndTheBackKeySkipWithoutReachingTheGame) {
   engine::Object::Create("title").Add<BackKeyWatcher>();
   const auto pressBack = [&] {
-    for (const bool down : {true, false}) engine::Input::FeedKey(engine::Key::Back, down);
+    for (const bool down : {true, false}) engine::Input::FeedKey(engine::Key::kBack, down);
     Step(3);
   };
   AskForVideo();

@@ -94,8 +94,8 @@ void Session::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Session::Back() {
-  Input::FeedKey(engine::Key::Back, true);
-  Input::FeedKey(engine::Key::Back, false);
+  Input::FeedKey(engine::Key::kBack, true);
+  Input::FeedKey(engine::Key::kBack, false);
   Wait(kSettleTime);
 }
 

@@ -160,9 +160,9 @@ Vec2 CameraManager::TakeDrag() {
   const auto touches = Input::Touches();
   for (const Touch& touch : touches.first(std::min(touches.size(), kLookFingers))) {
     const auto record = touchIndexPos.find(touch.fingerId);
-    if (touch.phase == TouchPhase::Began && touch.position.x < kLookArea * Screen::Size().x) {
+    if (touch.phase == TouchPhase::kBegan && touch.position.x < kLookArea * Screen::Size().x) {
       touchIndexPos[touch.fingerId] = touch.position;
-    } else if (touch.phase == TouchPhase::Began || !touch.IsDown()) {
+    } else if (touch.phase == TouchPhase::kBegan || !touch.IsDown()) {
       touchIndexPos.erase(touch.fingerId);
     } else if (record != touchIndexPos.end()) {
       drag += touch.position - std::exchange(record->second, touch.position);

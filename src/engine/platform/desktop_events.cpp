@@ -10,12 +10,26 @@ namespace {
 // `fraction` of the window from its top left, as SDL counts.
 Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Screen::Size(); }
 
+// Neighbouring key codes that stand for neighbouring keys.
+struct KeyRun {
+  SDL_Keycode firstCode, lastCode;
+  Key firstKey;
+};
+constexpr KeyRun kKeyRuns[] = {{SDLK_ESCAPE, SDLK_ESCAPE, Key::kBack},
+                               {SDLK_AC_BACK, SDLK_AC_BACK, Key::kBack},
+                               {SDLK_SPACE, SDLK_SPACE, Key::kSpace},
+                               {SDLK_q, SDLK_q, Key::kQ},
+                               {SDLK_0, SDLK_9, Key::k0},
+                               {SDLK_F1, SDLK_F7, Key::kF1}};
+
 void HandleKey(const SDL_KeyboardEvent& event) {
   if (event.repeat) return;
-  const bool down = event.state == SDL_PRESSED;
   const SDL_Keycode code = event.keysym.sym;
-  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) Input::FeedKey(Key::Back, down);
-  if (code == SDLK_SPACE) Input::FeedKey(Key::Space, down);
+  for (const auto& [firstCode, lastCode, firstKey] : kKeyRuns) {
+    if (code < firstCode || code > lastCode) continue;
+    const auto key = static_cast<Key>(static_cast<int>(firstKey) + code - firstCode);
+    Input::FeedKey(key, event.state == SDL_PRESSED);
+  }
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ namespace engine {
 namespace {
 
 struct Event {
-  enum class Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Cancel };
+  enum class Kind { kFingerDown, kFingerMove, kFingerUp, kKeyDown, kKeyUp, kCancel };
   Kind kind;
   int fingerId = 0;
   Vec2 position{0};
-  Key key = Key::Back;
+  Key key = Key::kBack;
 };
 
 struct InputState {
@@ -34,7 +34,7 @@ struct InputState {
     pressed.clear();
     std::erase_if(touches, [](const Touch& touch) { return !touch.IsDown(); });
     for (Touch& touch : touches) {
-      touch.phase = TouchPhase::Stationary;
+      touch.phase = TouchPhase::kStationary;
       touch.delta = Vec2(0);
     }
   }
@@ -42,41 +42,41 @@ struct InputState {
   // An event waits for the next step when it would hide what this step has yet to see.
   bool MustWait(const Event& event) {
     using enum Event::Kind;
-    if (event.kind == KeyDown || event.kind == KeyUp) return pressed.contains(event.key);
-    if (event.kind == Cancel) {
-      return std::ranges::count(touches, TouchPhase::Began, &Touch::phase) > 0;
+    if (event.kind == kKeyDown || event.kind == kKeyUp) return pressed.contains(event.key);
+    if (event.kind == kCancel) {
+      return std::ranges::count(touches, TouchPhase::kBegan, &Touch::phase) > 0;
     }
     const Touch* touch = Find(event.fingerId);
-    if (!touch || touch->phase == TouchPhase::Stationary) return false;
-    return touch->phase != TouchPhase::Moved || event.kind != FingerMove;
+    if (!touch || touch->phase == TouchPhase::kStationary) return false;
+    return touch->phase != TouchPhase::kMoved || event.kind != kFingerMove;
   }
 
   void ApplyToFinger(const Event& event) {
     if (event.fingerId == Input::kMouseFinger) mouse = event.position;
     Touch* touch = Find(event.fingerId);
     if (!touch) {
-      if (event.kind != Event::Kind::FingerDown) return;
+      if (event.kind != Event::Kind::kFingerDown) return;
       touches.push_back({.fingerId = event.fingerId, .position = event.position});
       return;
     }
-    if (event.position != touch->position) touch->phase = TouchPhase::Moved;
-    if (event.kind == Event::Kind::FingerUp) touch->phase = TouchPhase::Ended;
+    if (event.position != touch->position) touch->phase = TouchPhase::kMoved;
+    if (event.kind == Event::Kind::kFingerUp) touch->phase = TouchPhase::kEnded;
     touch->delta += event.position - touch->position;
     touch->position = event.position;
   }
 
   void Apply(const Event& event) {
     switch (event.kind) {
-      case Event::Kind::KeyDown:
+      case Event::Kind::kKeyDown:
         if (held.insert(event.key).second) pressed.insert(event.key);
         break;
-      case Event::Kind::KeyUp:
+      case Event::Kind::kKeyUp:
         held.erase(event.key);
         break;
-      case Event::Kind::Cancel:
+      case Event::Kind::kCancel:
         held.clear();
         for (Touch& touch : touches) {
-          if (touch.IsDown()) touch.phase = TouchPhase::Canceled;
+          if (touch.IsDown()) touch.phase = TouchPhase::kCanceled;
         }
         break;
       default:
@@ -99,7 +99,7 @@ Vec2 Input::MousePosition() { return State().mouse; }
 
 bool Input::MousePressed() {
   const Touch* mouse = State().Find(kMouseFinger);
-  return mouse && mouse->phase == TouchPhase::Began;
+  return mouse && mouse->phase == TouchPhase::kBegan;
 }
 
 bool Input::MouseHeld() {
@@ -108,22 +108,22 @@ bool Input::MouseHeld() {
 }
 
 void Input::FeedFingerDown(int fingerId, Vec2 position) {
-  State().pending.push_back({Event::Kind::FingerDown, fingerId, position});
+  State().pending.push_back({Event::Kind::kFingerDown, fingerId, position});
 }
 
 void Input::FeedFingerMove(int fingerId, Vec2 position) {
-  State().pending.push_back({Event::Kind::FingerMove, fingerId, position});
+  State().pending.push_back({Event::Kind::kFingerMove, fingerId, position});
 }
 
 void Input::FeedFingerUp(int fingerId, Vec2 position) {
-  State().pending.push_back({Event::Kind::FingerUp, fingerId, position});
+  State().pending.push_back({Event::Kind::kFingerUp, fingerId, position});
 }
 
 void Input::FeedKey(Key key, bool down) {
-  State().pending.push_back({.kind = down ? Event::Kind::KeyDown : Event::Kind::KeyUp, .key = key});
+  State().pending.push_back({.kind = down ? Event::Kind::kKeyDown : Event::Kind::kKeyUp, .key = key});
 }
 
-void Input::FeedCancel() { State().pending.push_back({Event::Kind::Cancel}); }
+void Input::FeedCancel() { State().pending.push_back({Event::Kind::kCancel}); }
 
 void Input::BeginStep() {
   InputState& state = State();

@@ -8,18 +8,25 @@
 
 namespace engine {
 
-enum class Key { Back, Space };  // Back is the phone's back key: Escape on a keyboard
+// kBack is the phone's back key: Escape on a keyboard.
+// clang-format off
+enum class Key {
+  kBack, kSpace, kQ,
+  k0, k1, k2, k3, k4, k5, k6, k7, k8, k9,
+  kF1, kF2, kF3, kF4, kF5, kF6, kF7,
+};
+// clang-format on
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchPhase { kBegan, kMoved, kStationary, kEnded, kCanceled };
 
-// A finger has one phase a step, so even the quickest tap is a step of Began and a step of Ended.
+// A finger has one phase a step, so even the quickest tap is a step of kBegan and a step of kEnded.
 struct Touch {
-  int fingerId = 0;  // the same from Began to Ended or Canceled
-  TouchPhase phase = TouchPhase::Began;
+  int fingerId = 0;  // the same from kBegan to kEnded or kCanceled
+  TouchPhase phase = TouchPhase::kBegan;
   Vec2 position{0};  // screen pixels from the bottom left
   Vec2 delta{0};     // movement since the previous step
 
-  bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
+  bool IsDown() const { return phase != TouchPhase::kEnded && phase != TouchPhase::kCanceled; }
 };
 
 class Input {

@@ -40,16 +40,16 @@ void Send(Ref<Object> object, void (Handler::*callback)(const PointerEvent&), co
 class Finger {
  public:
   void Follow(const Touch& touch) {
-    const bool lands = touch.phase == TouchPhase::Began;
+    const bool lands = touch.phase == TouchPhase::kBegan;
     if (lands) event_.pressPosition = touch.position;
     event_ = {touch.fingerId, touch.position, touch.delta, event_.pressPosition};
-    if (touch.phase == TouchPhase::Stationary) return;
+    if (touch.phase == TouchPhase::kStationary) return;
 
     const Ref<Object> target = TouchTargetAt(touch.position);
     Hover(Pressable(target));
     if (lands) return Press(target);
     Drag();
-    if (!touch.IsDown()) Lift(touch.phase == TouchPhase::Ended);
+    if (!touch.IsDown()) Lift(touch.phase == TouchPhase::kEnded);
   }
 
  private:

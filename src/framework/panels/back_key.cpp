@@ -12,7 +12,7 @@ void UIStart::OnCreate() {
 
 void UIStart::OnUpdate() {
   const auto& actions = UIManager::mInstance().PanelAction;
-  if (IsOpen(EnumUIType::PanelLoading) || !engine::Input::KeyPressed(engine::Key::Back) || actions.empty())
+  if (IsOpen(EnumUIType::PanelLoading) || !engine::Input::KeyPressed(engine::Key::kBack) || actions.empty())
     return;
   const auto newest = actions.back().run;  // a copy: running it changes the list
   newest();

@@ -20,7 +20,7 @@ void VideoCard::OnCreate() {
 }
 
 std::optional<AdPlayResultCode> VideoCard::Advance() {
-  if (isSkipped || engine::Input::KeyPressed(engine::Key::Back)) return AdPlayResultCode::跳过;
+  if (isSkipped || engine::Input::KeyPressed(engine::Key::kBack)) return AdPlayResultCode::跳过;
   if (++stepsPlayed >= kVideoSteps) return AdPlayResultCode::成功;
   ShowProgress();
   return std::nullopt;

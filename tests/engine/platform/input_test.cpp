@@ -16,7 +16,7 @@ TEST_F(InputTest, AFlickWithinOneFrameIsSpreadOverSteps) {
   const struct {
     TouchPhase phase;
     Vec2 position, delta;
-  } steps[] = {{Began, {10, 10}, {0, 0}}, {Moved, {30, 20}, {20, 10}}, {Ended, {30, 20}, {0, 0}}};
+  } steps[] = {{kBegan, {10, 10}, {0, 0}}, {kMoved, {30, 20}, {20, 10}}, {kEnded, {30, 20}, {0, 0}}};
   for (const auto& expected : steps) {
     Step();
     ASSERT_EQ(Input::Touches().size(), 1u);
@@ -36,32 +36,32 @@ TEST_F(InputTest, FingersAreIndependentAndAHoveringMouseIsNone) {
   Input::FeedFingerMove(2, {4, 2});
   Step();
   ASSERT_EQ(Input::Touches().size(), 2u);
-  EXPECT_EQ(Input::Touches()[0].phase, Stationary);
-  EXPECT_EQ(Input::Touches()[1].phase, Moved);
+  EXPECT_EQ(Input::Touches()[0].phase, kStationary);
+  EXPECT_EQ(Input::Touches()[1].phase, kMoved);
   EXPECT_EQ(Input::MousePosition(), Vec2(7, 8));
   EXPECT_FALSE(Input::MouseHeld());
 }
 
 TEST_F(InputTest, EveryQuickKeyPressIsSeenOnce) {
-  for (const bool down : {true, false, true, false}) Input::FeedKey(Key::Back, down);
+  for (const bool down : {true, false, true, false}) Input::FeedKey(Key::kBack, down);
   int presses = 0;
   for (int step = 0; step < 6; ++step) {
     Step();
-    presses += Input::KeyPressed(Key::Back);
+    presses += Input::KeyPressed(Key::kBack);
   }
   EXPECT_EQ(presses, 2);
-  EXPECT_FALSE(Input::KeyHeld(Key::Back));
+  EXPECT_FALSE(Input::KeyHeld(Key::kBack));
 }
 
 TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
   Input::FeedFingerDown(1, {1, 1});
-  Input::FeedKey(Key::Space, true);
+  Input::FeedKey(Key::kSpace, true);
   Input::FeedCancel();
   Step();
-  EXPECT_TRUE(Input::KeyHeld(Key::Space));
+  EXPECT_TRUE(Input::KeyHeld(Key::kSpace));
   Step();
-  EXPECT_EQ(Input::Touches()[0].phase, Canceled);
-  EXPECT_FALSE(Input::KeyHeld(Key::Space));
+  EXPECT_EQ(Input::Touches()[0].phase, kCanceled);
+  EXPECT_FALSE(Input::KeyHeld(Key::kSpace));
 }
 
 }  // namespace

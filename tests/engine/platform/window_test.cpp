@@ -34,11 +34,15 @@ TEST_F(WindowTest, TheMouseAndTouchesAreFingersCountedFromTheBottomLeft) {
   EXPECT_EQ(Input::Touches()[1].position, Vec2(200, 0));
 
   Deliver({.tfinger = {.type = SDL_FINGERUP, .touchId = 9, .fingerId = 0}});
-  EXPECT_EQ(Input::Touches()[1].phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::Touches()[1].phase, TouchPhase::kEnded);
   EXPECT_TRUE(Input::MouseHeld());
 
-  Deliver({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_ESCAPE}}});
-  EXPECT_TRUE(Input::KeyPressed(Key::Back));
+  const std::pair<SDL_Keycode, Key> keys[] = {
+      {SDLK_ESCAPE, Key::kBack}, {SDLK_9, Key::k9}, {SDLK_F7, Key::kF7}};
+  for (const auto& [code, key] : keys) {
+    Deliver({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = code}}});
+    EXPECT_TRUE(Input::KeyPressed(key)) << code;
+  }
 }
 
 TEST_F(WindowTest, TheMainLoopRunsUntilTheWindowIsClosed) {
