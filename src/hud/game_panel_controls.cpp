@@ -1,6 +1,7 @@
 // The in-battle screen's buttons and keys, and the hints that teach them.
 #include "data/data_manager.h"
 #include "engine/core/time.h"
+#include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "framework/sound_manager.h"
 #include "framework/time_scale.h"
@@ -20,6 +21,15 @@ namespace {
 
 constexpr double kRepeatSeconds = 0.02;  // of held fire
 
+// A developer's aid: a key for each gun, in the order of their ids.
+void CheckGunKeys() {
+  using enum Key;
+  constexpr Key kGunKeys[] = {k0, k1, k2, k3, k4, k5, k6, k7, k8, k9, kF1, kF2, kF3, kF4, kF5, kF6, kF7, kQ};
+  for (int id = 0; id < std::ssize(kGunKeys); ++id) {
+    if (Input::KeyPressed(kGunKeys[id])) GunController().StartSwitch(id, false, true);
+  }
+}
+
 }  // namespace
 
 bool IsFirstFingerLifted() {
@@ -34,8 +44,10 @@ void GamePanel::CheckKeys() {
   if (isSpaceHeld) {
     CameraManager::instance->SetFireBullet();
     ++comboAttackCnt;
+    if (isCanClickFight) EndHint();  // the other hints switch fire off
   }
   if (std::exchange(wasSpaceHeld, isSpaceHeld) && !isSpaceHeld) comboAttackCnt = 0;
+  if (Device::IsEditor()) CheckGunKeys();
 }
 
 void GamePanel::CheckAttack() {

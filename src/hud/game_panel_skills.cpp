@@ -21,15 +21,14 @@ namespace {
 
 constexpr float kTwinPistolSeconds = 13;
 constexpr float kFrozenSeconds = 7;
-constexpr int kKeepsPicture = -1;
 
 struct Skill {
   float restSeconds;  // until the gauge fills again
   int picture;        // in `skillSprit`
 };
 
-// By `GameGunType`.
-constexpr Skill kSkills[] = {{15, 1}, {12, 3}, {12, 0}, {12, 2}, {5, 4}, {12, kKeepsPicture}};
+// By `GameGunType`. The launcher has the shotgun's skill.
+constexpr Skill kSkills[] = {{15, 1}, {12, 3}, {12, 0}, {12, 2}, {5, 4}, {12, 0}};
 
 const Skill& SkillOf(GameGunType kind) { return kSkills[static_cast<int>(kind)]; }
 
@@ -99,8 +98,7 @@ void GamePanel::SetIceSkill() {
 
 void GamePanel::ChangeSkillImage() {
   if (!HeldGun()) return;
-  const int picture = SkillOf(HeldGun()->curGuntype).picture;
-  if (picture != kKeepsPicture) skillImg->sprite = skillSprit[picture];
+  skillImg->sprite = skillSprit[SkillOf(HeldGun()->curGuntype).picture];
   const bool hasNoSkills = IsLevelKind(ChapterType::飞机关卡) || IsLevelKind(ChapterType::狙击关卡) ||
                            data::PlayerState().curSelectChapterI == 0;
   if (!hasNoSkills) skill->SetActive(true);

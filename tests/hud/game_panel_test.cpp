@@ -1,5 +1,6 @@
 #include "battle/flow/game_manager.h"
 #include "engine/core/store.h"
+#include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/ui/queries.h"
 #include "framework/panels/ui_manager.h"
@@ -32,6 +33,70 @@ TEST_F(InBattle, HeldFireRepeatsUntilTheFingerLifts) {
   EXPECT_EQ(Screen().comboAttackCnt, 0);
   session.Tap("ChangeBullit");
   EXPECT_TRUE(session.WaitFor([&] { return GunController().curBulletNum == full; }, 5));
+}
+
+TEST_F(InBattle, TheChangeButtonSwapsTheTwoGunsAndTheirSkillPictures) {
+  constexpr int kLauncher = 17;
+  PlayerState()._savePlayers.selectGunIs2 = kLauncher;
+  Enter(kPlainLevel);
+  for (const auto& [gun, picture] : {std::pair(kLauncher, 0), std::pair(0, 1)}) {
+    WaitForIdleGun();
+    session.Tap("changeGunBtn");
+    WaitForIdleGun();
+    EXPECT_EQ(HeldGun()->gunData.id, gun);
+    EXPECT_EQ(GunController().curBulletNum, HeldGun()->gunData.bulletMaxNum);
+    EXPECT_EQ(Screen().skillImg->sprite, Screen().skillSprit[picture]);
+  }
+}
+
+TEST_F(InBattle, KeysChooseGunsOnlyInTheEditor) {
+  Enter(kPlainLevel);
+  WaitForIdleGun();
+  Press(Key::kF3);
+  EXPECT_EQ(GunController().curGunI, 0);
+  Device::SetEditor(true);
+  Press(Key::kF3);
+  EXPECT_EQ(GunController().curGunI, 12);
+}
+
+TEST_F(InBattle, QuickTurnsTurnTheViewAndBack) {
+  Enter(kPlainLevel);
+  const auto yaw = [] { return CameraManager::instance->object().EulerAngles().y; };
+  const float ahead = yaw();
+  session.Tap("turnRight");
+  session.Wait(2);
+  EXPECT_GT(DeltaAngle(ahead, yaw()), 30);
+  session.Tap("turnLeft");
+  session.Wait(2);
+  EXPECT_NEAR(DeltaAngle(ahead, yaw()), 0, 2);
+}
+
+TEST_F(InBattle, ScoreBoardsShowTheirDigitsAndGo) {
+  Enter(kPlainLevel);
+  Screen().CreatHeadKill(1200);
+  Screen().CreatHeadKill(350);
+  const Ref<Object> board =
+      Screen().CreatThing(Screen().nomoreKill, Screen().nomoreKillStartVet, kOne, true, 40);
+  Screen().SetCreatGetDoldNum(kZero, Player::instance->object());
+  session.Wait(0.5f);
+  EXPECT_EQ(Screen().headKillObj->GetAllInChildren<Image>().size(), 3u);
+  EXPECT_EQ(board->GetAllInChildren<Image>().size(), 2u);
+  session.Wait(2);
+  EXPECT_FALSE(Screen().headKillObj->IsActive());
+  EXPECT_FALSE(board->IsActive());
+}
+
+TEST_F(InBattle, AGoldPigLevelPaysForEachKillByItsPage) {
+  Enter(kGoldPigLevel);
+  PlayerState().curPageNum = 3;
+  const int gold = PlayerState().goldNum;
+  for (int kill = 0; kill < 7; ++kill) Screen().ShowScoreAndHead(kill < 3, true);
+  Screen().CutTimeShow->Get<CutTimeShow>()->ShowcCuntDown(0);
+  session.Until("WinPanel", 2);
+  EXPECT_EQ(PlayerState().goldNum, gold + 7 * 20);
+  session.Wait(2.1f);
+  session.Tap("returnBtn");
+  session.Until("TaskPanel");
 }
 
 TEST_F(InBattle, TheMagazineShowsItsDigitsInOrderOrTheEndlessSign) {

@@ -5,6 +5,7 @@
 
 #include "battle/flow/player.h"
 #include "data/data_manager.h"
+#include "engine/platform/input.h"
 #include "framework/time_scale.h"
 #include "hud/game_panel.h"
 #include "hud/held_gun.h"
@@ -29,6 +30,11 @@ class InBattle : public testing::Test {
   void WaitForIdleGun() {
     ASSERT_TRUE(session.WaitFor(
         [] { return HeldGun() && battle::GunController().curGunStateType == battle::GunState::Idle; }));
+  }
+
+  void Press(engine::Key key) {
+    for (const bool down : {true, false}) engine::Input::FeedKey(key, down);
+    session.Wait(0.2f);
   }
 
   static GamePanel& Screen() { return *GamePanel::instance; }

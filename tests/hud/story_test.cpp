@@ -38,6 +38,15 @@ TEST_F(InBattle, OnlyTheHintedControlEndsAHint) {
   EXPECT_EQ(Pauses(), 0) << "the skill hint is the last";
 }
 
+TEST_F(InBattle, TheSpaceBarEndsOnlyTheFireHint) {
+  Enter(kPlainLevel, true);
+  for (const TeachEnum hint : {TeachEnum::开火, TeachEnum::换子弹}) {
+    Screen().ShowGuide(hint);
+    Press(Key::kSpace);
+    EXPECT_EQ(Pauses(), hint == TeachEnum::开火 ? 0 : 1);
+  }
+}
+
 TEST_F(InBattle, FiringDoesNotReleaseADialoguesPause) {
   Enter(kPlainLevel, true);
   Screen().ShowGuide(TeachEnum::开火);

@@ -110,6 +110,7 @@ Template ScoreBoard(std::string name, std::string text) {
   return {std::move(name), [text](Object& root) {
             root.Add<Canvas>();
             ui::Caption(root, "caption", text);
+            Fleeting(ui::Widget(root), 1, 0.3f)->SetActive(true);
           }};
 }
 
