@@ -1,6 +1,8 @@
 #include "battle/flow/level_manager.h"
 #include "engine/ui/canvas.h"
 #include "menus/menus_test.h"
+#include "playtest/battle.h"
+#include "sdk/receivers/request_receivers.h"
 
 namespace menus {
 namespace {
@@ -68,6 +70,61 @@ TEST_F(LevelChoice, TheRatePageShowsOnce) {
   EXPECT_TRUE(IsOpen(Panel::ChoiceLevelPanel));
   OpenLevelChoice(10);
   EXPECT_FALSE(Screen().praisepage->IsActive());
+}
+
+TEST_F(LevelChoice, OnlyFeedbackLeavesTheRatePageOpen) {
+  const struct {
+    const char *button, *notice;
+    bool staysOpen;
+  } cases[] = {{"praisepage/backBtn", nullptr, false},
+               {"opinionBtn", "Feedback is not available offline.", true},
+               {"praiseBtn", "The store page is not available offline.", false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.button);
+    State().isShowPrase = false;
+    OpenLevelChoice(5);
+    session.Tap(each.button);
+    EXPECT_EQ(Screen().praisepage->IsActive(), each.staysOpen);
+    EXPECT_TRUE(!each.notice || Shows(each.notice));
+  }
+  State().SetLoadData();
+  EXPECT_TRUE(State().isShowPrase);
+}
+
+TEST_F(LevelChoice, ACompletedSharePaysOnce) {
+  OpenLevelChoice(1);
+  const int diamonds = State().diamondNum;
+  session.Tap("faceBookBtn");  // offline, every share is refused
+  EXPECT_EQ(State().diamondNum, diamonds);
+  EXPECT_TRUE(Screen().faceBookBtn->IsActive());
+
+  session.Wait(1);
+  Screen().SetFaceBookShare();
+  const auto answer = engine::Object::FindInScene<sdk::OnShareResult>()->callback;
+  answer(true);
+  answer(true);
+  State().SetLoadData();
+  OpenLevelChoice(1);
+  EXPECT_EQ(State().diamondNum, diamonds + 30);
+  EXPECT_FALSE(Screen().faceBookBtn->IsActive());
+}
+
+TEST_F(LevelChoice, TheWinThatUnlocksTheSniperAnnouncesIt) {
+  OpenLevelChoice(5);
+  playtest::EnterLevel(session, 5);
+  framework::OpenUI(Panel::WinPanel);
+  session.Wait(2);
+  OpenLevelChoice(6);
+  EXPECT_TRUE(Screen().snipeLevelModelTip->IsActiveInScene());
+}
+
+TEST_F(LevelChoice, ALostLevelAnnouncesNoEntry) {
+  State().isShowNewEndlessLevelImg = true;
+  State().curSelectChapterI = 8;
+  for (const int unlocked : {8, 9}) {
+    OpenLevelChoice(unlocked);
+    EXPECT_EQ(Screen().EndlessLevelModelTip->IsActiveInScene(), unlocked == 9);
+  }
 }
 
 TEST_F(LevelChoice, TheAwardLevelsVideoPaysAndStartsTheCoolDown) {

@@ -1,5 +1,6 @@
 #include "menus/menus_test.h"
 #include "playtest/campaign.h"
+#include "support/scratch_folder.h"
 
 namespace menus {
 namespace {
@@ -35,6 +36,14 @@ TEST_F(Tutorial, LeadsThroughTheGunStore) {
   EXPECT_EQ(State().guireStep, 6);
 }
 
+TEST_F(Tutorial, DoesNotAskToUseTheGunInHand) {
+  OpenLevelChoice(2);
+  ResumeAt(5);  // as after quitting before the purchase
+  session.Tap("gunsBtn");
+  ASSERT_TRUE(IsOpen(Panel::GunStorePagePanel));
+  EXPECT_FALSE(IsOpen(Panel::PanelTutorial));
+}
+
 TEST_F(Tutorial, EndsInTheAwardLevelFromWhicheverPageShows) {
   OpenLevelChoice(13);
   ResumeAt(6);
@@ -64,6 +73,28 @@ TEST_F(Tutorial, TheOverlayGoesWithItsScreen) {
   session.Wait(0.1f);
   EXPECT_FALSE(IsOpen(Panel::PanelTutorial));
 }
+
+class QuittingAtStep : public testing::TestWithParam<int> {};
+
+TEST_P(QuittingAtStep, LeavesTheGamePlayable) {
+  struct Quit {};
+  const ScratchFolder folder;
+  const app::GameSettings settings{.world = {.save = folder.Path() / "save.db"}};
+  const auto ignore = [](const playtest::FightResult&) {};
+  {
+    playtest::Session session(settings);
+    session.BeforeEachStep([] {
+      if (data::PlayerState().guireStep == GetParam()) throw Quit();
+    });
+    ASSERT_THROW(playtest::PlayCampaign(session, 4, ignore), Quit);
+  }
+  playtest::Session session(settings);
+  EXPECT_EQ(data::PlayerState().guireStep, GetParam());
+  playtest::PlayCampaign(session, 4, ignore);
+  EXPECT_EQ(data::PlayerState().saveUnclockChapterI, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, QuittingAtStep, testing::Range(1, 10));
 
 }  // namespace
 }  // namespace menus

@@ -41,7 +41,8 @@ void OpenPanel(const std::string& identifier) {
   if (!engine::Template::Find(framework::UIPathDefines::GetPrefabPathByType(panel))) {
     throw Failure("there is no panel " + identifier);
   }
-  data::OpenAndRemember(panel);
+  framework::OpenUI(panel);
+  if (data::LastPanel() != panel) data::PlayerState().uiPanels.push_back(panel);  // some append themselves
 }
 
 }  // namespace playtest

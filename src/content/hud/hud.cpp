@@ -35,6 +35,7 @@ void RegisterHud() {
   RegisterMarkers();
   Template::Register(framework::UIPathDefines::GetPrefabPathByType(framework::EnumUIType::GamePanel),
                      BuildGamePanel);
+  Template::Register("UI/GuidePanel", hud_parts::BuildAimingHint);
 }
 
 std::vector<Template> PooledHudTemplates() {

@@ -1,5 +1,6 @@
 // What interrupts a battle: hints, dialogue, the boss's board, the lent gun's notice and the story pages.
 #include "content/hud/parts.h"
+#include "data/hand_offs.h"
 #include "framework/effects/life_timers.h"
 #include "hud/story/guide_panel.h"
 #include "hud/story/story_page.h"
@@ -36,13 +37,8 @@ std::pair<Ref<Object>, Ref<Object>> AddBossPoster(Object& band, const std::strin
   return {ui::Heading(band, boss + "_name", words["name"].Text()).FontSize(104).At(170, 12).Hidden(), poster};
 }
 
-}  // namespace
-
-// It lies under the controls, which stay bright while it dims the rest.
-void AddGuide(Screen& screen) {
-  const ui::Widget page = ui::Page(screen.object(), "guidePanel").Hidden();
-  auto& guide = page->Add<hud::GuidePanel>();
-  screen.guidePanel = guide;
+hud::GuidePanel& FillGuide(Object& page) {
+  auto& guide = page.Add<hud::GuidePanel>();
   ui::Shade(page, "shade", 0.45f);
   guide.talkMes = SpeechCard(ui::Card(page, "card", {520, 92}, "card").At(0, 118));
   guide.DragObj = ui::Page(page, "DragObj");
@@ -56,6 +52,22 @@ void AddGuide(Screen& screen) {
       .At(0, 0)
       .Turn(75)
       .Mirror();
+  return guide;
+}
+
+}  // namespace
+
+// It lies under the controls, which stay bright while it dims the rest.
+void AddGuide(Screen& screen) {
+  screen.guidePanel = FillGuide(ui::Page(screen.object(), "guidePanel").Hidden());
+}
+
+void BuildAimingHint(Object& root) {
+  const hud::GuidePanel& guide = FillGuide(root);
+  guide.talkMes->text = "Drag anywhere to aim.";
+  guide.DragObj->Get<DragArea>()->onDrag = [](const PointerEvent&) {
+    data::CloseAndForget(framework::EnumUIType::GuidePanel);
+  };
 }
 
 void AddDialogue(Screen& screen) {

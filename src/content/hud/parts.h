@@ -40,4 +40,7 @@ ui::Widget BarFill(engine::Object& parent, std::string name, engine::Vec2 size, 
 // Hides the widget; once shown it stays, fades and hides itself again.
 ui::Widget Fleeting(ui::Widget widget, float holdSeconds, float fadeSeconds);
 
+// The first hint as a panel of its own, to which no screen leads.
+void BuildAimingHint(engine::Object& root);
+
 }  // namespace content::hud_parts

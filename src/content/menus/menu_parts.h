@@ -15,6 +15,7 @@ namespace content {
 void BuildTitle(engine::Object& root);
 void BuildLevelChoice(engine::Object& root);
 void BuildFirstPage(engine::Object& root);
+void BuildGunChoice(engine::Object& root);
 void BuildTextPanel(engine::Object& root);
 void BuildTutorial(engine::Object& root);
 void BuildGuideOverlay(engine::Object& root);

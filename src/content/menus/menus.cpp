@@ -9,13 +9,10 @@ namespace content {
 void RegisterMenus() {
   using enum framework::EnumUIType;
   const std::pair<framework::EnumUIType, engine::Template::Builder> panels[] = {
-      {PanelMain, BuildTitle},
-      {ChoiceLevelPanel, BuildLevelChoice},
-      {FirstPagePanel, BuildFirstPage},
-      {TextPanel, BuildTextPanel},
-      {PanelTutorial, BuildTutorial},
-      {UIGridePanel, BuildGuideOverlay},
-      {Top, [](engine::Object& root) { AddTopBar(root); }},
+      {PanelMain, BuildTitle},           {ChoiceLevelPanel, BuildLevelChoice},
+      {FirstPagePanel, BuildFirstPage},  {SelectGunPanel, BuildGunChoice},
+      {TextPanel, BuildTextPanel},       {PanelTutorial, BuildTutorial},
+      {UIGridePanel, BuildGuideOverlay}, {Top, [](engine::Object& root) { AddTopBar(root); }},
       {Underframe, AddBottomBar},
   };
   for (const auto& [panel, build] : panels) {

@@ -4,12 +4,40 @@
 #include "content/menus/menu_parts.h"
 #include "content/menus/menus.h"
 #include "content/store/store.h"
+#include "content/store/store_parts.h"
+#include "data/data_manager.h"
 #include "data/hand_offs.h"
 
 namespace content {
 
 using engine::Object;
 using ui::Paint;
+
+namespace {
+
+// A negative `gunId` leaves the slot empty.
+ui::Widget SlotCard(Object& root, std::string name, std::string title, int gunId) {
+  const ui::Widget card = ui::Card(root, std::move(name), {380, 290}, "card_gold");
+  ui::Caption(card, "title", std::move(title)).FontSize(30).At(0, 108);
+  if (gunId < 0) {
+    ui::Heading(card, "empty", "?").FontSize(120).At(0, -10);
+    return card;
+  }
+  ui::Picture(card, "gun", GunPortrait(gunId)).Size(320, 170).At(0, 2);
+  ui::Heading(card, "name", data::PlayerState()._savePlayers.haveGuns.at(gunId).gunName).At(0, -102);
+  return card;
+}
+
+}  // namespace
+
+void BuildGunChoice(Object& root) {
+  const data::SavePlayer& player = data::PlayerState()._savePlayers;
+  AddScreenFrame(root, ui::Scenery::kStage, "YOUR GUNS").OnClick(data::GoBack);
+  auto& slots = root.Add<menus::ChoiseLanPanel>();
+  slots.gunLan1 = SlotCard(root, "gunLan1", "FIRST GUN", player.selectGunIs).At(-205, 0);
+  slots.gunLan2 = SlotCard(root, "gunLan2", "SECOND GUN", player.selectGunIs2).At(205, 0);
+  AddBottomBar(root);
+}
 
 void BuildFirstPage(Object& root) {
   auto& page = root.Add<menus::FirstPagePanel>();

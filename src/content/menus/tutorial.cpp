@@ -30,7 +30,7 @@ PanelTutorial::TeachStage ReadStage(const Yaml& entry) {
 ui::Widget Hand(Object& parent, std::string name) {
   const ui::Widget holder = ui::Group(parent, std::move(name));
   const ui::Widget hand = ui::Picture(holder, "hand", ui::Icon("hand")).Size(72).Pivot({0.375f, 0.95f});
-  Throbbing(hand.At(-36, 12).Turn(-130), 1.2f, 0.4f);
+  Throbbing(hand.At(-18, 24).Turn(-130), 1.2f, 0.4f);
   return holder;
 }
 

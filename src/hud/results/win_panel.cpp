@@ -28,8 +28,8 @@ struct Announcement {
   bool DataManager::*badge;
 };
 constexpr Announcement kAnnouncements[] = {
-    {3, &DataManager::isShowNewAwardLevelImg},    {6, &DataManager::isShowNewEndlessLevelImg},
-    {9, &DataManager::isShowNewSnipeLevelImg},    {12, &DataManager::isShowNewAwardLevelImg},
+    {3, &DataManager::isShowNewAwardLevelImg},    {5, &DataManager::isShowNewSnipeLevelImg},
+    {6, &DataManager::isShowNewEndlessLevelImg},  {12, &DataManager::isShowNewAwardLevelImg},
     {17, &DataManager::isShowNewEndlessLevelImg}, {23, &DataManager::isShowNewAwardLevelImg},
     {24, &DataManager::isShowNewEndlessLevelImg}};
 

@@ -76,7 +76,7 @@ Routine ModeEntry::HideBanner() {
 
 void PageModeEntry::SetInit(bool& isModeNew, Ref<Object> bannerPicture) {
   lockImg->SetActive(!isUnlock);
-  const bool isNew = isModeNew && limitLevelNewImg == PlayerState().curSelectChapterI;
+  const bool isNew = isModeNew && isUnlock && limitLevelNewImg == PlayerState().curSelectChapterI;
   newImg->SetActive(isNew);
   if (!isNew) return;
   isModeNew = false;

@@ -62,7 +62,8 @@ void GunStorePagePanel::OnUpdate() {
   UseBtn->Get<Image>()->sprite = curGunItem->IsInSlot() ? cantUse : canUse;
 
   AdvanceGuide(kGuideBuyStep, step4);
-  AdvanceGuide(kGuideUseStep, step5);
+  // For a gun that is in a slot the button does nothing, so the overlay would never close.
+  if (!curGunItem->IsInSlot()) AdvanceGuide(kGuideUseStep, step5);
 }
 
 void GunStorePagePanel::AdvanceGuide(int fromStep, const data::TeachStep& target) {
