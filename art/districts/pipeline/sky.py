@@ -21,7 +21,7 @@ def _blend(sky, colour, share):
 
 
 def paint_sky(mood):
-    """The picture; its middle looks along +z, and yaw grows rightwards."""
+    """The half above the horizon; its middle looks along +z, and yaw grows rightwards."""
     rise, yaw = np.meshgrid(np.linspace(90, -90, SHAPE[0]),
                             np.linspace(-180, 180, SHAPE[1]), indexing='ij')
     aside = (yaw - mood.moon_yaw + 180) % 360 - 180
@@ -49,4 +49,4 @@ def paint_sky(mood):
     cloud = fog * 0.72 + lining * (fog * 0.4 + glow * pale * 0.9)
     _blend(sky, cloud, _ramp(billows, 0.35, 0.85) * 0.85
            * _ramp(rise, 6, 17) * _ramp(-rise, -70, -40))
-    return Image.fromarray(np.uint8(sky.clip(0, 1) * 255 + 0.5))
+    return Image.fromarray(np.uint8(sky[:SHAPE[0] // 2].clip(0, 1) * 255 + 0.5))

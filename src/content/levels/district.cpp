@@ -38,7 +38,7 @@ const DistrictAssets& AssetsOf(const std::string& district) {
   const Yaml file = Description(district);
   assets = {};
   assets.scenery = ReadModel(PathIn(district, "scenery.glb"));
-  assets.sky = ReadTexture(PathIn(district, file["sky"].Text()), {.repeats = true});
+  assets.sky = ReadTexture(PathIn(district, file["sky"].Text()));
   for (const Yaml& lightmap : file["lightmaps"].Items()) {
     assets.lightmaps.push_back(ReadTexture(PathIn(district, lightmap.Text())));
   }

@@ -42,7 +42,11 @@ struct Member {
   Yaml at;
 };
 
-Template TemplateOf(const EnemyKind& kind) { return Template::Load(fmt::format("Enemies/{}", kind.name)); }
+Template TemplateOf(const EnemyKind& kind) {
+  const Template enemy = Template::Load(fmt::format("Enemies/{}", kind.name));
+  enemy.Preload();
+  return enemy;
+}
 
 int MonsterLevel(const Site& site, const Yaml& line) { return line.Get("level", site.file.Get("level", 1)); }
 

@@ -75,6 +75,7 @@ class LevelLoader : public Component {
 
 void BuildBattleScene(Object& scene, const std::string& district) {
   AddDistrict(scene, district);
+  Template::PreloadAll("Prefab/");
   Template::Load("Battle/CameraRig").Instantiate(&scene).GetInChildren<Camera>()->farPlane = kViewDistance;
 
   Object& start = scene.AddChild("PlayerManager");

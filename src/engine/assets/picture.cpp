@@ -21,18 +21,21 @@ Stream Open(std::span<const char> bytes) {
   return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
+// The big pictures are all of this kind, which needs no second surface on its way.
+bool IsPlainRgb(SDL_Surface& surface) {
+  return surface.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&surface);
+}
+
 Picture ToPicture(Surface surface, std::string_view name) {
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32 && !IsPlainRgb(*surface)) {
     surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface || surface->w == 0 || surface->h == 0) {
     throw Error("{}: not a readable picture ({})", name, SDL_GetError());
   }
   Picture picture = Picture::Filled(surface->w, surface->h);
-  for (int y = 0; y < picture.height; ++y) {
-    const Pixel* row = static_cast<const Pixel*>(surface->pixels) + y * surface->pitch / sizeof(Pixel);
-    std::copy_n(row, picture.width, &picture.At(0, y));
-  }
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), surface->w * int{sizeof(Pixel)});
   return picture;
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr float kFirstPersonDepth = 0.05f;
 constexpr float kFirstPersonNear = 0.02f, kFirstPersonFar = 20;  // metres
 
-// A ball of radius 1 that wears an equirectangular picture.
+// A ball of radius 1 that wears the picture on its upper half, and its last row below.
 MeshPtr MakeSkyBall() {
   constexpr uint32_t kColumns = 32, kRows = 16;
   Mesh ball;
@@ -24,7 +24,7 @@ MeshPtr MakeSkyBall() {
     for (uint32_t column = 0; column <= kColumns; ++column) {
       const Vec2 uv = Vec2(column, row) / Vec2(kColumns, kRows);
       ball.positions.push_back(Euler({uv.y * 180 - 90, uv.x * 360 - 180, 0}) * kForward);
-      ball.uvs.push_back(uv);
+      ball.uvs.emplace_back(uv.x, uv.y * 2);
       const uint32_t here = row * (kColumns + 1) + column, below = here + kColumns + 1;
       if (row == kRows || column == kColumns) continue;
       ball.indices.insert(ball.indices.end(), {here, here + 1, below, here + 1, below + 1, below});

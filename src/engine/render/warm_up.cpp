@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 // Decoded pictures are freed once uploaded, but the window has told the heap to keep what is freed.
+// The frames after this are slow while the driver gets its scratch memory back: it is for loading only.
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
@@ -44,12 +45,12 @@ class Rehearsal {
     queue_.quads.push_back(MakeQuad(kZero, kRight * 0.01f, kUp * 0.01f, kWhite));
   }
 
+  bool IsEmpty() const { return queue_.opaque.empty() && queue_.blended.empty() && queue_.runs.empty(); }
+
   void Perform() {
-    if (queue_.opaque.empty() && queue_.blended.empty() && queue_.runs.empty()) return;
     queue_.boneRows.assign(3, Vec4(0));
     Service<ScenePainter>().PaintOpaque(queue_);
     Service<ScenePainter>().PaintBlended(queue_);
-    ReturnFreedMemory();
   }
 
  private:
@@ -88,7 +89,9 @@ void WarmUpScenery(std::span<Object* const> objects, const Atmosphere& atmospher
       }
     }
   }
+  if (rehearsal.IsEmpty()) return;
   rehearsal.Perform();
+  ReturnFreedMemory();
 }
 
 }  // namespace engine

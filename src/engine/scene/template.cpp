@@ -1,7 +1,8 @@
 #include "engine/scene/template.h"
 
+#include <map>
 #include <stdexcept>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/scene/scene_graph.h"
@@ -10,9 +11,19 @@ namespace engine {
 namespace {
 
 struct Registry {
-  std::unordered_map<std::string, Template> templates;
+  std::map<std::string, Template> templates;
   int copies = 0;
 };
+
+void Build(Object& copy, const Template::Builder& build, const Template::Builder& prepare = {}) {
+  try {
+    build(copy);
+    if (prepare) prepare(copy);
+  } catch (...) {
+    copy.DestroyNow();
+    throw;
+  }
+}
 
 }  // namespace
 
@@ -45,13 +56,7 @@ Object& Template::Instantiate(Object* parent, const Builder& prepare) const {
   const Recipe& recipe = GetRecipe();
   Object& copy =
       SceneGraph::Get().Workshop().AddChild(fmt::format("{} {}", recipe.name, ++Service<Registry>().copies));
-  try {
-    recipe.build(copy);
-    if (prepare) prepare(copy);
-  } catch (...) {
-    copy.DestroyNow();
-    throw;
-  }
+  Build(copy, recipe.build, prepare);
   copy.SetParent(parent, false);
   return copy;
 }
@@ -61,6 +66,21 @@ Object& Template::Instantiate(Vec3 position, Quat rotation, Object* parent) cons
     copy.SetLocalPosition(parent ? parent->ToLocal(position) : position);
     copy.SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
   });
+}
+
+// The copy never leaves the workshop, so none of its components is called.
+void Template::Preload() const {
+  const Recipe& recipe = GetRecipe();
+  if (std::exchange(recipe.isPreloaded, true)) return;
+  Object& copy = SceneGraph::Get().Workshop().AddChild(recipe.name);
+  Build(copy, recipe.build);
+  copy.DestroyNow();
+}
+
+void Template::PreloadAll(std::string_view pathPrefix) {
+  for (const auto& [path, found] : Service<Registry>().templates) {
+    if (path.starts_with(pathPrefix)) found.Preload();
+  }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/object.h"
 
@@ -34,10 +35,15 @@ class Template {
   // The same at a place in the world.
   Object& Instantiate(Vec3 position, Quat rotation = kNoRotation, Object* parent = nullptr) const;
 
+  // Has the models and pictures that a copy needs read now, so that the first one causes no stutter.
+  void Preload() const;
+  static void PreloadAll(std::string_view pathPrefix);
+
  private:
   struct Recipe {
     std::string name;
     Builder build;
+    mutable bool isPreloaded = false;
   };
 
   const Recipe& GetRecipe() const;

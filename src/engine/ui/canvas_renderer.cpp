@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+constexpr int kSecondsKept = 120;
+constexpr float kBackdropArea = 1.5f;  // screens; an overlay such as the sniper's scope is smaller
+
 const Graphic* ShownGraphic(const Element& element) {
   if (element.alpha <= 0 || element.clip.IsEmpty() || element.placement.IsCollapsed()) return nullptr;
   const Graphic* graphic = element.object->Get<Graphic>();
@@ -39,7 +42,9 @@ void DrawCanvas() {
     }
   }
   painter.Flush();
-  painter.Patches().DropUnused();
+  painter.Patches().DropUnused(kSecondsKept);
+  // The world is on show, and needs the memory more than the menus' backdrops do.
+  if (backdrop == elements.rend()) painter.Patches().DropUnused(1, kBackdropArea * Screen::Width() * Screen::Height());
 }
 
 }  // namespace engine

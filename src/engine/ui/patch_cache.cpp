@@ -1,13 +1,15 @@
 #include "engine/ui/patch_cache.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSheetSize = 2048;
-constexpr int kLargestOnSheet = 384;
-constexpr int kStepsKept = 60 * Time::kStepsPerSecond;
+constexpr int kSheetSize = 1024;
+constexpr int kLargestOnSheet = 256;
+constexpr size_t kSheetsKept = 3;
 
 void Premultiply(Picture& picture) {
   for (Pixel& pixel : picture.pixels) {
@@ -45,10 +47,10 @@ const Patch& PatchCache::Add(const PatchKey& key, Bitmap bitmap) {
     patch.texture = std::make_shared<gl::Texture>(bitmap.picture, gl::Sampling{});
   } else {
     const glm::ivec2 place = Reserve(size + 2);
-    sheet_->Update(place.x, place.y, Padded(bitmap.picture));
+    sheets_.back()->Update(place.x, place.y, Padded(bitmap.picture));
     const Vec2 first = Vec2(place + 1) / float{kSheetSize};
     const Vec2 last = Vec2(place + 1 + size) / float{kSheetSize};
-    patch.texture = sheet_;
+    patch.texture = sheets_.back();
     patch.uv = {{first.x, last.y}, {last.x, first.y}};
   }
   return (entries_[key] = {std::move(patch), Time::Steps()}).patch;
@@ -56,19 +58,27 @@ const Patch& PatchCache::Add(const PatchKey& key, Bitmap bitmap) {
 
 glm::ivec2 PatchCache::Reserve(glm::ivec2 size) {
   if (pen_.x + size.x > kSheetSize) pen_ = {0, pen_.y + std::exchange(shelfHeight_, 0)};
-  if (!sheet_ || pen_.y + size.y > kSheetSize) {
-    std::erase_if(entries_, [this](const auto& entry) { return entry.second.patch.texture == sheet_; });
-    sheet_ = std::make_shared<gl::Texture>(Picture::Filled(kSheetSize, kSheetSize), gl::Sampling{});
-    pen_ = {0, 0};
-    shelfHeight_ = 0;
-  }
+  if (sheets_.empty() || pen_.y + size.y > kSheetSize) StartSheet();
   shelfHeight_ = std::max(shelfHeight_, size.y);
   return std::exchange(pen_, {pen_.x + size.x, pen_.y});
 }
 
-void PatchCache::DropUnused() {
-  std::erase_if(entries_, [this](const auto& entry) {
-    return entry.second.patch.texture != sheet_ && Time::Steps() - entry.second.lastUse > kStepsKept;
+void PatchCache::StartSheet() {
+  if (sheets_.size() == kSheetsKept) {
+    std::erase_if(entries_, [this](const auto& entry) { return entry.second.patch.texture == sheets_[0]; });
+    sheets_.erase(sheets_.begin());
+  }
+  sheets_.push_back(std::make_shared<gl::Texture>(Picture::Filled(kSheetSize, kSheetSize), gl::Sampling{}));
+  pen_ = {0, 0};
+  shelfHeight_ = 0;
+}
+
+void PatchCache::DropUnused(int seconds, float smallestArea) {
+  std::erase_if(entries_, [&](const auto& entry) {
+    const auto& [patch, lastUse] = entry.second;
+    return Time::Steps() - lastUse > seconds * Time::kStepsPerSecond &&
+           patch.pixels.Size().x * patch.pixels.Size().y >= smallestArea &&
+           std::ranges::count(sheets_, patch.texture) == 0;
   });
 }
 

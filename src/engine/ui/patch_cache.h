@@ -1,11 +1,12 @@
-// The canvas's pixels on the GPU. Small pictures and letters share one sheet, so that most of a
-// screen is a single draw; large pictures have a texture each, given up when long unused.
+// The canvas's pixels on the GPU. Small pictures and letters share sheets, so that a screen
+// takes few draws; large pictures have a texture each, given up when long unused.
 #pragma once
 
 #include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/assets/picture.h"
 #include "engine/render/gl.h"
@@ -35,9 +36,10 @@ struct Patch {
 class PatchCache {
  public:
   const Patch* Find(const PatchKey& key);
-  // A full sheet is replaced by a new one; patches that were handed out keep the old one alive.
+  // The oldest sheet makes way when all are full; patches that were handed out keep it alive.
   const Patch& Add(const PatchKey& key, Bitmap bitmap);
-  void DropUnused();
+  // Frees the large pictures of at least that many pixels that were not drawn for so long.
+  void DropUnused(int seconds, float smallestArea = 0);
 
  private:
   struct Entry {
@@ -46,9 +48,10 @@ class PatchCache {
   };
 
   glm::ivec2 Reserve(glm::ivec2 size);
+  void StartSheet();
 
   std::map<PatchKey, Entry> entries_;
-  std::shared_ptr<gl::Texture> sheet_;
+  std::vector<std::shared_ptr<gl::Texture>> sheets_;  // the last is being filled
   glm::ivec2 pen_{0};  // the next free place on the current shelf
   int shelfHeight_ = 0;
 };
