@@ -104,7 +104,7 @@ def burst():
 
 def strip(stops):
     """A vertical gradient that stretches to any size."""
-    d = Drawing(32, 32)
+    d = Drawing(32, 32, soft=True)
     d.fill(box(0, 0, 32, 32), d.down(0, 32, stops))
     return d
 

@@ -254,7 +254,7 @@ def rays():
 
 def glow():
     """A soft white light, to be tinted."""
-    d = Drawing(128, 128)
+    d = Drawing(128, 128, soft=True)
     d.glow(64, 64, 64, WHITE)
     return d
 
@@ -269,7 +269,7 @@ def sparkle():
 
 def vignette():
     """White edges round a clear middle, to be tinted and stretched."""
-    d = Drawing(128, 128)
+    d = Drawing(128, 128, soft=True)
     d.fill(box(0, 0, 128, 128), d.outward(64, 64, 90, [
         (0, WHITE, 0), (.42, WHITE, 0), (.68, WHITE, .35), (1, WHITE, 1)]))
     return d

@@ -63,15 +63,18 @@ class Drawing:
 
     `border` (left, top, right, bottom) is kept unstretched by the canvas;
     with `tile`, what lies between the borders repeats.
+    A `soft` picture has no edges, so the canvas only enlarges its pixels.
     """
 
-    def __init__(self, width, height, border=None, tile=False):
+    def __init__(self, width, height, border=None, tile=False, soft=False):
         self.header = (f'width="{width}" height="{height}" '
                        f'viewBox="0 0 {width} {height}"')
         if border:
             self.header += f' data-border="{" ".join(map(str, border))}"'
         if tile:
             self.header += ' data-tile="true"'
+        if soft:
+            self.header += ' data-soft="true"'
         self.gradients = []
         self.shapes = []
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 
 #include "engine/core/error.h"
@@ -38,6 +39,12 @@ std::string LogOf(const Handle& handle, void (*read)(GLuint, GLsizei, GLsizei*, 
   return log.data();
 }
 
+// A part of the bound texture.
+void Overwrite(int x, int y, const Picture& picture) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  picture.pixels.data());
+}
+
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 GLenum ComponentType(Attribute::Type type) {
@@ -54,6 +61,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
   glAttachShader(program_.Name(), vertex.Name());
   glAttachShader(program_.Name(), fragment.Name());
   glLinkProgram(program_.Name());
+  for (const Handle* shader : {&vertex, &fragment}) glDetachShader(program_.Name(), shader->Name());
   GLint linked = GL_FALSE;
   glGetProgramiv(program_.Name(), GL_LINK_STATUS, &linked);
   if (linked) return;
@@ -77,8 +85,10 @@ void SetUniform(int location, std::span<const Vec4> values) {
 Texture::Texture(const Picture& picture, Sampling sampling, int unit)
     : texture_(Generate(glGenTextures, [](unsigned name) { glDeleteTextures(1, &name); })) {
   Bind(unit);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.pixels.data());
+  const auto longerSide = static_cast<unsigned>(std::max(picture.width, picture.height));
+  const auto levels = static_cast<GLsizei>(sampling.hasMipmaps ? std::bit_width(longerSide) : 1);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);
+  Overwrite(0, 0, picture);
   const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -95,8 +105,7 @@ void Texture::Bind(int unit) const {
 
 void Texture::Update(int x, int y, const Picture& picture) {
   Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  picture.pixels.data());
+  Overwrite(x, y, picture);
 }
 
 Geometry::Geometry(std::span<const Attribute> layout, size_t vertexSize)

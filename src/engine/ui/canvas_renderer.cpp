@@ -44,7 +44,8 @@ void DrawCanvas() {
   painter.Flush();
   painter.Patches().DropUnused(kSecondsKept);
   // The world is on show, and needs the memory more than the menus' backdrops do.
-  if (backdrop == elements.rend()) painter.Patches().DropUnused(1, kBackdropArea * Screen::Width() * Screen::Height());
+  if (backdrop == elements.rend())
+    painter.Patches().DropUnused(1, kBackdropArea * Screen::Width() * Screen::Height());
 }
 
 }  // namespace engine

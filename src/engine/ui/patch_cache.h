@@ -52,7 +52,7 @@ class PatchCache {
 
   std::map<PatchKey, Entry> entries_;
   std::vector<std::shared_ptr<gl::Texture>> sheets_;  // the last is being filled
-  glm::ivec2 pen_{0};  // the next free place on the current shelf
+  glm::ivec2 pen_{0};                                 // the next free place on the current shelf
   int shelfHeight_ = 0;
 };
 

@@ -61,6 +61,7 @@ struct Sprite::Source {
   std::string svg;
   Picture made;
   Slicing slicing;
+  bool isSoft = false;   // data-soft="true": only gradients, so enlarging its pixels does as well
   mutable Vec2 size{0};  // a PNG's or JPEG's is found when first asked for
 };
 
@@ -80,6 +81,7 @@ struct Sprite::Library {
       source.slicing = {.low = {border.x, border.w},
                         .high = {border.z, border.y},
                         .tiles = RootAttribute(source.svg, "data-tile") == "true"};
+      source.isSoft = RootAttribute(source.svg, "data-soft") == "true";
     }
     return std::make_shared<Source>(std::move(source));
   }
@@ -128,6 +130,7 @@ bool Sprite::IsVector() const { return source_ && !source_->svg.empty(); }
 Picture Sprite::Rasterise(float scale) const {
   if (!source_) return {};
   if (IsVector()) {
+    if (source_->isSoft) scale = std::min(scale, 1.f);
     // The width decides, so that tiles meet without a half-covered column.
     const int width = std::max(1, static_cast<int>(std::lround(source_->size.x * scale)));
     const int ample = static_cast<int>(width * source_->size.y / source_->size.x) + 2;

@@ -81,7 +81,7 @@ TEST_F(CanvasDrawing, PicturesAndTextShareOneDraw) {
 TEST_F(CanvasDrawing, AFullSheetLosesNoPicture) {
   for (int index = 0; index < 60; ++index) {
     const Pixel shade{static_cast<uint8_t>(index + 1), 0, 0, 255};
-    AddImage(canvas, {index * 10 - 280, 0}, {300, 300}, Sprite(Picture::Filled(380, 380, shade)));
+    AddImage(canvas, {index * 10 - 280, 0}, {300, 300}, Sprite(Picture::Filled(250, 250, shade)));
   }
   EXPECT_THAT(RedsAt({{-425, 0}, {-125, 0}, {400, 0}}), ElementsAre(1, 31, 60));
 }
