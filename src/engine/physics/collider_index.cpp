@@ -10,16 +10,24 @@ namespace {
 
 // Metres that a limb may be moved outwards between two measurements of its cluster.
 constexpr float kLimbSlack = 0.5f;
+constexpr float kPadding = 0.01f;  // metres round bounds: gives flat ground some thickness
 
-// How far from `anchor` a collider can be, in the anchor's space, however the joints between them
-// turn. Nothing when it no longer hangs under the anchor.
-std::optional<float> ReachFrom(const Object* anchor, const Collider& collider) {
-  float reach = collider.Reach();
+// How far a collider can extend, in an anchor's space, however the joints between them turn.
+struct Reaches {
+  float fromAnchor, fromOwnObject;
+};
+
+// Nothing when it no longer hangs under the anchor.
+std::optional<Reaches> ReachesOf(const Collider& collider, const Object* anchor) {
+  const float own = collider.Reach();
+  Reaches reaches{own, own};
   for (const Object* link = &collider.object(); link != anchor; link = link->Parent()) {
     if (!link->Parent()) return std::nullopt;
-    reach = reach * Largest(link->LocalScale()) + glm::length(link->LocalPosition());
+    const float scale = Largest(link->LocalScale());
+    reaches = {reaches.fromAnchor * scale + glm::length(link->LocalPosition()),
+               reaches.fromOwnObject * scale};
   }
-  return reach;
+  return reaches;
 }
 
 struct LeafVisitor : btDbvt::ICollide {
@@ -69,15 +77,34 @@ void ColliderIndex::VisitNear(const Probe& probe, const std::function<void(const
   FilePending();
   if (probe.withStatic) VisitStatic(probe, visit);
   const Sphere bounds = probe.shape.BoundingSphere();
+  const auto meets = [&](const Sphere& sphere) {
+    return bounds.Meets(sphere, probe.direction, probe.distance);
+  };
+  for (const Candidate& candidate : CandidatesFor(probe)) {
+    if (!meets(candidate.bounds)) continue;
+    for (const Entry* member : candidate.cluster->members) {
+      if (meets({member->collider->object().Position(), member->reach})) visit(*member);
+    }
+  }
+}
+
+std::vector<ColliderIndex::Candidate> ColliderIndex::CandidatesFor(const Probe& probe) {
+  const Sphere bounds = probe.shape.BoundingSphere();
+  std::vector<Candidate> candidates;
   for (int layer = 0; layer < std::ssize(clusters_); ++layer) {
     if (!(probe.mask & MaskOf(layer))) continue;
     for (Cluster& cluster : clusters_[layer]) {
       if (cluster.reachStamp != reachStamp_) Measure(cluster);
-      const Vec3 center = cluster.anchor ? cluster.anchor->Position() : kZero;
-      if (!bounds.Meets({center, cluster.reach}, probe.direction, probe.distance)) continue;
-      for (const Entry* member : cluster.members) visit(*member);
+      const Sphere sphere{cluster.anchor ? cluster.anchor->Position() : kZero, cluster.reach};
+      if (bounds.Meets(sphere, probe.direction, probe.distance)) candidates.push_back({&cluster, sphere});
     }
   }
+  if (probe.distance > 0) {
+    std::ranges::stable_sort(candidates, {}, [&](const Candidate& candidate) {
+      return glm::dot(candidate.bounds.center, probe.direction);
+    });
+  }
+  return candidates;
 }
 
 void ColliderIndex::VisitStatic(const Probe& probe, const std::function<void(const Entry&)>& visit) const {
@@ -107,7 +134,6 @@ void ColliderIndex::File(Entry& entry) {
   entry.isTrigger = collider.isTrigger;
   entry.body = collider.Body();
   if (collider.isStatic && !entry.isTrigger && !entry.body) {
-    constexpr float kPadding = 0.01f;  // gives flat ground some thickness
     entry.staticShape = collider.WorldShape();
     const auto [low, high] = ExtentOf(entry.staticShape);
     const btVector3 padding(kPadding, kPadding, kPadding);
@@ -138,11 +164,12 @@ void ColliderIndex::Measure(Cluster& cluster) {
   cluster.reach = 0;
   cluster.reachStamp = reachStamp_;
   for (Entry* member : cluster.members) {
-    const std::optional<float> reach = ReachFrom(cluster.anchor.Get(), *member->collider);
+    const std::optional<Reaches> reaches = ReachesOf(*member->collider, cluster.anchor.Get());
     const float slack = &member->collider->object() == cluster.anchor.Get() ? 0 : kLimbSlack;
     // One that was taken off its body could be anywhere, until the next search has filed it anew.
-    cluster.reach = std::max(cluster.reach, reach ? *reach * scale + slack : INFINITY);
-    if (!reach && !std::ranges::count(pending_, member)) pending_.push_back(member);
+    cluster.reach = std::max(cluster.reach, reaches ? reaches->fromAnchor * scale + slack : INFINITY);
+    member->reach = reaches ? reaches->fromOwnObject * scale + kPadding : INFINITY;
+    if (!reaches && !std::ranges::count(pending_, member)) pending_.push_back(member);
   }
 }
 

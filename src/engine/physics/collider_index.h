@@ -32,6 +32,7 @@ class ColliderIndex {
     std::uint64_t cluster = 0;   // its id, or 0
     btDbvtNode* leaf = nullptr;  // of a static collider
     Shape staticShape;
+    float reach = 0;  // metres from its own object, measured with its cluster
 
     Shape WorldShape() const { return leaf ? staticShape : collider->WorldShape(); }
   };
@@ -58,7 +59,7 @@ class ColliderIndex {
   // In the order of their serials. Valid until a collider is enabled or disabled.
   const std::vector<std::unique_ptr<Entry>>& Entries();
 
-  // `visit` must not enable or disable colliders.
+  // `visit` must not enable or disable colliders. It may shorten the probe, which spares farther clusters.
   void VisitNear(const Probe& probe, const std::function<void(const Entry&)>& visit);
 
  private:
@@ -70,6 +71,12 @@ class ColliderIndex {
     std::uint64_t reachStamp = 0;
   };
 
+  struct Candidate {
+    const Cluster* cluster;
+    Sphere bounds;
+  };
+
+  std::vector<Candidate> CandidatesFor(const Probe& probe);  // the nearest first
   void FilePending();
   void File(Entry& entry);
   void Unfile(Entry& entry);

@@ -22,10 +22,10 @@ struct Struck {
 // Calls `report` for each collider on the way. It returns how far the cast still has to look.
 template <class Report>
 void Cast(const Shape& shape, Vec3 direction, float distance, LayerMask mask, const Report& report) {
-  const ColliderIndex::Probe probe{shape, Normalized(direction), std::min(distance, kEndless),
-                                   mask & ~MaskOf("Trigger")};
+  ColliderIndex::Probe probe{shape, Normalized(direction), std::min(distance, kEndless),
+                             mask & ~MaskOf("Trigger")};
   if (probe.direction == kZero || !(distance > 0)) return;
-  float range = probe.distance;
+  float& range = probe.distance;
   Service<ColliderIndex>().VisitNear(probe, [&](const ColliderIndex::Entry& entry) {
     const std::optional<Impact> impact = Sweep(shape, probe.direction, range, entry.WorldShape());
     if (impact && !impact->atStart) range = std::min(range, report(Struck{&entry, *impact}));
