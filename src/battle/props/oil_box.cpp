@@ -3,6 +3,7 @@
 #include "battle/camera/camera_manager.h"
 #include "battle/flow/player.h"
 #include "battle/props/blast.h"
+#include "enemies/effects/arc_flight.h"
 #include "enemies/enemy.h"
 #include "framework/effects/motions.h"
 #include "framework/pools/resource_pool.h"
@@ -63,14 +64,7 @@ void OilBox::SetMove() {
 }
 
 void OilBox::PathMove() {
-  const float half = MoveTm / 2;
-  Tween::Move(object(), Axis::kY, object().Position().y + MoveDistanceY, half).OnComplete([this, half] {
-    Tween::Move(object(), Axis::kY, tarPos.y, half).With(Ease::kInQuad);
-  });
-  Tween::Move(object(), Axis::kX, tarPos.x, MoveTm).With(Ease::kLinear);
-  Tween::Move(object(), Axis::kZ, tarPos.z, MoveTm).With(Ease::kLinear).OnComplete([this] {
-    SetDamageToRole();
-  });
+  enemies::FlyInArc(object(), tarPos, MoveDistanceY, MoveTm, 0.5f).OnComplete([this] { SetDamageToRole(); });
 }
 
 void SetOliBoxMove::OnEnable() {

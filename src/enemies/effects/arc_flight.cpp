@@ -4,15 +4,18 @@ namespace enemies {
 
 using namespace engine;
 
+Tween FlyInArc(Object& flyer, Vec3 to, float height, float seconds, float risingShare) {
+  const float rise = seconds * risingShare;
+  Tween::Move(flyer, Axis::kY, flyer.Position().y + height, rise).OnComplete([=, falling = Ref(flyer)] {
+    Tween::Move(*falling, Axis::kY, to.y, seconds - rise).With(Ease::kInQuad);
+  });
+  Tween::Move(flyer, Axis::kX, to.x, seconds).With(Ease::kLinear);
+  return Tween::Move(flyer, Axis::kZ, to.z, seconds).With(Ease::kLinear);
+}
+
 void ArcFlight::PathMove(bool hidesOnLanding) {
-  const float rise = MoveTm * moveHighTmPercent;
-  Tween::Move(object(), Axis::kY, object().Position().y + MoveDistanceY, rise).OnComplete([this, rise] {
-    Tween::Move(object(), Axis::kY, tarPos.y, MoveTm - rise).With(Ease::kInQuad);
-  });
-  Tween::Move(object(), Axis::kX, tarPos.x, MoveTm).With(Ease::kLinear);
-  Tween::Move(object(), Axis::kZ, tarPos.z, MoveTm).With(Ease::kLinear).OnComplete([this, hidesOnLanding] {
-    if (hidesOnLanding) object().SetActive(false);
-  });
+  const Tween flight = FlyInArc(object(), tarPos, MoveDistanceY, MoveTm, moveHighTmPercent);
+  if (hidesOnLanding) flight.OnComplete([this] { object().SetActive(false); });
 }
 
 }  // namespace enemies

@@ -6,6 +6,10 @@
 
 namespace enemies {
 
+// Rises by `height` for the share `risingShare` of `seconds`. The tween that it gives ends on landing.
+engine::Tween FlyInArc(engine::Object& flyer, engine::Vec3 to, float height, float seconds,
+                       float risingShare);
+
 class ArcFlight : public engine::Component {
  public:
   float MoveDistanceY = 1;         // metres that it rises
