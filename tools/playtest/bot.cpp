@@ -31,7 +31,7 @@ constexpr int kTapGap = 30;
 
 constexpr float kTurnSpeed = 140;   // degrees a second, at most
 constexpr float kTurnShare = 0.2f;  // of the way left that it turns in a step
-constexpr float kAimError = 1.1f;   // degrees, at most, without a scope
+constexpr float kAimError = 2.0f;   // degrees, at most, without a scope
 constexpr float kFireSlack = 0.6f;  // degrees beside the target at which it still fires
 constexpr float kNormalView = 60;   // degrees
 constexpr int kSkillThreat = 3;

@@ -28,7 +28,7 @@ constexpr float kUntouchable = 30;     // added while an enemy takes no harm
 constexpr float kLoyalty = 2;          // taken off the current target
 constexpr float kTurnCost = 1.f / 30;  // for each degree
 constexpr float kPropRange = 22;       // metres
-constexpr float kHeadShotRange = 14;   // metres, without a scope
+constexpr float kHeadShotRange = 10;   // metres, without a scope
 constexpr float kBallHeight = 0.1f;    // metres
 constexpr float kTrapReach = 8;        // metres
 
