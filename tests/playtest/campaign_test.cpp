@@ -1,0 +1,134 @@
+// The levels and the tables, judged by the bot: what can be won, what cannot, and what the earnings buy.
+#include "playtest/campaign.h"
+
+#include <gmock/gmock.h>
+
+#include <ranges>
+
+#include "battle/flow/player.h"
+#include "data/data_manager.h"
+#include "engine/ui/queries.h"
+#include "framework/panels/ui_manager.h"
+#include "playtest/finding.h"
+
+namespace playtest {
+namespace {
+
+using data::PlayerState;
+using framework::EnumUIType;
+
+constexpr int kGoldPigLevel = 51, kFirstEndless = 52, kFirstSniper = 57, kLevels = 62;
+constexpr int kPistol = 0, kUmp = 2, kHk = 6, kUzi = 7, kQbz = 10, kM249 = 11;
+
+struct Outfit {
+  int gun = kPistol;
+  int gunLevel = 1;
+  int roleLevel = 1;
+};
+
+// What a player who has spent well, and replayed a little, brings to a level.
+Outfit FittingOutfit(int level) {
+  constexpr Outfit kByPage[] = {{kUzi, 3, 3}, {kUmp, 5, 7}, {kHk, 5, 10}, {kM249, 5, 13}, {kQbz, 5, 15}};
+  return kByPage[std::min(level / 10, 4)];
+}
+
+void EnterWith(Session& session, int level, const Outfit& outfit) {
+  data::SavePlayer& player = PlayerState()._savePlayers;
+  PlayerState().isNeedGuide = false;
+  player.level = outfit.roleLevel;
+  player.selectGunIs = outfit.gun;
+  player.haveGuns[outfit.gun].isHave = true;
+  player.haveGuns[outfit.gun].gunLevel = outfit.gunLevel;
+  EnterLevel(session, level);
+}
+
+void TapIfThere(Session& session, const char* name) {
+  const auto control = FindVisible(name);
+  if (control && engine::IsReachable(*control)) session.Tap(name);
+}
+
+// Through the result panels to the menus, so that one session can play many levels.
+void Leave(Session& session) {
+  for (int look = 0; battle::Player::instance || framework::IsOpen(EnumUIType::PanelLoading); ++look) {
+    if (look == 100) throw Failure("no way out of " + State().dump());
+    for (const char* name : {"RelivePanel/backBtn", "quitGame", "returnBtn"}) TapIfThere(session, name);
+    session.Wait(0.4f);
+  }
+}
+
+// The last try: the first that is not lost, or the third.
+FightResult Play(Session& session, int level, const Outfit& outfit) {
+  for (int tries = 1;; ++tries) {
+    EnterWith(session, level, outfit);
+    const FightResult fight = Fight(session);
+    if (fight.result == "timeout") return fight;
+    Leave(session);
+    if (tries == 3 || (fight.result != "dead" && fight.result != "lost")) return fight;
+  }
+}
+
+// Ten levels from the parameter on.
+struct Levels : testing::TestWithParam<int> {
+  static auto Indices() {
+    return std::views::iota(GetParam(), GetParam() == kLastLevel ? kLevels : GetParam() + 10);
+  }
+  Session session;
+};
+
+TEST_P(Levels, AreWonWithAFittingGun) {
+  for (const int level : Indices()) {
+    const FightResult fight = Play(session, level, FittingOutfit(level));
+    const bool isEndless = level >= kFirstEndless && level < kFirstSniper;
+    ASSERT_EQ(fight.result, isEndless ? "break" : "win") << fight.AsJson();
+    if (level <= kLastLevel) {
+      EXPECT_THAT(fight.seconds, testing::AllOf(testing::Gt(45), testing::Lt(180))) << fight.AsJson();
+    }
+  }
+}
+
+TEST_P(Levels, AreLostByStandingIdle) {
+  const auto isLost = [] {
+    return framework::IsOpen(EnumUIType::RelivePanel) || framework::IsOpen(EnumUIType::LostPanel);
+  };
+  const auto isOver = [&] { return isLost() || framework::IsOpen(EnumUIType::WinPanel); };
+  for (const int level : Indices()) {
+    EnterWith(session, level, FittingOutfit(level));
+    for (int second = 0; !session.WaitFor(isOver, 1); ++second) {
+      ASSERT_LT(second, kLongestFight) << State();
+      TapIfThere(session, "knowBtn");  // a tip holds the battle until it is read
+    }
+    EXPECT_EQ(isLost(), level != kGoldPigLevel) << "level " << level;
+    Leave(session);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(From, Levels, testing::Range(0, kLastLevel + 1, 10),
+                         testing::PrintToStringParamName());
+
+TEST(StartingPistol, BeatsTheFirstBossButNotTheThirdPage) {
+  Session session;
+  const auto wins = [&](int level) {
+    return Play(session, level, {.roleLevel = FittingOutfit(level).roleLevel}).result == "win";
+  };
+  EXPECT_TRUE(wins(5));
+  EXPECT_FALSE(std::ranges::all_of(std::views::iota(20, 30), wins));
+}
+
+TEST(Campaign, IsWonFromANewSaveOnWhatItPays) {
+  Session session;
+  int lastLevelBelowTopRole = 0;
+  FightResult last;
+  PlayCampaign(session, kLastLevel, [&](const FightResult& fight) {
+    last = fight;
+    if (fight.level < 10) {
+      EXPECT_EQ(fight.result, "win") << "the first page is gentle: " << fight.AsJson();
+    }
+    if (PlayerState()._savePlayers.level < PlayerState().maxLevel) lastLevelBelowTopRole = fight.level;
+  });
+  EXPECT_EQ(last.level, kLastLevel);
+  EXPECT_EQ(last.result, "win");
+  EXPECT_NEAR(lastLevelBelowTopRole, 45, 2);
+}
+
+}  // namespace
+}  // namespace playtest
