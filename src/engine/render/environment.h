@@ -32,7 +32,7 @@ class Environment : public Component {
   Lighting lighting;
   std::optional<Fog> fog;
 
-  // An equirectangular picture whose middle looks along +z. Without it the fog's colour shows.
+  // Equirectangular, from zenith to horizon; its middle looks along +z. Without it the fog's colour shows.
   TexturePtr sky;
 
   // By MeshRenderer::lightmapIndex. Mid grey leaves a surface's colour as it is; white doubles it.

@@ -22,6 +22,7 @@ FrameStatistics Renderer::DrawFrame() {
     gl::Clear(kBlack);
   }
   DrawCanvas();
+  TidyAfterWarmUp();
   return Service<FrameStatistics>();
 }
 

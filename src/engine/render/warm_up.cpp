@@ -1,5 +1,6 @@
 #include "engine/render/warm_up.h"
 
+#include <GLES3/gl3.h>
 #include <malloc.h>
 
 #include "engine/assets/cache.h"
@@ -10,13 +11,9 @@
 namespace engine {
 namespace {
 
-// Decoded pictures are freed once uploaded, but the window has told the heap to keep what is freed.
-// The frames after this are slow while the driver gets its scratch memory back: it is for loading only.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
+struct Loading {
+  bool hasLeftScraps = false;
+};
 
 // Collects single triangles, and draws them where the frame will paint over them.
 class Rehearsal {
@@ -91,7 +88,17 @@ void WarmUpScenery(std::span<Object* const> objects, const Atmosphere& atmospher
   }
   if (rehearsal.IsEmpty()) return;
   rehearsal.Perform();
-  ReturnFreedMemory();
+  Service<Loading>().hasLeftScraps = true;
+}
+
+// Decoded pictures are freed once uploaded, but the window has told the heap to keep what is freed.
+// The next frame is slow while the driver gets its scratch memory back, so this is for loading only.
+void TidyAfterWarmUp() {
+  if (!std::exchange(Service<Loading>().hasLeftScraps, false)) return;
+  glReleaseShaderCompiler();
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace engine
