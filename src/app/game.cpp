@@ -20,7 +20,7 @@ std::string WithLastSlash(const std::string& address) {
 
 }  // namespace
 
-Game::Game(const GameSettings& settings) : world(settings.world) {
+Game::Game(const GameSettings& settings) : world_(settings.world) {
   engine::Screen::SetSize(settings.width, settings.height);
   engine::Device::SetEditor(settings.editor);
   if (settings.usesDevice) {
@@ -29,7 +29,7 @@ Game::Game(const GameSettings& settings) : world(settings.world) {
   }
   sdk::WebApi::Settings().baseAddress = WithLastSlash(settings.webApi);
   auto offline = std::make_unique<sdk::OfflinePublisher>(PromotionFile(settings.world.save));
-  publisher = offline.get();
+  publisher_ = offline.get();
   engine::Java::Attach(std::move(offline));
   content::RegisterAll();
   engine::Scene::LoadNow(settings.scene.empty() ? content::kBootScene : settings.scene);

@@ -27,12 +27,12 @@ class Game {
  public:
   explicit Game(const GameSettings& settings);
 
-  engine::World& World() { return world; }
-  sdk::OfflinePublisher& Publisher() const { return *publisher; }
+  engine::World& World() { return world_; }
+  sdk::OfflinePublisher& Publisher() const { return *publisher_; }
 
  private:
-  engine::World world;
-  sdk::OfflinePublisher* publisher;  // the world's
+  engine::World world_;
+  sdk::OfflinePublisher* publisher_;  // the world's
 };
 
 }  // namespace app

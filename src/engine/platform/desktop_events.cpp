@@ -40,7 +40,7 @@ void DesktopEvents::Pump(SDL_Window* window) {
   SDL_GL_GetDrawableSize(window, &width, &height);
   Screen::SetSize(width, height);
   SDL_GetWindowSize(window, &width, &height);
-  windowSize = Vec2(width, height);
+  windowSize_ = Vec2(width, height);
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
@@ -78,16 +78,16 @@ void DesktopEvents::HandleFinger(const SDL_TouchFingerEvent& event) {
   if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
   const std::pair finger(event.touchId, event.fingerId);
   const Vec2 position = ToScreen({event.x, event.y});
-  if (event.type == SDL_FINGERDOWN && fingerIds.emplace(finger, lastFingerId + 1).second) {
-    return Input::FeedFingerDown(++lastFingerId, position);
+  if (event.type == SDL_FINGERDOWN && fingerIds_.emplace(finger, lastFingerId_ + 1).second) {
+    return Input::FeedFingerDown(++lastFingerId_, position);
   }
-  const auto known = fingerIds.find(finger);
-  if (known == fingerIds.end()) return;
+  const auto known = fingerIds_.find(finger);
+  if (known == fingerIds_.end()) return;
   if (event.type != SDL_FINGERUP) return Input::FeedFingerMove(known->second, position);
   Input::FeedFingerUp(known->second, position);
-  fingerIds.erase(known);
+  fingerIds_.erase(known);
 }
 
-Vec2 DesktopEvents::MouseToScreen(int x, int y) const { return ToScreen(Vec2(x, y) / windowSize); }
+Vec2 DesktopEvents::MouseToScreen(int x, int y) const { return ToScreen(Vec2(x, y) / windowSize_); }
 
 }  // namespace engine

@@ -20,9 +20,9 @@ class DesktopEvents {
   void HandleFinger(const SDL_TouchFingerEvent& event);
   Vec2 MouseToScreen(int x, int y) const;
 
-  Vec2 windowSize{1};  // in the desktop's points, which on a HiDPI display are not pixels
-  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingerIds;
-  int lastFingerId = 0;
+  Vec2 windowSize_{1};  // in the desktop's points, which on a HiDPI display are not pixels
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingerIds_;
+  int lastFingerId_ = 0;
 };
 
 }  // namespace engine

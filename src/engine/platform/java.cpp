@@ -8,13 +8,13 @@
 namespace engine {
 
 void JavaSide::Send(JavaMessage message) {
-  const std::lock_guard lock(mutex);
-  messages.push_back(std::move(message));
+  const std::lock_guard lock(mutex_);
+  messages_.push_back(std::move(message));
 }
 
 std::vector<JavaMessage> JavaSide::TakeMessages() {
-  const std::lock_guard lock(mutex);
-  return std::exchange(messages, {});
+  const std::lock_guard lock(mutex_);
+  return std::exchange(messages_, {});
 }
 
 void Java::Attach(std::unique_ptr<JavaSide> side) { Service<std::unique_ptr<JavaSide>>() = std::move(side); }
@@ -33,7 +33,7 @@ void Java::DeliverMessages() {
 
 JavaClass JavaClass::Find(const std::string& className) {
   JavaClass found;
-  if (Java::Side() && Java::Side()->HasClass(className)) found.name = className;
+  if (Java::Side() && Java::Side()->HasClass(className)) found.name_ = className;
   return found;
 }
 
@@ -50,11 +50,11 @@ std::string JavaClass::CallForText(const std::string& method, JavaArguments argu
 }
 
 JavaObject JavaClass::Field(const std::string& field) const {
-  return *this ? Java::Side()->StaticField(name, field) : JavaObject();
+  return *this ? Java::Side()->StaticField(name_, field) : JavaObject();
 }
 
 JavaResult JavaClass::Invoke(const std::string& method, JavaArguments arguments, JavaResult fallback) const {
-  return *this ? Java::Side()->CallStatic({name, method, std::move(arguments), fallback}) : fallback;
+  return *this ? Java::Side()->CallStatic({name_, method, std::move(arguments), fallback}) : fallback;
 }
 
 }  // namespace engine

@@ -53,8 +53,8 @@ class JavaSide {
   std::vector<JavaMessage> TakeMessages();
 
  private:
-  std::mutex mutex;
-  std::vector<JavaMessage> messages;
+  std::mutex mutex_;
+  std::vector<JavaMessage> messages_;
 };
 
 class Java {
@@ -78,12 +78,12 @@ class JavaClass {
   std::string CallForText(const std::string& method, JavaArguments arguments = {}) const;
   JavaObject Field(const std::string& field) const;
 
-  explicit operator bool() const { return !name.empty(); }
+  explicit operator bool() const { return !name_.empty(); }
 
  private:
   JavaResult Invoke(const std::string& method, JavaArguments arguments, JavaResult fallback) const;
 
-  std::string name;
+  std::string name_;
 };
 
 }  // namespace engine

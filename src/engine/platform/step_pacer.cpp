@@ -16,13 +16,13 @@ constexpr double kJitter = 0.25;  // steps
 
 int StepPacer::StepsFor(double elapsedSeconds) {
   const double elapsed = elapsedSeconds / Time::kStep;
-  owed = std::min(owed + elapsed, double{kMostStepsAFrame});
-  const bool onTheBeat = std::abs(elapsed - 1) < kJitter && std::abs(owed - 1) < 1;
-  const int steps = onTheBeat ? 1 : std::max(0, static_cast<int>(owed));
-  owed -= steps;
+  owed_ = std::min(owed_ + elapsed, double{kMostStepsAFrame});
+  const bool onTheBeat = std::abs(elapsed - 1) < kJitter && std::abs(owed_ - 1) < 1;
+  const int steps = onTheBeat ? 1 : std::max(0, static_cast<int>(owed_));
+  owed_ -= steps;
   return steps;
 }
 
-double StepPacer::SecondsToNextStep() const { return (1 - owed) * Time::kStep; }
+double StepPacer::SecondsToNextStep() const { return (1 - owed_) * Time::kStep; }
 
 }  // namespace engine

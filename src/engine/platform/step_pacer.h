@@ -12,7 +12,7 @@ class StepPacer {
   double SecondsToNextStep() const;
 
  private:
-  double owed = 0;  // in steps; a little below 0 when the last one was taken early
+  double owed_ = 0;  // in steps; a little below 0 when the last one was taken early
 };
 
 }  // namespace engine

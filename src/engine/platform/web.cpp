@@ -80,9 +80,9 @@ struct WebRequest::Transfer {
   std::string failure;
 };
 
-WebRequest::WebRequest(std::unique_ptr<Transfer> started) : transfer(std::move(started)) {
-  if (curl_multi_add_handle(transfer->multi.get(), transfer->easy) != CURLM_OK) {
-    transfer->Finish(CURLE_FAILED_INIT);
+WebRequest::WebRequest(std::unique_ptr<Transfer> started) : transfer_(std::move(started)) {
+  if (curl_multi_add_handle(transfer_->multi.get(), transfer_->easy) != CURLM_OK) {
+    transfer_->Finish(CURLE_FAILED_INIT);
   }
 }
 
@@ -100,11 +100,11 @@ WebRequest WebRequest::Post(const std::string& url, const WebForm& form, WebLimi
   return WebRequest(std::move(post));
 }
 
-bool WebRequest::IsDone() const { return transfer->done; }
+bool WebRequest::IsDone() const { return transfer_->done; }
 
-const std::string& WebRequest::Failure() const { return transfer->failure; }
+const std::string& WebRequest::Failure() const { return transfer_->failure; }
 
-const std::string& WebRequest::Body() const { return transfer->body; }
+const std::string& WebRequest::Body() const { return transfer_->body; }
 
 void WebRequest::PollAll() {
   CURLM* multi = Service<Transfers>().multi.get();

@@ -37,7 +37,7 @@ class WebRequest {
   struct Transfer;
   explicit WebRequest(std::unique_ptr<Transfer> started);
 
-  std::unique_ptr<Transfer> transfer;
+  std::unique_ptr<Transfer> transfer_;
 };
 
 }  // namespace engine

@@ -85,21 +85,21 @@ struct Window::Native {
   DesktopEvents events;
 };
 
-Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>(settings.offscreen)) {
+Window::Window(const WindowSettings& settings) : native_(std::make_unique<Native>(settings.offscreen)) {
   KeepFreedMemory();
   // Only a context can tell what draws it, so the first window may be a trial.
-  const bool smooth = !settings.offscreen && native->Open(settings, kSamples) && !gl::IsSoftware();
-  if (!smooth && !native->Open(settings, 0)) throw Error("no OpenGL ES 3: {}", SDL_GetError());
+  const bool smooth = !settings.offscreen && native_->Open(settings, kSamples) && !gl::IsSoftware();
+  if (!smooth && !native_->Open(settings, 0)) throw Error("no OpenGL ES 3: {}", SDL_GetError());
   if (settings.offscreen) return;
-  SDL_SetWindowMinimumSize(native->window.get(), kMinimumWidth, kMinimumHeight);
-  SDL_ShowWindow(native->window.get());
+  SDL_SetWindowMinimumSize(native_->window.get(), kMinimumWidth, kMinimumHeight);
+  SDL_ShowWindow(native_->window.get());
   SDL_GL_SetSwapInterval(1);
 }
 
 Window::~Window() = default;
 
 void Window::PumpEvents() {
-  native->events.Pump(native->window.get());
+  native_->events.Pump(native_->window.get());
   if (Device::KeepsScreenAwake()) {
     SDL_DisableScreenSaver();
   } else {
@@ -107,10 +107,10 @@ void Window::PumpEvents() {
   }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(native->window.get()); }
+void Window::Present() { SDL_GL_SwapWindow(native_->window.get()); }
 
 void Window::Finish() { glFinish(); }
 
-bool Window::IsMinimised() const { return SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED; }
+bool Window::IsMinimised() const { return SDL_GetWindowFlags(native_->window.get()) & SDL_WINDOW_MINIMIZED; }
 
 }  // namespace engine

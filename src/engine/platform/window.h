@@ -32,7 +32,7 @@ class Window {
 
  private:
   struct Native;
-  std::unique_ptr<Native> native;
+  std::unique_ptr<Native> native_;
 };
 
 }  // namespace engine
