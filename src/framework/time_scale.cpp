@@ -15,9 +15,12 @@ Pauses& State() { return engine::Service<Pauses>(); }
 }  // namespace
 
 void TimeScale::SetPause(bool isPause) {
-  if (!isPause && !GetCurIsPause()) return;
-  State().pauseNum += isPause ? 1 : -1;
-  engine::Time::SetScale(GetCurIsPause() ? 0 : State().normalTimeScale);
+  if (isPause) {
+    ++State().pauseNum;
+    engine::Time::SetScale(0);
+  } else if (GetCurIsPause() && --State().pauseNum == 0) {
+    engine::Time::SetScale(State().normalTimeScale);
+  }
 }
 
 void TimeScale::SetNormalTimeScale(float timeScale) {

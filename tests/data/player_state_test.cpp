@@ -10,6 +10,7 @@
 #include "engine/assets/files.h"
 #include "engine/core/store.h"
 #include "engine/ui/queries.h"
+#include "framework/time_scale.h"
 #include "playtest/session.h"
 #include "support/scratch_folder.h"
 #include "support/world_test.h"
@@ -97,6 +98,8 @@ TEST(PlayerState, GatesAndCountdownsFollowTheClock) {
   EXPECT_EQ(label->text, "07:57");
   state.ShowResidueTime(label);
   EXPECT_EQ(label->text, "57: 57");
+  EXPECT_FALSE(state.JudgeTimeIsMoreOneHour(stamp, 0.5f));
+  EXPECT_TRUE(state.JudgeTimeIsMoreOneHour(stamp, 0.03f));
 
   Clock::Shift(24 * 3600 - 123);
   EXPECT_FALSE(state.JudgeTimeIsMoreOneDay(stamp));
@@ -106,6 +109,23 @@ TEST(PlayerState, GatesAndCountdownsFollowTheClock) {
   EXPECT_EQ(Store::GetString("LastHoruTime"), NowStamp());
   game.Step();
   EXPECT_TRUE(state.JudgeTimeIsMoreOneDay(stamp));
+}
+
+TEST(PlayerState, TheOnlineGiftCountsDownThroughPausesAndStopsAtNothing) {
+  playtest::Session game;
+  DataManager& state = PlayerState();
+  framework::TimeScale::SetPause(true);
+  for (const auto& [left, text] : {std::pair(60.2f, "1:00"), {59.99f, "0:59"}, {125.f, "2:05"}}) {
+    state.onLineTime = left + 1 / 60.f;
+    state.isStartCut = true;
+    game.Step();
+    EXPECT_EQ(state.onLineTimeStr, text);
+  }
+  state.onLineTime = 0.01f;
+  game.Step();
+  EXPECT_EQ(state.onLineTimeStr, "00:00");
+  EXPECT_FALSE(state.isStartCut);
+  framework::TimeScale::SetPause(false);
 }
 
 TEST(PlayerState, OnlyAWatchedVideoPaysAndAClosedScreenHearsNothing) {

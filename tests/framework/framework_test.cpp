@@ -3,7 +3,10 @@
 #include "engine/assets/files.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/effects/life_timers.h"
 #include "framework/effects/motions.h"
 #include "framework/extras/localization_manager.h"
@@ -13,6 +16,7 @@
 #include "framework/panels/back_key.h"
 #include "framework/panels/base_ui.h"
 #include "framework/panels/event_trigger_listener.h"
+#include "framework/panels/panel_loading.h"
 #include "framework/panels/ui_manager.h"
 #include "framework/pools/pool.h"
 #include "framework/time_scale.h"
@@ -91,12 +95,55 @@ TEST_F(FrameworkTest, PausesNestAndHoldOnlyGameTimeActions) {
   MyTool::SetCoroutine(host, note("game"), 0.1f);
   MyTool::SetCoroutine(host, note("now "), 0, true);
   EXPECT_EQ(ran, "now ");
+  Time::SetScale(0.5f);  // slow motion begun under a pause is the caller's own
   TimeScale::SetPause(false);
+  EXPECT_EQ(Time::Scale(), 0.5f);
+  Time::SetScale(0);
   world.Run(1);
   EXPECT_EQ(ran, "now ");
   TimeScale::SetPause(false);
   world.Run(0.1f);
   EXPECT_EQ(ran, "now game");
+}
+
+TEST_F(FrameworkTest, TheSharedHostTakesTheObjectOfItsNameAndOutlivesSceneLoads) {
+  Object& host = Object::Create("DDOLGameObject");
+  host.KeepAcrossScenes();
+  auto& controller = CoroutineController::mInstance();
+  EXPECT_EQ(&controller.object(), &host);
+  Scene::Register("Next", [](Object&) {});
+  Scene::LoadNow("Next");
+  Step();
+  EXPECT_EQ(&CoroutineController::mInstance(), &controller);
+}
+
+TEST_F(FrameworkTest, TheLoadingPanelCountsToNinetyNineThenLoadsAndCloses) {
+  Template::Register("UI/PanelLoading", [](Object& root) {
+    auto& panel = root.Add<PanelLoading>();
+    panel.talks.assign(PanelLoading::kTipCount, "tip");
+    panel.progressImg = root.AddChild("progressImg").Add<Image>();
+    panel.progressNum = root.AddChild("progressNum").Add<Text>();
+    panel.talk = root.AddChild("talk").Add<Text>();
+    for (auto* end : {&panel.particle_load, &panel.lightTf, &panel.particle_end}) *end = root.AddChild("end");
+  });
+  Scene::Register("Next", [](Object&) {});
+  CoroutineController::mInstance().Start(PanelLoading::OpenAndLoad("Next"));
+  const auto shown = [&] { return panels.GetUI<PanelLoading>(EnumUIType::PanelLoading)->progressNum->text; };
+  std::vector<std::string> texts{shown()};
+  while (texts.size() < 60) {
+    Step();
+    texts.push_back(shown());
+  }
+  EXPECT_EQ(texts.front(), "2%");
+  EXPECT_EQ(texts[4], "9%");
+  EXPECT_EQ(texts[49], "99%");
+  EXPECT_EQ(texts.back(), "99%");
+  EXPECT_THAT(texts, testing::Not(testing::Contains("98%")));
+  Step(40);
+  EXPECT_EQ(Scene::Current(), "Next");
+  EXPECT_TRUE(IsOpen(EnumUIType::PanelLoading));
+  Step(3);
+  EXPECT_FALSE(IsOpen(EnumUIType::PanelLoading));
 }
 
 struct LayeredPanel : BaseUI {
