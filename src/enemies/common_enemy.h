@@ -46,8 +46,8 @@ class CommonEnemy : public Enemy {
   engine::Routine ShakeBeforeDead(float cd, battle::AttackParam ap);
   engine::Routine propKillenemy();
 
-  float propShake = kSpurtSeconds;  // left of the spurts
-  float PropShakeIntervalTime = 0;  // seconds to the next
+  float propShake = kSpurtSeconds;     // left of the spurts
+  float PropShakeIntervalTime = 0.1f;  // seconds to the next
 };
 
 }  // namespace enemies

@@ -24,7 +24,9 @@ namespace {
 constexpr float kLockedPace = 0.2f;
 constexpr float kKnockBackSpeed = 3, kKnockBackBraking = 10;
 constexpr float kAlarmPause = 2, kDefaultPatrolWait = 2;  // seconds
-constexpr int kFirstUprightEntrance = 3;                  // from this one on it need not get up
+
+// The entrances from which it need not get up.
+bool IsUprightEntrance(int variant) { return variant == 3 || variant == 4; }
 
 float WaitAt(const Object& point, float otherwise) {
   const auto* turnPoint = point.Get<SnipeTurnPoint>();
@@ -68,7 +70,7 @@ void NavEnemy::Enter(const EnemyClass& entry) {
 void NavEnemy::WakeUp() {
   isInvincible = false;
   if (curState != 出场) return;  // a hit or its goal has roused it already
-  isCanMoveToPlayer = curComeStateI >= kFirstUprightEntrance;
+  isCanMoveToPlayer = IsUprightEntrance(curComeStateI);
   ChangerEnemyState(isCanMoveToPlayer ? 行走 : 起身);
 }
 

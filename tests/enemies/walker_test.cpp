@@ -1,4 +1,7 @@
+#include <set>
+
 #include "battle/battle_screen.h"
+#include "battle/route/enemy_marks.h"
 #include "data/config_records.h"
 #include "enemies/attacks/fly_bullet.h"
 #include "enemies/effects/bomm_enemy.h"
@@ -75,6 +78,71 @@ TEST_F(Walkers, WithoutArmsItBitesAndWithoutALegItCrawlsToItsNextHit) {
   EXPECT_EQ(walker->curAttackI, 3);
   Hit(*walker, 1);
   EXPECT_TRUE(walker->isDead);
+}
+
+TEST_F(Walkers, AttackVariantsNeedTheLimbsTheyUse) {
+  const struct {
+    bool isLeftLost, isRightLost, isLegLost;
+    std::set<int> variants;
+  } cases[] = {{false, false, false, {0, 1, 2}},
+               {true, false, false, {1, 2}},
+               {false, true, false, {0, 2}},
+               {true, true, false, {2}},
+               {false, false, true, {3}}};
+  const auto walker = Walker(10);
+  for (const auto& c : cases) {
+    walker->isLeftArmBroken = c.isLeftLost;
+    walker->isRightArmBroken = c.isRightLost;
+    walker->isLegBroken = c.isLegLost;
+    std::set<int> seen;
+    for (int draw = 0; draw < 60; ++draw) {
+      walker->ChangerEnemyState(攻击);
+      seen.insert(walker->curAttackI);
+    }
+    EXPECT_EQ(seen, c.variants) << c.isLeftLost << c.isRightLost << c.isLegLost;
+
+    walker->ChangerEnemyState(行走);
+    EXPECT_EQ(walker->curWalkI == 3, c.isLegLost);
+    EXPECT_EQ(walker->curMoveSpeed, c.isLegLost ? walker->Row().crawlSpeed : walker->Row().walkSpeed);
+  }
+}
+
+TEST_F(Walkers, TheLockTargetDiesOfAnyHitButAFatOneLosesHalf) {
+  for (const char* kind : {"thin_walker", "fat_butcher"}) {
+    const auto walker = Walker(10, {.enemyComeState = 行走}, kind);
+    LevelManager::instance->curLockedEnemy = walker;
+    Hit(*walker, 1);
+    const bool isFat = walker->curMonsterId == MonsterId::胖普通怪;
+    EXPECT_EQ(walker->isWillDead, !isFat) << kind;
+    if (isFat) {
+      EXPECT_FLOAT_EQ(walker->curHp, walker->HP / 2);
+    }
+  }
+  LevelManager::instance->curLockedEnemy = nullptr;
+}
+
+TEST_F(Walkers, APatrollerWaitsAtItsPointsAndNeverGoesForThePlayer) {
+  EnemyClass entry{.enemyComeState = 行走};
+  for (const float ahead : {6.f, 12.f}) {
+    Object& point = Point(ahead);
+    point.Add<SnipeTurnPoint>().TurnIntervalTime = 0.3f;
+    entry.clownEnemyPathPoints.push_back(point);
+  }
+  const auto walker = Walker(9, entry);
+  bool hasAttacked = false;
+  for (int leg = 0; leg < 3; ++leg) {
+    const Ref<Object> from = walker->target;
+    ASSERT_TRUE(std::ranges::count(entry.clownEnemyPathPoints, from) == 1);
+    ASSERT_TRUE(session.WaitFor(
+        [&] {
+          hasAttacked |= walker->curState == 攻击;
+          return walker->target != from;
+        },
+        10));
+    EXPECT_LT(Distance(walker->Position(), from->Position()), walker->attackRadius + 0.3f);
+  }
+  EXPECT_FALSE(hasAttacked);
+  EXPECT_EQ(HealthLost(), 0);
 }
 
 TEST_F(Walkers, AFallThatIsCutShortLeavesItMortal) {
