@@ -95,6 +95,18 @@ TEST_F(Chests, TheGoldChestGrowsWithAFirstClearAndEmptiesWhenOpened) {
   EXPECT_EQ(Store::GetInt("BoxPanelWatchVideoDiaNum", -1), 0);
 }
 
+TEST_F(Chests, TheWoodenChestsButtonKeepsItsLookWhenOpened) {
+  PlayerState().BoxPanelWatchVideoDiaNum = 100;
+  BoxPanel& page = Visit();
+  page.SetWoodBox();
+  page.SuccedCallBack();
+  page.SetGoleBox();
+  EXPECT_EQ(page.woodBox.button->sprite, page.canClickBtnImg);
+  EXPECT_EQ(page.cuprumBox.button->sprite, page.cantClickBtnImg);
+  EXPECT_EQ(page.goldBox3.button->sprite, page.cantClickBtnImg);
+  EXPECT_EQ(page.woodBox.box->sprite, page.woodBox.openedImg);
+}
+
 TEST_F(Chests, AFailedVideoCanBeTriedAgain) {
   const int prize = Visit().cuprumBox.prize.amount;
   game->AnswerVideosWith(sdk::AdPlayResultCode::跳过);

@@ -146,7 +146,7 @@ void BoxPanel::SetGoleBox() {
 
 void BoxPanel::Open(Chest& chest) {
   if (!std::exchange(chest.canOpen, false)) return;
-  chest.button->sprite = cantClickBtnImg;
+  if (&chest != &woodBox) chest.button->sprite = cantClickBtnImg;  // the free chest's button keeps its look
   ShowClosed(chest, false);
   backBtn->SetActive(true);
   owed.push_back(&chest);

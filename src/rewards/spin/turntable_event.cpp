@@ -82,6 +82,7 @@ void TurntableEvent::PayDiamondStartTurntable() {
     return data::OpenAndRemember(framework::EnumUIType::GoldAndDiamondShopPanel);
   state.diamondNum -= kDiamondPrice;
   state.SetSaveData();
+  state.SetLoadData();
   RequestSpin();
 }
 
