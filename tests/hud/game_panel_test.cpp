@@ -128,6 +128,23 @@ TEST_F(InBattle, TheGreyBarCatchesUpAndQuickHitsLeaveTheBarInPlace) {
   EXPECT_NEAR(Screen().RoleBloodTran->LocalPosition().y, 0, 0.01f);
 }
 
+TEST_F(InBattle, TheBossBarAndTheArrowsShowShareAndDistance) {
+  Enter(kPlainLevel);
+  Screen().SetBossBlood(100, 25);
+  EXPECT_EQ(Screen().bossBlood->GetRect().Size(), Vec2(147.5f, 12));
+
+  const struct {
+    float distance;
+    float alpha;
+  } cases[] = {{0, 1}, {10, 0.75f}, {20, 0.5f}, {40, 0}, {55, 0}};
+  for (const auto& [distance, alpha] : cases) {
+    Screen().CheckEnemyleftOrRight(true, false, distance, 0);
+    EXPECT_TRUE(Screen().leftEnemyTip->object().IsActive());
+    EXPECT_FALSE(Screen().rightEnemyTip->object().IsActive());
+    EXPECT_NEAR(Screen().leftEnemyTip->color.a, alpha, 1e-5f) << distance;
+  }
+}
+
 TEST_F(InBattle, ThePistolSkillNeedsAFullGaugeAndEndsByItself) {
   Enter(kPlainLevel);
   WaitForIdleGun();

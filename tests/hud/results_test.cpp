@@ -67,17 +67,20 @@ class Results : public testing::Test {
   data::DataManager& state = data::PlayerState();
 };
 
-TEST_F(Results, PausingChangesNoSettingUntilASliderMoves) {
+TEST_F(Results, TheFirstPauseAppliesTheSlidersOwnDefaultsAndThenEachMove) {
   Enter(2);
-  const float aim = GamePanel::instance->crossStarMoveSpeed;
+  const float factor = GameManager::instance->mouseMoveSpeed;
+  EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, 0.5f * factor);
   session.Back();
-  EXPECT_EQ(GamePanel::instance->crossStarMoveSpeed, aim);
-  EXPECT_EQ(SoundManager::self->soundvoice, 1);
+  EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, 0.3f * factor);
+  EXPECT_FLOAT_EQ(SoundManager::self->soundvoice, 0.5f);
+  EXPECT_FLOAT_EQ(Store::GetFloat(GamePanel::kAimSpeedKey, 0), 0.3f);
+  EXPECT_FLOAT_EQ(Store::GetFloat(SoundManager::kVolumeKey, 1), 0.5f);
 
   PausePanel::instance->curSlider->SetValue(1);
   PausePanel::instance->voiceCurSlider->SetValue(0);
   session.Tap("continueBtn");
-  EXPECT_EQ(GamePanel::instance->crossStarMoveSpeed, 2 * aim);
+  EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, factor);
   EXPECT_EQ(Store::GetFloat(SoundManager::kVolumeKey, 1), 0);
   EXPECT_EQ(Time::Scale(), 1);
 }
@@ -166,7 +169,7 @@ TEST_F(Results, RevivesCostDiamondsOrOneOfThreeVideosAndThenTheLevelIsLost) {
   Leave("gunsBtn", "GunStorePagePanel");
 }
 
-TEST_F(Results, EachEndlessWaveIsPaidOnceAsShown) {
+TEST_F(Results, EveryEndlessBreakCreditsTheExperienceItShowsAndNoGold) {
   Enter(52);
   session.BeforeEachStep([] {
     for (const auto& enemy : LevelManager::EnemyList(LevelManager::instance->LevelEnemys)) {
@@ -174,23 +177,24 @@ TEST_F(Results, EachEndlessWaveIsPaidOnceAsShown) {
     }
   });
   const Ref<EndlessLevel> pause = GamePanel::instance->endlessLevel->Get<EndlessLevel>();
+  const int gold = state.goldNum, diamonds = state.diamondNum;
+  float experience = state._savePlayers.curEp;
   for (int wave = 1; wave <= std::ssize(pause->awards); ++wave) {
     session.Until("continueGame", 60);
     session.Wait(0.2f);
     ASSERT_EQ(pause->boci->text, std::to_string(wave));
-    const int gold = state.goldNum + std::stoi(pause->getGold->text);
-    const int diamonds = state.diamondNum + std::stoi(pause->getDiamond->text);
-    const float experience = state._savePlayers.curEp + std::stof(pause->getExp->text);
+    EXPECT_EQ(pause->getGold->text, std::to_string(pause->awards[wave - 1].gold));
+    experience += std::stof(pause->getExp->text);
     session.Tap("continueGame");
-    EXPECT_EQ(state.goldNum, gold);
-    EXPECT_EQ(state.diamondNum, diamonds);
     EXPECT_EQ(state._savePlayers.curEp, experience);
   }
   session.Until("quitGame");
   EXPECT_FALSE(pause->continueGame->IsActive());
-  const int gold = state.goldNum;
+  EXPECT_EQ(pause->getExp->text, std::to_string(pause->awards.back().exp)) << "the last break's";
+  experience += std::stof(pause->getExp->text);
   Leave("quitGame", "ChoiceLevelPanel");
-  EXPECT_EQ(state.goldNum, gold);
+  EXPECT_EQ(state._savePlayers.curEp, experience);
+  EXPECT_EQ(std::pair(state.goldNum, state.diamondNum), std::pair(gold, diamonds));
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ void EndlessLevel::OnStart() {
 }
 
 void EndlessLevel::SetendlessPanel(int num) {
-  owed = awards.at(std::min<size_t>(num, awards.size()) - 1);
+  shown = awards.at(std::min<size_t>(num, awards.size()) - 1);
   boci->text = std::to_string(num);
-  getGold->text = std::to_string(owed.gold);
-  getDiamond->text = std::to_string(owed.diamond);
-  getExp->text = std::to_string(owed.exp);
+  getGold->text = std::to_string(shown.gold);
+  getDiamond->text = std::to_string(shown.diamond);
+  getExp->text = std::to_string(shown.exp);
 }
 
 void EndlessLevel::OnButtonClick(engine::Object& go) {
@@ -62,13 +62,8 @@ void EndlessLevel::SetQuitGame() {
   SetAddAward();
 }
 
-void EndlessLevel::SetAddAward() {
-  data::DataManager& state = PlayerState();
-  data::AddCapped(state.goldNum, owed.gold);
-  data::AddCapped(state.diamondNum, owed.diamond);
-  state._savePlayers.curEp += static_cast<float>(owed.exp);
-  owed = {};
-  state.SetSaveData();
-}
+// Only the experience: the wave's gold and diamonds are shown and not paid. The credit reaches the save with
+// the player state's next save, at the latest when the in-battle screen closes.
+void EndlessLevel::SetAddAward() { PlayerState()._savePlayers.curEp += static_cast<float>(shown.exp); }
 
 }  // namespace hud

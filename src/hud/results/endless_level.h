@@ -1,5 +1,5 @@
-// The break after each wave of an endless level, a child of the in-battle screen. It pauses the battle, and
-// pays the wave when the player goes on or quits.
+// The break after each wave of an endless level, a child of the in-battle screen. It pauses the battle, shows
+// the wave's award and credits its experience when the player goes on or quits.
 #pragma once
 
 #include <vector>
@@ -31,7 +31,7 @@ class EndlessLevel : public ExitPanel {
   void OnStart() override;
   void OpenNextPanel() override { StartOverAtLevelChoice("EndlessLevelPanel"); }
 
-  EndLessAward owed;  // shown and not paid yet
+  EndLessAward shown;  // the final break keeps the one before
 };
 
 }  // namespace hud

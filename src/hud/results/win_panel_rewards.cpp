@@ -105,6 +105,7 @@ void WinPanel::PayCampaignLevel() {
   DataManager& state = PlayerState();
   Pay(state.awardgoldNum, state.goldNum, *goldAward);
   ExpAward->text = std::to_string(state.awardExp);
+  clipAward->text = std::to_string(state.awardClips);  // its row stays hidden
   state._savePlayers.curEp += static_cast<float>(state.awardExp * state.awardExpDouble);
   const bool isFirstClear = state.savePassChapterI < state.curSelectChapterI;
   state.isCanOpenVipBox = isFirstClear;
