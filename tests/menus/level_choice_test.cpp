@@ -178,19 +178,25 @@ TEST_F(LevelChoice, ASniperRifleIsPaidForOnce) {
   EXPECT_FALSE(Screen().snipeBuyPanel->IsActive());
 }
 
-TEST_F(LevelChoice, TheOnlineGiftsKeepTheirPlaceInTheSeries) {
+TEST_F(LevelChoice, OnlyAWholeSeriesOfOnlineGiftsOutlastsARestart) {
   OpenLevelChoice(1);
   session.Tap("onLineReward");
   EXPECT_FALSE(IsOpen(Panel::AwardPagePanel)) << "not before its time";
-  for (const int amount : {300, 400, 25}) {
+  const auto claim = [this](bool isRestarted) {
     State().onLineTime = 0;
     session.Tap("onLineReward");
-    EXPECT_EQ(State().awardNum, amount);
-    State().GetLastOnlineTime();  // as a restart does
+    const int amount = State().awardNum;
     State()._savePlayers.curEp = 0;
+    if (isRestarted) State().GetLastOnlineTime();
     OpenLevelChoice(1);
-  }
-  EXPECT_FALSE(Screen().onLineReward->IsActive());
+    return amount;
+  };
+  EXPECT_EQ(claim(false), 300);
+  EXPECT_EQ(claim(true), 400);
+  EXPECT_EQ(claim(false), 300) << "the restart began the series again";
+  EXPECT_EQ(claim(false), 400);
+  EXPECT_EQ(claim(true), 25);
+  EXPECT_FALSE(Screen().onLineReward->IsActive()) << "the last gift's time was stored";
   Clock::Shift(25 * 3600);
   OpenLevelChoice(1);
   EXPECT_TRUE(Screen().onLineReward->IsActive());

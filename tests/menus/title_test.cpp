@@ -8,18 +8,23 @@ using engine::Device;
 using framework::IsOpen;
 using Title = MenusTest;
 
-TEST_F(Title, TheBackKeyQuitsOnlyWhenTheTitleIsInFront) {
+TEST_F(Title, TheBackKeyQuitsFromTheTitleOnly) {
   session.Tap("doneBtn");
   ASSERT_TRUE(IsOpen(Panel::SevenDaySignInPagePanel));
   session.Back();
-  EXPECT_FALSE(Device::QuitRequested());
+  EXPECT_TRUE(Device::QuitRequested()) << "also under the sign-in page";
+  EXPECT_FALSE(IsOpen(Panel::SevenDaySignInPagePanel)) << "which goes back as well";
+
+  Device::CancelQuit();
+  OpenLevelChoice(1);
   session.Back();
-  EXPECT_TRUE(Device::QuitRequested());
+  EXPECT_TRUE(IsOpen(Panel::PanelMain));
+  EXPECT_FALSE(Device::QuitRequested()) << "the press that leads back to the title";
 }
 
 TEST_F(Title, TheStoryRunsByItselfOnceADay) {
   session.Tap("doneBtn");
-  session.Back();
+  session.Tap("SevenDaySignInPagePanel/backBtn");
   session.Tap("startBtn");
   session.Until("story1");
   session.Tap("nextBtn");

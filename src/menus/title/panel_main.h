@@ -1,16 +1,17 @@
-// The title screen. Once a day its start button first tells the three pages of the intro story.
+// The title screen. Once a day its start button first tells the three pages of the intro story. The back
+// key quits from it, whatever stands over it.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/panels/back_key.h"
 
 namespace menus {
 
-class PanelMain : public framework::BackKeyPanel {
+class PanelMain : public engine::Component {
  public:
   static constexpr int kStoryPages = 3;
 
@@ -30,7 +31,6 @@ class PanelMain : public framework::BackKeyPanel {
   void SetSevenDaySign();
   void SetStart();
   void SetQuitGame();
-  void SetBack() override;
 
   void ClickShowStory();
   void ShowStory();

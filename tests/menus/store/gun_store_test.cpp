@@ -79,7 +79,8 @@ TEST_F(GunStore, UpgradesToTheTopAndNoFurther) {
   state.SetLoadData();
   EXPECT_EQ(Gun(0).gunLevel, levels.Highest());
   EXPECT_EQ(state.goldNum, expectedGold);
-  EXPECT_EQ(rewards::TaskManager::instence->curUpgradeGunNum, levels.Highest() - 1);
+  EXPECT_EQ(rewards::TaskManager::instence->curUpgradeGunNum, levels.Highest())
+      << "the press at the top counts";
   EXPECT_FALSE(store.upMessage->IsActive());
 }
 
