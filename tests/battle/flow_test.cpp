@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/battle_screen.h"
 #include "battle/flow/enemy_creat.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/hostage.h"
@@ -165,6 +166,8 @@ TEST_F(Battle, ASniperLevelIsWonByAnyOneGoalOfACountedKind) {
     level.killWomenEnemyNum = c.nurse;
     level.SetGameWin();
     EXPECT_EQ(IsGameState(GameState::Win), c.isWon) << "with " << c.goals.size() << " goals";
+    EXPECT_EQ(BattleScreen::current->isCanStop, !c.isWon) << "the pause would open over the win";
+    BattleScreen::current->isCanStop = true;
     EXPECT_EQ(level.killNum, c.killNum);
     EXPECT_EQ(level.curKillNum, c.curKillNum);
   }
