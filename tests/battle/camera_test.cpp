@@ -1,5 +1,6 @@
 #include "battle/shooting_range.h"
 #include "engine/platform/screen.h"
+#include "hud/game_panel.h"
 #include "support/world_test.h"
 
 namespace battle {
@@ -98,6 +99,32 @@ TEST_F(View, AShakeDiesAwayAndStillWorksAfterADeathCutOneShort) {
   EXPECT_EQ(turns, (std::vector<float>{1, -1, 0.5f, -0.5f}));
   EXPECT_FALSE(Rig().isShake());
   EXPECT_TRUE(Near(Rig().tremblingTf->LocalPosition(), kZero));
+}
+
+TEST_F(View, AHintNamesTheSideOfAFighterWhoIsInSightButOffTheScreen) {
+  const struct {
+    Vec3 at;
+    bool isFighting = true, isBehindWall = false, left = false, right = false;
+  } cases[] = {
+      {.at = {6, 0, -6}, .right = true},
+      {.at = {-8, 0, 0}, .left = true},
+      {.at = {0, 0, 10}},
+      {.at = {6, 0, -6}, .isFighting = false},
+      {.at = {6, 0, -6}, .isBehindWall = true},
+      {.at = {0, 0, -8}},  // straight behind: neither side
+  };
+  const hud::GamePanel& screen = *hud::GamePanel::instance;
+  for (const auto& c : cases) {
+    LevelManager::instance->LevelEnemys.clear();
+    Dummy& enemy = AddDummy(c.at);
+    enemy.isAttackPlay = c.isFighting;
+    if (c.isBehindWall) AddSolid<BoxCollider>("wall", c.at / 2.f).object().Destroy(0.1f);
+    session.Step();
+    EXPECT_EQ(screen.leftEnemyTip->object().IsActive(), c.left) << c.at.x << ", " << c.at.z;
+    EXPECT_EQ(screen.rightEnemyTip->object().IsActive(), c.right) << c.at.x << ", " << c.at.z;
+    enemy.object().Destroy();
+    session.Wait(0.1f);
+  }
 }
 
 }  // namespace

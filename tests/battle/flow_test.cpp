@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/battle_screen.h"
 #include "battle/flow/enemy_creat.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/hostage.h"
@@ -138,6 +139,38 @@ TEST_F(Battle, ANormalLevelIsWonOnlyAtTheEndOfItsRoute) {
   EXPECT_TRUE(IsGameState(GameState::GameRun));
   Player::instance->isArriveGoal = true;
   session.Until("WinPanel", 0.1f);
+}
+
+TEST_F(Battle, ASniperLevelIsWonByAnyOneGoalOfACountedKind) {
+  using enum enemies::MonsterId;
+  EnterEmptyStreet();
+  LevelManager& level = *LevelManager::instance;
+  LevelInfor& row = level.levelInfors.at(data::PlayerState().curSelectChapterI);
+  row.curType = ChapterType::狙击关卡;
+  const struct {
+    std::vector<EnemyGoal> goals;
+    int thin, nurse;
+    bool isWon;
+    int killNum, curKillNum;  // of the last goal
+  } cases[] = {
+      {{{瘦普通怪, 3}}, 2, 0, false, 2, 3},
+      {{{瘦普通怪, 3}, {女普通怪, 1}}, 0, 1, true, 1, 1},
+      {{{女普通怪, 1}, {瘦普通怪, 3}}, 0, 1, true, 0, 3},
+      {{{瘦普通怪, 0}}, 0, 0, true, 0, 0},
+      {{{小丑怪J, 0}, {Boss, 0}}, 5, 5, false, -1, 0},
+  };
+  for (const auto& c : cases) {
+    GameManager::instance->gamestate = GameState::GameRun;
+    row.levelGoals = {{.enemyGoal = c.goals}};
+    level.killNomoreEnemyNum = c.thin;
+    level.killWomenEnemyNum = c.nurse;
+    level.SetGameWin();
+    EXPECT_EQ(IsGameState(GameState::Win), c.isWon) << "with " << c.goals.size() << " goals";
+    EXPECT_EQ(BattleScreen::current->isCanStop, !c.isWon) << "the pause would open over the win";
+    BattleScreen::current->isCanStop = true;
+    EXPECT_EQ(level.killNum, c.killNum);
+    EXPECT_EQ(level.curKillNum, c.curKillNum);
+  }
 }
 
 TEST_F(Battle, StandingIdleEndsInTheRelivePanel) {

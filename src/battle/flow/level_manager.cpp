@@ -113,7 +113,9 @@ void LevelManager::CheckKillGoals() {
   }
 }
 
+// Also in sniper levels, whose check does not clear it beforehand: the pause must not open over the win.
 void LevelManager::Win() {
+  BattleScreen::current->isCanStop = false;
   GameManager::instance->gamestate = GameState::Win;
   OpenUI(EnumUIType::WinPanel);
   Player::instance->SetRoleStopMove(enemies::RoleMoveState::Stop);

@@ -85,8 +85,8 @@ bool LevelManager::IsInView(Vec3 worldPos, const Enemy& enemy) const {
 void LevelManager::CheckEnemyLockTm() {
   if (!isLockEnemy) return;
   if (curEnemyLockTm <= 0) return EndLockOn();
-  curEnemyLockTm -= Time::Delta();
   if (!IsAlive(curLockedEnemy)) GetCurLockEnemy();
+  curEnemyLockTm -= Time::Delta();
 }
 
 void LevelManager::GetCurLockEnemy() {
