@@ -59,9 +59,12 @@ Object& AddWaveBreak(Object& screen) {
   ui::Title(frame, "title", "Wave cleared");
   panel.boci = ui::Badge(frame, "boci", "1").FontSize(34).Scale(1.6f).At(0, 112);
 
+  // A break pays experience only, so the wave's gold and diamonds, which are filled in all the
+  // same, are kept out of sight rather than promised.
+  Object& unpaid = ui::Group(frame, "unpaid").Hidden();
+  panel.getGold = RewardTile(unpaid, "getGold", "gold_pile");
+  panel.getDiamond = RewardTile(unpaid, "getDiamond", "diamond");
   Object& rewards = ui::Row(frame, "rewards", 14).At(0, -14);
-  panel.getGold = RewardTile(rewards, "getGold", "gold_pile");
-  panel.getDiamond = RewardTile(rewards, "getDiamond", "diamond");
   panel.getExp = RewardTile(rewards, "getExp", "experience");
 
   Object& buttons = ui::Group(frame, "buttons").At(0, -42);
