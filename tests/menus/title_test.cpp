@@ -12,8 +12,10 @@ TEST_F(Title, TheBackKeyQuitsFromTheTitleOnly) {
   session.Tap("doneBtn");
   ASSERT_TRUE(IsOpen(Panel::SevenDaySignInPagePanel));
   session.Back();
-  EXPECT_TRUE(Device::QuitRequested()) << "also under the sign-in page";
   EXPECT_FALSE(IsOpen(Panel::SevenDaySignInPagePanel)) << "which goes back as well";
+  EXPECT_FALSE(Device::QuitRequested()) << "the desktop asks first, also under the sign-in page";
+  session.Back();
+  EXPECT_TRUE(Device::QuitRequested()) << "and a second press answers";
 
   Device::CancelQuit();
   OpenLevelChoice(1);

@@ -54,6 +54,22 @@ TEST_F(OfflineTest, TheButtonAndTheBackKeySkipWithoutReachingTheGame) {
   EXPECT_EQ(videoResults, Texts(2, "false Video 跳过 0"));
   EXPECT_FALSE(Device::QuitRequested());
   pressBack();
+  EXPECT_FALSE(Device::QuitRequested()) << "the game asks first";
+  pressBack();
+  EXPECT_TRUE(Device::QuitRequested());
+}
+
+TEST_F(OfflineTest, LeavingIsAskedAndEitherAnswerHolds) {
+  ZarvSDK::ExitGame();
+  Step();
+  Tap("stayBtn");
+  Step();
+  EXPECT_FALSE(Device::QuitRequested());
+  EXPECT_EQ(engine::Object::FindInScene("stayBtn"), nullptr);
+
+  ZarvSDK::ExitGame();
+  Step();
+  Tap("quitBtn");
   EXPECT_TRUE(Device::QuitRequested());
 }
 

@@ -1,6 +1,7 @@
 #include "content/sdk/publisher.h"
 
 #include "content/kit/kit.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "sdk/offline/offline_views.h"
@@ -21,6 +22,7 @@ using engine::Vec2;
 constexpr int kDetailOrder = 10'000;
 constexpr int kNoticeOrder = 10'001;
 constexpr int kVideoOrder = 10'002;
+constexpr int kExitOrder = 10'003;
 
 void BuildVideoCard(Object& root) {
   root.Add<Canvas>().sortingOrder = kVideoOrder;
@@ -34,6 +36,20 @@ void BuildVideoCard(Object& root) {
   ui::Button(frame, "skipBtn", "SKIP", ui::Paint::kRed).At(0, -110).OnClick([card = Ref(card)] {
     card->Skip();
   });
+}
+
+void BuildExitPrompt(Object& root) {
+  root.Add<Canvas>().sortingOrder = kExitOrder;
+  Object& frame = ui::Dialog(root, {500, 320});
+  ui::Title(frame, "titleText", "LEAVING?");
+  ui::Label(frame, "noteText", "The fair will wait. Everything you have won is saved.")
+      .FontSize(22)
+      .Size(420, 80)
+      .At(0, 34);
+  ui::Button(frame, "stayBtn", "STAY", ui::Paint::kGreen).At(-115, -86).OnClick([root = Ref(root)] {
+    root->Destroy();
+  });
+  ui::Button(frame, "quitBtn", "QUIT", ui::Paint::kRed).At(115, -86).OnClick(engine::Device::Quit);
 }
 
 void BuildNotice(Object& root) {
@@ -76,6 +92,7 @@ void BuildTestScene(Object& scene) {
 void RegisterPublisher() {
   Template::Register(sdk::VideoCard::kTemplate, BuildVideoCard);
   Template::Register(sdk::OfflineNotice::kTemplate, BuildNotice);
+  Template::Register(sdk::ExitPrompt::kTemplate, BuildExitPrompt);
   engine::Scene::Register(kSdkTestScene, BuildTestScene);
 }
 

@@ -43,7 +43,7 @@ engine::JavaResult OfflinePublisher::CallStatic(const engine::JavaCall& call) {
   const auto text = [&](size_t index) { return std::get<std::string>(call.arguments.at(index)); };
   if (call.method == "ShowWithCallbackName") ShowVideo({std::get<int>(call.arguments.at(0)), text(1)});
   if (call.method == "shareFBWithCallback") Send({text(0), "OnResult", "0"});
-  if (call.method == "exitGame") Device::Quit();
+  if (call.method == "exitGame") AskToExit();
   if (call.method == "GetPushDataJson") return ReadPromotions();
   if (const char* excuse = Lookup(kNotices, call.method)) Notify(excuse);
   if (const char* answer = Lookup(kTexts, call.method)) return answer;
@@ -78,6 +78,13 @@ void OfflinePublisher::Notify(const std::string& text) {
   if (notice) notice->object().Destroy();
   notice = Template::Load(OfflineNotice::kTemplate).Instantiate().Get<OfflineNotice>();
   notice->label->text = text;
+}
+
+// The first request asks; a second one while the question is up, such as the back key pressed again, is
+// the answer.
+void OfflinePublisher::AskToExit() {
+  if (exitPrompt) return Device::Quit();
+  exitPrompt = Template::Load(ExitPrompt::kTemplate).Instantiate();
 }
 
 std::string OfflinePublisher::ReadPromotions() const {

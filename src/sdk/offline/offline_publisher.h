@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/java.h"
+#include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 #include "sdk/ad_result.h"
 
@@ -39,6 +40,7 @@ class OfflinePublisher : public engine::JavaSide {
   void ShowVideo(const Video& video);
   void Answer(const Video& video, AdPlayResultCode code);
   void Notify(const std::string& text);
+  void AskToExit();
   std::string ReadPromotions() const;
 
   std::filesystem::path promotions;
@@ -46,6 +48,7 @@ class OfflinePublisher : public engine::JavaSide {
   std::optional<Video> playing;
   engine::Ref<VideoCard> card;
   engine::Ref<OfflineNotice> notice;
+  engine::Ref<engine::Object> exitPrompt;
 };
 
 }  // namespace sdk

@@ -31,6 +31,11 @@ class VideoCard : public engine::Component {
   bool isSkipped = false;
 };
 
+// Asks whether to close the game, as a phone's exit flow does. It carries two buttons and no state.
+struct ExitPrompt {
+  static constexpr const char* kTemplate = "Sdk/ExitPrompt";
+};
+
 // A line of text that goes away by itself.
 class OfflineNotice : public engine::Component {
  public:
