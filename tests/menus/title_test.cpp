@@ -13,9 +13,8 @@ TEST_F(Title, TheBackKeyQuitsFromTheTitleOnly) {
   ASSERT_TRUE(IsOpen(Panel::SevenDaySignInPagePanel));
   session.Back();
   EXPECT_FALSE(IsOpen(Panel::SevenDaySignInPagePanel)) << "which goes back as well";
-  EXPECT_FALSE(Device::QuitRequested()) << "the desktop asks first, also under the sign-in page";
-  session.Back();
-  EXPECT_TRUE(Device::QuitRequested()) << "and a second press answers";
+  session.Tap("quitBtn");
+  EXPECT_TRUE(Device::QuitRequested()) << "also under the sign-in page";
 
   Device::CancelQuit();
   OpenLevelChoice(1);

@@ -46,7 +46,7 @@ TEST_F(SignIn, PaysOnceADayForAWeek) {
   for (int halfDay = 0; halfDay < 16; ++halfDay) {  // the first day's gift was paid at the start
     Clock::Shift(kOverADay / 2);
     Open(EnumUIType::SevenDaySignInPagePanel);
-    while (IsOpen(EnumUIType::SevenDaySignInPagePanel)) game->Back();
+    while (IsOpen(EnumUIType::SevenDaySignInPagePanel)) Back();
     EXPECT_EQ(PlayerState().SignDate, std::min(1 + (halfDay + 1) / 2, 7));
   }
   Restart();
@@ -61,7 +61,7 @@ TEST_F(SignIn, CopesWithAnyStoredDay) {
     PlayerState().SignDate = stored;
     Clock::Shift(kOverADay);
     Open(EnumUIType::SevenDaySignInPagePanel);
-    while (IsOpen(EnumUIType::SevenDaySignInPagePanel)) game->Back();
+    while (IsOpen(EnumUIType::SevenDaySignInPagePanel)) Back();
     EXPECT_EQ(PlayerState().SignDate, after);
   }
 }
@@ -123,7 +123,7 @@ TEST_F(Chests, AFailedVideoCanBeTriedAgain) {
 TEST_F(Chests, EveryOpenedChestPaysOnceHoweverThePageIsLeft) {
   PlayerState()._savePlayers.level = 10;  // so that no level-up takes experience away
   const std::function<void()> waysOut[] = {
-      [&] { game->Back(); },
+      [&] { Back(); },
       [&] { Restart(); },
       [&] { TakeAward(), TakeAward(), TakeAward(); },
   };
@@ -138,7 +138,7 @@ TEST_F(Chests, EveryOpenedChestPaysOnceHoweverThePageIsLeft) {
     game->Wait(1);
     EXPECT_EQ(Wealth(), expected);
     EXPECT_EQ(PlayerState().BoxPanelWatchVideoDiaNum, 0);
-    while (data::LastPanel() != EnumUIType::PanelMain) game->Back();
+    while (data::LastPanel() != EnumUIType::PanelMain) Back();
   }
 }
 

@@ -35,7 +35,13 @@ class RewardsTest : public testing::Test {
     const Clock::Ticks now = game ? Clock::Now() : Clock::Date(2030, 1, 1, 12);
     game.reset();
     game.emplace(app::GameSettings{.world = {.save = folder.Path() / "save.db", .startDate = now}});
-    while (IsOpen(EnumUIType::SevenDaySignInPagePanel)) game->Back();
+    while (IsOpen(EnumUIType::SevenDaySignInPagePanel)) Back();
+  }
+
+  // The back key. The title, open beneath these screens here, then asks to leave the game: stay.
+  void Back() {
+    game->Back();
+    if (engine::Object::FindInScene("stayBtn")) game->Tap("stayBtn");
   }
 
   template <typename Panel = engine::Component>

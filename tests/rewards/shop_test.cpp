@@ -26,7 +26,7 @@ TEST_F(Shop, BagsCostTheirPriceAndTheDoubleBagSellsOnce) {
   OpenTab("diamondBtn");
   EXPECT_FALSE(Pays("expBagBtn"));
   EXPECT_TRUE(Shows("Not enough diamonds"));
-  game->Back();
+  Back();
   EXPECT_EQ(PlayerState().diamondNum, 14);
 
   PlayerState().diamondNum = 65;
@@ -79,7 +79,7 @@ TEST_F(Shop, TheVideoPagePaysAndCountsEveryVideo) {
   EXPECT_TRUE(Pays("watchBtn"));
   EXPECT_EQ(Store::GetInt("DiamondNum"), 20);
   EXPECT_EQ(Store::GetInt("curWatchVideoNum"), 2);
-  game->Back();
+  Back();
   EXPECT_FALSE(Shows("Free diamonds"));
 }
 

@@ -14,7 +14,7 @@ TEST_F(SpinBoard, TheFirstFiveSpinsAreFixedAndOnlyThreeADayAreFree) {
   for (const int id : {12, 10, 1, 13, 6}) {
     TurntablePanel& board = OpenBoard();
     game->Tap("freeGetBtn");
-    game->Back();  // refused in mid-spin
+    Back();  // refused in mid-spin
     EXPECT_FALSE(PlayerState().isShopClick);
     TakeAward();
     EXPECT_EQ(board.truePoint->Parent(), board.rewards[id - 1].trueReward.Get());

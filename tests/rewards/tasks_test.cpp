@@ -25,7 +25,7 @@ TEST_F(DailyTasks, EveryNewDayDrawsTenFreshTasks) {
     EXPECT_EQ(TaskManager::instence->curUpgradeGunNum, 0);
     for (const data::TaskMess& task : PlayerState().choiseTasks)
       EXPECT_FALSE(task.isFinishi || task.isGetAward);
-    game->Back();
+    Back();
     Clock::Shift(kOverADay);
   }
 }
@@ -53,14 +53,14 @@ TEST_F(DailyTasks, CountsOutliveARestartAndAFinishedTaskPaysOnce) {
 
 TEST_F(DailyTasks, TheScreenOpensAtEveryRoleLevelAndWithADamagedChoice) {
   Open(EnumUIType::TaskPanel);
-  game->Back();
+  Back();
   Store::SetInt("choiseTasksI3", 999);
   PlayerState().SetLoadData();
   for (int level = 1; level <= 15; ++level) {
     PlayerState()._savePlayers.level = level;
     Open(EnumUIType::TaskPanel);
     EXPECT_EQ(engine::Object::FindInScene("gride")->ChildCount(), level == 8 || level == 15 ? 2 : 1);
-    game->Back();
+    Back();
   }
 }
 

@@ -54,9 +54,10 @@ TEST_F(OfflineTest, TheButtonAndTheBackKeySkipWithoutReachingTheGame) {
   EXPECT_EQ(videoResults, Texts(2, "false Video 跳过 0"));
   EXPECT_FALSE(Device::QuitRequested());
   pressBack();
-  EXPECT_FALSE(Device::QuitRequested()) << "the game asks first";
+  EXPECT_NE(engine::Object::FindInScene("quitBtn"), nullptr) << "the back key asks to leave";
   pressBack();
-  EXPECT_TRUE(Device::QuitRequested());
+  EXPECT_EQ(engine::Object::FindInScene("quitBtn"), nullptr) << "and dismisses the question";
+  EXPECT_FALSE(Device::QuitRequested());
 }
 
 TEST_F(OfflineTest, LeavingIsAskedAndEitherAnswerHolds) {

@@ -40,6 +40,7 @@ void BuildVideoCard(Object& root) {
 
 void BuildExitPrompt(Object& root) {
   root.Add<Canvas>().sortingOrder = kExitOrder;
+  root.Add<sdk::ExitPrompt>();
   Object& frame = ui::Dialog(root, {500, 320});
   ui::Title(frame, "titleText", "LEAVING?");
   ui::Label(frame, "noteText", "The fair will wait. Everything you have won is saved.")

@@ -80,11 +80,10 @@ void OfflinePublisher::Notify(const std::string& text) {
   notice->label->text = text;
 }
 
-// The first request asks; a second one while the question is up, such as the back key pressed again, is
-// the answer.
+// Only the prompt's own button quits. A request while it is up, such as the back key that dismisses it,
+// changes nothing.
 void OfflinePublisher::AskToExit() {
-  if (exitPrompt) return Device::Quit();
-  exitPrompt = Template::Load(ExitPrompt::kTemplate).Instantiate();
+  if (!exitPrompt) exitPrompt = Template::Load(ExitPrompt::kTemplate).Instantiate().Get<ExitPrompt>();
 }
 
 std::string OfflinePublisher::ReadPromotions() const {

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "engine/platform/java.h"
-#include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 #include "sdk/ad_result.h"
 
 namespace sdk {
 
+class ExitPrompt;
 class OfflineNotice;
 class VideoCard;
 
@@ -48,7 +48,7 @@ class OfflinePublisher : public engine::JavaSide {
   std::optional<Video> playing;
   engine::Ref<VideoCard> card;
   engine::Ref<OfflineNotice> notice;
-  engine::Ref<engine::Object> exitPrompt;
+  engine::Ref<ExitPrompt> exitPrompt;
 };
 
 }  // namespace sdk

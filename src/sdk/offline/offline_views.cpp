@@ -31,6 +31,10 @@ void VideoCard::ShowProgress() const {
   progressImg->fillAmount = static_cast<float>(stepsPlayed) / kVideoSteps;
 }
 
+void ExitPrompt::OnUpdate() {
+  if (engine::Input::KeyPressed(engine::Key::kBack)) object().Destroy();
+}
+
 engine::Routine OfflineNotice::Linger() {
   co_await engine::RealSeconds(kNoticeSeconds);
   object().Destroy();

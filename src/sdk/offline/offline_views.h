@@ -31,9 +31,14 @@ class VideoCard : public engine::Component {
   bool isSkipped = false;
 };
 
-// Asks whether to close the game, as a phone's exit flow does. It carries two buttons and no state.
-struct ExitPrompt {
+// Asks whether to close the game, as a phone's exit flow does. The back key dismisses it, as it would a
+// phone's dialog.
+class ExitPrompt : public engine::Component {
+ public:
   static constexpr const char* kTemplate = "Sdk/ExitPrompt";
+
+ private:
+  void OnUpdate() override;
 };
 
 // A line of text that goes away by itself.
