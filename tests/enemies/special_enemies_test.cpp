@@ -128,6 +128,16 @@ TEST_F(SpecialEnemies, TheStrongmanStaysOnceForAHitAcrossSegmentsAndGoesOnToStri
   EXPECT_TRUE(HeroIsHurt()) << "and again";
 }
 
+TEST_F(SpecialEnemies, TheStrongmanHoldsHisBlowsWhileLockedOn) {
+  const auto boss = SpawnOnPath<Boss0>("strongman", {Point(12), Point(3)});
+  ASSERT_TRUE(Reaches(boss, EnemyState::行走));
+  boss->SetBeLock(true);
+  EXPECT_FALSE(HeroIsHurt(8));
+  EXPECT_LT(Distance(boss->Position(), Hero().Position()), boss->attackRadius);
+  boss->SetBeLock(false);
+  EXPECT_TRUE(HeroIsHurt());
+}
+
 TEST_F(SpecialEnemies, TheStrongmanThawsToFinishDying) {
   const auto boss = SpawnOnPath("strongman", {Point(12), Point(3)});
   ASSERT_TRUE(Reaches(boss, EnemyState::行走));
