@@ -1,7 +1,9 @@
 #include "battle/flow/game_manager.h"
+#include "battle/flow/hostage.h"
 #include "battle/props/oil_box.h"
 #include "battle/route/spring.h"
 #include "data/config_records.h"
+#include "enemies/attacks/distance_attack.h"
 #include "enemies/bosses/boss0.h"
 #include "enemies/good_dog.h"
 #include "enemies/mouse_zombie.h"
@@ -100,6 +102,39 @@ TEST_F(SpecialEnemies, ACrawlerKilledOverheadFallsStraightDown) {
   Hit(*crawler, kKillingDamage);
   session.Wait(1.1f);
   EXPECT_LT(Distance(crawler->Position(), floor), 0.6f);
+}
+
+TEST_F(SpecialEnemies, AStrikeReachesThePlayerAMetreFartherThanAHostageAndNeverInThePlane) {
+  const auto crawler = Spawn("crawler", {.CreatPos = Point(20)});  // without a path it stays
+  const float atk = static_cast<float>(crawler->Row().atk);
+  const auto strikeFrom = [&](Vec3 victim, float metres) {
+    crawler->object().SetPosition(victim + Hero().object().Forward() * metres);
+    Object& step = crawler->object().AddChild("strike");
+    step.SetActive(false);
+    step.Add<DistanceAttack>();
+    const float before = Hero().curHp;
+    step.SetActive(true);
+    step.Destroy();
+    return before - Hero().curHp;
+  };
+  const float reach = crawler->attackRadius + 1;
+  EXPECT_FLOAT_EQ(strikeFrom(Hero().Position(), reach - 0.01f), atk);
+  EXPECT_EQ(strikeFrom(Hero().Position(), reach + 0.01f), 0);
+
+  LevelManager& level = *LevelManager::instance;
+  level.curChapterType = ChapterType::飞机关卡;
+  EXPECT_EQ(strikeFrom(Hero().Position(), 0.5f), 0);
+  level.curChapterType = ChapterType::普通关卡;
+
+  auto& hostage = Point(1, 3).Add<Hostage>();
+  hostage.HP = 100;
+  hostage.object().SetActive(false);
+  hostage.object().SetActive(true);
+  EXPECT_EQ(strikeFrom(Hero().Position(), 0.5f), 0) << "only she can be hurt";
+  EXPECT_EQ(strikeFrom(hostage.object().Position(), crawler->attackRadius + 0.01f), 0);
+  EXPECT_EQ(hostage.curHp, 100);
+  strikeFrom(hostage.object().Position(), crawler->attackRadius - 0.01f);
+  EXPECT_FLOAT_EQ(hostage.curHp, 100 - atk);
 }
 
 TEST_F(SpecialEnemies, TheStrongmanStaysOnceForAHitAcrossSegmentsAndGoesOnToStrike) {
