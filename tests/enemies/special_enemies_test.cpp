@@ -7,6 +7,7 @@
 #include "enemies/bosses/boss0.h"
 #include "enemies/good_dog.h"
 #include "enemies/mouse_zombie.h"
+#include "enemies/ranged/remote_enemy.h"
 #include "engine/physics/collider.h"
 #include "special_enemy_test.h"
 
@@ -66,6 +67,27 @@ TEST_F(SpecialEnemies, ASpitterAttacksFromItsSpot) {
   EXPECT_FLOAT_EQ(HealthLost(), spitter->Row().atk);
   EXPECT_LE(Distance(spitter->Position(), entry.remoteEnemyTarget->Position()), 0.5f);
   EXPECT_TRUE(Reaches(spitter, EnemyState::挑衅));
+}
+
+TEST_F(SpecialEnemies, ASpitterOnPatrolGoesFromPointToOtherPointAndNeverAttacks) {
+  EnemyClass entry = Thrower();
+  entry.clownEnemyPathPoints = {Point(9, -3), Point(12), Point(9, 3)};
+  const auto spitter = Spawn<RemoteEnemy>("spitter", entry);
+  int moves = 0;
+  Ref<Object> waitedAt;
+  session.WaitFor(
+      [&] {
+        if (spitter->ISArrivalAtGoalChangeTar) {
+          waitedAt = spitter->target;
+        } else if (waitedAt) {
+          EXPECT_NE(spitter->target, std::exchange(waitedAt, nullptr));
+          ++moves;
+        }
+        return moves == 4;
+      },
+      40);
+  EXPECT_EQ(moves, 4);
+  EXPECT_EQ(HealthLost(), 0);
 }
 
 TEST_F(SpecialEnemies, ABarrelThrowerThrowsAgainAndDiesByTheBarrelInHisHands) {
