@@ -90,6 +90,24 @@ TEST_F(SpecialEnemies, ASpitterOnPatrolGoesFromPointToOtherPointAndNeverAttacks)
   EXPECT_EQ(HealthLost(), 0);
 }
 
+TEST_F(SpecialEnemies, ABodyShotKnocksASpitterBackUnlessItIsLight) {
+  // v² / 2a: from 3 m/s, braking by 10 m/s².
+  for (const auto& [gun, knockBack] :
+       {std::pair{data::GameGunType::步枪, 0.45f}, {data::GameGunType::普通手枪, 0.f}}) {
+    const auto spitter = Spawn<RemoteEnemy>("spitter", Thrower());
+    spitter->curAttackCd = 1000;
+    ASSERT_TRUE(session.WaitFor([&] { return spitter->isArriveGoal; }, 20));
+    const Vec3 spot = spitter->Position();
+    AttackParam ap{.gunType = gun, .damage = 1};
+    spitter->ReceiveAttack(ap);
+    EXPECT_EQ(spitter->curState, EnemyState::受伤);
+    session.Wait(0.5f);
+    EXPECT_NEAR(Distance(spitter->Position(), spot), knockBack, 0.03f);
+    spitter->object().Destroy();
+    session.Step();
+  }
+}
+
 TEST_F(SpecialEnemies, ABarrelThrowerThrowsAgainAndDiesByTheBarrelInHisHands) {
   const auto thrower = Spawn("barrel_thrower", Thrower());
   ASSERT_TRUE(HeroIsHurt());
