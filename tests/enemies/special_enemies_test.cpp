@@ -134,6 +134,18 @@ TEST_F(SpecialEnemies, ACrawlerIsStunnedOnlyByElectricityAndAttacksAtTheEnd) {
   EXPECT_TRUE(crawler->isArriveGoal);
 }
 
+TEST_F(SpecialEnemies, ACrawlerStoppedByAnEventCrawlsOnWhenTheNextOneComes) {
+  const auto crawler = SpawnOnPath("crawler", {Point(9), Point(5, 1), Point(2.4f)});
+  session.Wait(0.5f);
+  crawler->SetEnemyEvent({{EventEnemyType::Stop, {}, 2}, {EventEnemyType::Relive}});
+  session.Step();
+  const Vec3 held = crawler->Position();
+  session.Wait(1.9f);
+  EXPECT_EQ(crawler->Position(), held);
+  session.Wait(0.2f);
+  EXPECT_NE(crawler->Position(), held);
+}
+
 TEST_F(SpecialEnemies, ACrawlerKilledOverheadFallsStraightDown) {
   Object& ceiling = Point(7);
   const Vec3 floor = ceiling.Position();
