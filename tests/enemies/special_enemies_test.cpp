@@ -1,5 +1,7 @@
+#include "battle/battle_screen.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/hostage.h"
+#include "battle/props/black_hole.h"
 #include "battle/props/oil_box.h"
 #include "battle/route/spring.h"
 #include "data/config_records.h"
@@ -106,6 +108,24 @@ TEST_F(SpecialEnemies, ABodyShotKnocksASpitterBackUnlessItIsLight) {
     spitter->object().Destroy();
     session.Step();
   }
+}
+
+TEST_F(SpecialEnemies, TheAlarmBombStopsASpitterForTwoSecondsAndDrawsIt) {
+  const auto spitter = Spawn<RemoteEnemy>("spitter", Thrower());
+  ASSERT_TRUE(session.WaitFor([&] { return spitter->isArriveGoal; }, 20));
+  spitter->curAttackCd = 0;
+  BattleScreen::current->SetfireBallSkill();
+  EXPECT_TRUE(spitter->isStayForFirebalBoom);
+  const Vec3 spot = spitter->Position();
+  const bool hasActed = session.WaitFor(
+      [&] { return spitter->curState == EnemyState::攻击 || spitter->curState == EnemyState::挑衅; }, 1.9f);
+  EXPECT_FALSE(hasActed);
+  EXPECT_LT(Distance(spitter->Position(), spot), 0.05f);
+  EXPECT_TRUE(Reaches(spitter, EnemyState::跑步, 0.2f));
+  session.Wait(0.5f);
+  EXPECT_LT(Distance(spitter->Position(), BlackHole::Instance->object().Position()),
+            Distance(spot, BlackHole::Instance->object().Position()));
+  EXPECT_EQ(HealthLost(), 0);
 }
 
 TEST_F(SpecialEnemies, ABarrelThrowerThrowsAgainAndDiesByTheBarrelInHisHands) {
