@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/config_records.h"
 #include "enemies/attacks/fly_bullet.h"
 #include "enemies/clowns/clown_enemy.h"
@@ -92,12 +94,20 @@ TEST_F(Clowns, KsComboThrowsFourSwords) {
 }
 
 TEST_F(Clowns, KsCopiesLeaveBoxesAndGoWhenHeIsFound) {
-  for (const auto& [points, copies] : {std::pair{6, 4u}, {3, 2u}}) {
+  for (const auto& [points, copies] : {std::pair{6, 4u}, {5, 4u}, {3, 2u}}) {
     const auto clown = SpawnClown<ClownEnemyK>("clown_k", points);
     clown->SetSkill(1);
     const auto fakes = clown->fakeEnemyList;
     ASSERT_EQ(fakes.size(), copies);
-    for (const auto& fake : fakes) EXPECT_GT(Distance(fake->Position(), clown->Position()), 1);
+    std::set<Object*> taken{clown->targetTf.Get()};
+    for (const auto& fake : fakes) {
+      const auto point = std::ranges::find_if(clown->pathPoints, [&](const Ref<Object>& p) {
+        return Distance(p->Position(), fake->Position()) < 0.01f;
+      });
+      ASSERT_NE(point, clown->pathPoints.end());
+      taken.insert(point->Get());
+    }
+    EXPECT_EQ(taken.size(), copies + 1) << "each stands on a point of his own";
 
     const size_t boxes = Object::FindAllInScene<ClownEnemyBox>().size();
     Hit(*fakes[0], 1);

@@ -1,10 +1,15 @@
+#include "battle/battle_screen.h"
 #include "battle/flow/game_manager.h"
+#include "battle/flow/hostage.h"
+#include "battle/props/black_hole.h"
 #include "battle/props/oil_box.h"
 #include "battle/route/spring.h"
 #include "data/config_records.h"
+#include "enemies/attacks/distance_attack.h"
 #include "enemies/bosses/boss0.h"
 #include "enemies/good_dog.h"
 #include "enemies/mouse_zombie.h"
+#include "enemies/ranged/remote_enemy.h"
 #include "engine/physics/collider.h"
 #include "special_enemy_test.h"
 
@@ -66,6 +71,63 @@ TEST_F(SpecialEnemies, ASpitterAttacksFromItsSpot) {
   EXPECT_TRUE(Reaches(spitter, EnemyState::挑衅));
 }
 
+TEST_F(SpecialEnemies, ASpitterOnPatrolGoesFromPointToOtherPointAndNeverAttacks) {
+  EnemyClass entry = Thrower();
+  entry.clownEnemyPathPoints = {Point(9, -3), Point(12), Point(9, 3)};
+  const auto spitter = Spawn<RemoteEnemy>("spitter", entry);
+  int moves = 0;
+  Ref<Object> waitedAt;
+  session.WaitFor(
+      [&] {
+        if (spitter->ISArrivalAtGoalChangeTar) {
+          waitedAt = spitter->target;
+        } else if (waitedAt) {
+          EXPECT_NE(spitter->target, std::exchange(waitedAt, nullptr));
+          ++moves;
+        }
+        return moves == 4;
+      },
+      40);
+  EXPECT_EQ(moves, 4);
+  EXPECT_EQ(HealthLost(), 0);
+}
+
+TEST_F(SpecialEnemies, ABodyShotKnocksASpitterBackUnlessItIsLight) {
+  // v² / 2a: from 3 m/s, braking by 10 m/s².
+  for (const auto& [gun, knockBack] :
+       {std::pair{data::GameGunType::步枪, 0.45f}, {data::GameGunType::普通手枪, 0.f}}) {
+    const auto spitter = Spawn<RemoteEnemy>("spitter", Thrower());
+    spitter->curAttackCd = 1000;
+    ASSERT_TRUE(session.WaitFor([&] { return spitter->isArriveGoal; }, 20));
+    const Vec3 spot = spitter->Position();
+    AttackParam ap{.gunType = gun, .damage = 1};
+    spitter->ReceiveAttack(ap);
+    EXPECT_EQ(spitter->curState, EnemyState::受伤);
+    session.Wait(0.5f);
+    EXPECT_NEAR(Distance(spitter->Position(), spot), knockBack, 0.03f);
+    spitter->object().Destroy();
+    session.Step();
+  }
+}
+
+TEST_F(SpecialEnemies, TheAlarmBombStopsASpitterForTwoSecondsAndDrawsIt) {
+  const auto spitter = Spawn<RemoteEnemy>("spitter", Thrower());
+  ASSERT_TRUE(session.WaitFor([&] { return spitter->isArriveGoal; }, 20));
+  spitter->curAttackCd = 0;
+  BattleScreen::current->SetfireBallSkill();
+  EXPECT_TRUE(spitter->isStayForFirebalBoom);
+  const Vec3 spot = spitter->Position();
+  const bool hasActed = session.WaitFor(
+      [&] { return spitter->curState == EnemyState::攻击 || spitter->curState == EnemyState::挑衅; }, 1.9f);
+  EXPECT_FALSE(hasActed);
+  EXPECT_LT(Distance(spitter->Position(), spot), 0.05f);
+  EXPECT_TRUE(Reaches(spitter, EnemyState::跑步, 0.2f));
+  session.Wait(0.5f);
+  EXPECT_LT(Distance(spitter->Position(), BlackHole::Instance->object().Position()),
+            Distance(spot, BlackHole::Instance->object().Position()));
+  EXPECT_EQ(HealthLost(), 0);
+}
+
 TEST_F(SpecialEnemies, ABarrelThrowerThrowsAgainAndDiesByTheBarrelInHisHands) {
   const auto thrower = Spawn("barrel_thrower", Thrower());
   ASSERT_TRUE(HeroIsHurt());
@@ -92,6 +154,18 @@ TEST_F(SpecialEnemies, ACrawlerIsStunnedOnlyByElectricityAndAttacksAtTheEnd) {
   EXPECT_TRUE(crawler->isArriveGoal);
 }
 
+TEST_F(SpecialEnemies, ACrawlerStoppedByAnEventCrawlsOnWhenTheNextOneComes) {
+  const auto crawler = SpawnOnPath("crawler", {Point(9), Point(5, 1), Point(2.4f)});
+  session.Wait(0.5f);
+  crawler->SetEnemyEvent({{EventEnemyType::Stop, {}, 2}, {EventEnemyType::Relive}});
+  session.Step();
+  const Vec3 held = crawler->Position();
+  session.Wait(1.9f);
+  EXPECT_EQ(crawler->Position(), held);
+  session.Wait(0.2f);
+  EXPECT_NE(crawler->Position(), held);
+}
+
 TEST_F(SpecialEnemies, ACrawlerKilledOverheadFallsStraightDown) {
   Object& ceiling = Point(7);
   const Vec3 floor = ceiling.Position();
@@ -100,6 +174,39 @@ TEST_F(SpecialEnemies, ACrawlerKilledOverheadFallsStraightDown) {
   Hit(*crawler, kKillingDamage);
   session.Wait(1.1f);
   EXPECT_LT(Distance(crawler->Position(), floor), 0.6f);
+}
+
+TEST_F(SpecialEnemies, AStrikeReachesThePlayerAMetreFartherThanAHostageAndNeverInThePlane) {
+  const auto crawler = Spawn("crawler", {.CreatPos = Point(20)});  // without a path it stays
+  const float atk = static_cast<float>(crawler->Row().atk);
+  const auto strikeFrom = [&](Vec3 victim, float metres) {
+    crawler->object().SetPosition(victim + Hero().object().Forward() * metres);
+    Object& step = crawler->object().AddChild("strike");
+    step.SetActive(false);
+    step.Add<DistanceAttack>();
+    const float before = Hero().curHp;
+    step.SetActive(true);
+    step.Destroy();
+    return before - Hero().curHp;
+  };
+  const float reach = crawler->attackRadius + 1;
+  EXPECT_FLOAT_EQ(strikeFrom(Hero().Position(), reach - 0.01f), atk);
+  EXPECT_EQ(strikeFrom(Hero().Position(), reach + 0.01f), 0);
+
+  LevelManager& level = *LevelManager::instance;
+  level.curChapterType = ChapterType::飞机关卡;
+  EXPECT_EQ(strikeFrom(Hero().Position(), 0.5f), 0);
+  level.curChapterType = ChapterType::普通关卡;
+
+  auto& hostage = Point(1, 3).Add<Hostage>();
+  hostage.HP = 100;
+  hostage.object().SetActive(false);
+  hostage.object().SetActive(true);
+  EXPECT_EQ(strikeFrom(Hero().Position(), 0.5f), 0) << "only she can be hurt";
+  EXPECT_EQ(strikeFrom(hostage.object().Position(), crawler->attackRadius + 0.01f), 0);
+  EXPECT_EQ(hostage.curHp, 100);
+  strikeFrom(hostage.object().Position(), crawler->attackRadius - 0.01f);
+  EXPECT_FLOAT_EQ(hostage.curHp, 100 - atk);
 }
 
 TEST_F(SpecialEnemies, TheStrongmanStaysOnceForAHitAcrossSegmentsAndGoesOnToStrike) {
@@ -126,6 +233,16 @@ TEST_F(SpecialEnemies, TheStrongmanStaysOnceForAHitAcrossSegmentsAndGoesOnToStri
   EXPECT_TRUE(HeroIsHurt());
   EXPECT_TRUE(boss->isInvincible && Hero().isInHurt);
   EXPECT_TRUE(HeroIsHurt()) << "and again";
+}
+
+TEST_F(SpecialEnemies, TheStrongmanHoldsHisBlowsWhileLockedOn) {
+  const auto boss = SpawnOnPath<Boss0>("strongman", {Point(12), Point(3)});
+  ASSERT_TRUE(Reaches(boss, EnemyState::行走));
+  boss->SetBeLock(true);
+  EXPECT_FALSE(HeroIsHurt(8));
+  EXPECT_LT(Distance(boss->Position(), Hero().Position()), boss->attackRadius);
+  boss->SetBeLock(false);
+  EXPECT_TRUE(HeroIsHurt());
 }
 
 TEST_F(SpecialEnemies, TheStrongmanThawsToFinishDying) {

@@ -1,6 +1,7 @@
 #include "enemies/bosses/boss0.h"
 
 #include "battle/battle_screen.h"
+#include "battle/flow/game_manager.h"
 #include "battle/flow/player.h"
 #include "engine/animation/state_machine.h"
 #include "engine/core/time.h"
@@ -40,6 +41,7 @@ void Boss0::PlayerSetEnemyStop() {
 }
 
 void Boss0::OnUpdate() {
+  if (isLocked || !IsGameState(GameState::GameRun)) return;
   UpdateInterruptTM();
   if (curState != EnemyState::出场) Act();
   animaInfo = animator->CurrentState();

@@ -6,9 +6,10 @@ using namespace engine;
 
 Tween FlyInArc(Object& flyer, Vec3 to, float height, float seconds, float risingShare) {
   const float rise = seconds * risingShare;
-  Tween::Move(flyer, Axis::kY, flyer.Position().y + height, rise).OnComplete([=, falling = Ref(flyer)] {
-    Tween::Move(*falling, Axis::kY, to.y, seconds - rise).With(Ease::kInQuad);
-  });
+  // The fall waits out the rise: started when the rise ends, it would begin a step late and land after
+  // the flight is over.
+  Tween::Move(flyer, Axis::kY, flyer.Position().y + height, rise);
+  Tween::Move(flyer, Axis::kY, to.y, seconds - rise).With(Ease::kInQuad).Delay(rise);
   Tween::Move(flyer, Axis::kX, to.x, seconds).With(Ease::kLinear);
   return Tween::Move(flyer, Axis::kZ, to.z, seconds).With(Ease::kLinear);
 }

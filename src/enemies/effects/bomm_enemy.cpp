@@ -16,14 +16,23 @@ void BommEnemy::OnStart() {
 }
 
 void BommEnemy::OnEnable() {
-  if (!IsFirst) Boom();
+  if (!IsFirst) Start(BoomOnceBare());
 }
 
 void BommEnemy::OnDisable() {
   for (Piece* piece : Pieces()) {
     piece->object->SetLocalPosition(piece->initPos);
-    if (auto* body = piece->object->Get<RigidBody>()) body->Remove();
+    piece->leavingBody = piece->object->Get<RigidBody>();
+    if (piece->leavingBody) piece->leavingBody->Remove();
   }
+}
+
+// Shown again within the step that hid it, it would push the bodies that are about to go.
+Routine BommEnemy::BoomOnceBare() {
+  while (std::ranges::any_of(Pieces(), [](const Piece* piece) { return piece->leavingBody != nullptr; })) {
+    co_await NextStep();
+  }
+  Boom();
 }
 
 void BommEnemy::Boom() {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 
 namespace enemies {
@@ -13,6 +14,7 @@ class BommEnemy : public engine::Component {
     engine::Ref<engine::Object> object{};
     engine::Vec3 addForce{0};  // newtons for one step, in the world
     engine::Vec3 initPos{0};
+    engine::Ref<engine::RigidBody> leavingBody{};  // taken off when hidden: it goes at the end of that step
   };
 
   Piece head, leftArm, leftLeg, rightArm, rightLeg;
@@ -27,6 +29,7 @@ class BommEnemy : public engine::Component {
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
+  engine::Routine BoomOnceBare();  // at once, unless a piece still has the body that it is losing
 
   std::array<Piece*, 5> Pieces() { return {&head, &leftArm, &leftLeg, &rightArm, &rightLeg}; }
 
