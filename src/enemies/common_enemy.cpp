@@ -38,9 +38,8 @@ void CommonEnemy::OnUpdate() {
 bool CommonEnemy::IsElectric(const AttackParam& ap) { return ap.gunType == GameGunType::电枪; }
 
 void CommonEnemy::ReceiveAttack(AttackParam& ap) {
-  if (isDead) return;
-  if (IsreceiveGunSkillElec) SpreadChain(ap);
-  if (isInvincible && !ap.isSpecialDead) return;
+  if (IsreceiveGunSkillElec) SpreadChain(ap);  // a chain runs on through the dead too
+  if (isDead || (isInvincible && !ap.isSpecialDead)) return;
 
   if (!isWillDead) {
     if (TakeDamage(ap)) {
@@ -108,7 +107,7 @@ void CommonEnemy::SpreadChain(AttackParam& ap) {
 
 Routine CommonEnemy::ShakeEnemyElectric(Ref<Enemy> next, AttackParam ap) {
   co_await Seconds(InteractIntervaltimes);
-  if (!next || next->isDead) co_return;
+  if (!next) co_return;
   if (InteractElectric) {
     Show(InteractElectric);
     InteractElectric->Get<UVChainLightning>()->target = next->DianliuFa;

@@ -208,6 +208,15 @@ TEST_F(Walkers, TheChainRunsThroughACrowdAndEveryDeathLeavesIt) {
   EXPECT_TRUE(BattleScreen::current->ElectricEnemys.empty());
 }
 
+TEST_F(Walkers, TheChainRunsOnThroughAWalkerWhoIsDyingAlready) {
+  const auto first = Walker(7), dying = Walker(8), last = Walker(9);
+  dying->isDead = true;
+  first->IsreceiveGunSkillElec = true;
+  Shoot(*first, GameGunType::电枪, 1);
+  session.Wait(0.5f);
+  EXPECT_TRUE(last->isWillDead);
+}
+
 TEST_F(Walkers, IceHoldsItUntilItThawsOrShatters) {
   const auto walker = Walker(9);
   session.Wait(1);
