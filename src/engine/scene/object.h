@@ -1,7 +1,6 @@
 // A named node of the scene, with a transform, a layer, a tag and components.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -200,12 +199,6 @@ class Object final : public Referable {
     return worldMatrix_;
   }
 
-  // Differs from an earlier answer whenever the world matrix may.
-  std::uint32_t MoveCount() const {
-    WorldMatrix();
-    return moveCount_;
-  }
-
  private:
   friend class SceneGraph;
 
@@ -232,7 +225,6 @@ class Object final : public Referable {
   Quat localRotation_ = kNoRotation;
   Vec3 localScale_ = kOne;
   mutable Mat4 worldMatrix_{1};
-  mutable std::uint32_t moveCount_ = 0;
   mutable bool worldStale_ = true;  // then so are all its descendants
 
   bool active_ = true;
