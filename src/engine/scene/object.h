@@ -126,7 +126,6 @@ class Object final : public Referable {
   Object& AddChild(std::string childName);
 
   Object* Parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
-  Object& Root();
 
   // Becomes the last child of `parent`, or goes to the top of the scene for null. It stays where it is in
   // the world, or else keeps its local position, rotation and scale.
