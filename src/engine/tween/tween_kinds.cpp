@@ -69,9 +69,9 @@ auto Shaking(Object& target, Vec3 (Object::*get)() const, void (Object::*set)(Ve
 }
 
 // A path as straight pieces, measured along its length.
-class Track {
+class MeasuredPath {
  public:
-  Track(Vec3 start, const TweenPath& path) {
+  MeasuredPath(Vec3 start, const TweenPath& path) {
     std::vector<Vec3> corners = path.points;
     if (corners.empty() || corners.front() != start) corners.insert(corners.begin(), start);
     if (path.closed) corners.push_back(start);
@@ -162,10 +162,10 @@ Tween Tween::ShakeRotation(Object& target, float seconds, const Shake& shake) {
 // How long it takes is known once it begins, from where the target is then.
 Tween Tween::Path(Object& target, const TweenPath& path, float unitsPerSecond) {
   return Start(target, 0, [=, &target](float& seconds) -> Apply {
-    const Track track(target.Position(), path);
-    seconds = track.Length() / unitsPerSecond;
+    const MeasuredPath way(target.Position(), path);
+    seconds = way.Length() / unitsPerSecond;
     return [=, &target](float t) {
-      const auto [point, direction] = track.At(t);
+      const auto [point, direction] = way.At(t);
       target.SetPosition(glm::mix(point, target.Position(), path.lockPosition));
       if (!path.lookAhead || direction == kZero) return;
       target.SetEulerAngles(
