@@ -105,8 +105,8 @@ bool Target::IsThere() const {
 
 float Target::Radius() const {
   const Shape shape = part->WorldShape();
-  return shape.kind == Shape::Kind::Capsule ? shape.radius
-                                            : std::min({shape.size.x, shape.size.y, shape.size.z});
+  return shape.kind == Shape::Kind::kCapsule ? shape.radius
+                                             : std::min({shape.size.x, shape.size.y, shape.size.z});
 }
 
 std::optional<Target> ChooseTarget(const std::optional<Target>& current) {

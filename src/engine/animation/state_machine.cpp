@@ -45,6 +45,10 @@ void StateMachine::OnEnable() {
   if (!std::exchange(listed_, true)) Service<Machines>().listed.emplace_back(this);
 }
 
+void StateMachine::OnDisable() {
+  if (!object().IsActiveInScene()) requested_.reset();
+}
+
 bool StateMachine::HasState() const { return current_ != kNone && timesHidden_ == object().TimesHidden(); }
 
 void StateMachine::Step() {

@@ -2,7 +2,8 @@
 //
 // Play and parameter changes take effect in the next state-machine phase: the old state is left,
 // the new one entered, and updates begin the step after. A disabled machine holds its state and
-// pose; one that was hidden starts again at the default state, with its parameters as they were.
+// pose; one that was hidden starts again at the default state, with its parameters as they were and
+// without a state that it was told to play before it was hidden.
 #pragma once
 
 #include <memory>
@@ -43,6 +44,7 @@ class StateMachine : public Component {
   static constexpr int kNone = -1;
 
   void OnEnable() override;
+  void OnDisable() override;
   void Set(std::string_view parameter, int value);
   void Step();
   bool HasState() const;

@@ -11,6 +11,8 @@ class Time {
  public:
   static constexpr int kStepsPerSecond = 60;
   static constexpr float kStep = 1.f / kStepsPerSecond;
+  // Seconds that adding up steps may fall short by: a moment this near has come.
+  static constexpr double kRounding = 1e-6;
 
   // Seconds that this step covers. A new time scale shows in `Delta` from the next step.
   static float Delta() { return Get().delta_; }

@@ -38,8 +38,8 @@ NavGeometry GeometryUnder(Object& root) {
   for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>()) {
     if (!collider->IsEnabled() || collider->isTrigger || collider->Body()) continue;
     const Shape shape = collider->WorldShape();
-    if (shape.kind == Shape::Kind::Box) AddBox(shape, geometry);
-    if (shape.kind == Shape::Kind::Mesh) AddMesh(*collider.As<MeshCollider>(), geometry);
+    if (shape.kind == Shape::Kind::kBox) AddBox(shape, geometry);
+    if (shape.kind == Shape::Kind::kMesh) AddMesh(*collider.As<MeshCollider>(), geometry);
   }
   return geometry;
 }

@@ -15,7 +15,7 @@ void Collider::OnEnable() { Service<ColliderIndex>().Add(*this); }
 void Collider::OnDisable() { Service<ColliderIndex>().Remove(*this); }
 
 Shape BoxCollider::WorldShape() const {
-  return {.kind = Shape::Kind::Box,
+  return {.kind = Shape::Kind::kBox,
           .position = object().ToWorld(center),
           .rotation = object().Rotation(),
           .size = glm::abs(size * object().WorldScale()) / 2.f};
@@ -45,7 +45,7 @@ Shape CapsuleCollider::WorldShape() const {
 float CapsuleCollider::Reach() const { return glm::length(center) + std::max(height / 2, radius); }
 
 Shape MeshCollider::WorldShape() const {
-  return {.kind = Shape::Kind::Mesh,
+  return {.kind = Shape::Kind::kMesh,
           .position = object().ToWorld(center),
           .rotation = object().Rotation(),
           .size = object().WorldScale(),
@@ -54,7 +54,7 @@ Shape MeshCollider::WorldShape() const {
 
 float MeshCollider::Reach() const {
   const Sphere bounds =
-      Shape{.kind = Shape::Kind::Mesh, .size = kOne, .tree = &MeshTree::Of(mesh)}.BoundingSphere();
+      Shape{.kind = Shape::Kind::kMesh, .size = kOne, .tree = &MeshTree::Of(mesh)}.BoundingSphere();
   return glm::length(center + bounds.center) + bounds.radius;
 }
 

@@ -28,14 +28,14 @@ std::optional<Shape> SolidOf(RigidBody& body) {
     }
   }
   if (parts.empty()) return std::nullopt;
-  if (parts.size() == 1 && parts[0].kind != Shape::Kind::Mesh) return parts[0];
+  if (parts.size() == 1 && parts[0].kind != Shape::Kind::kMesh) return parts[0];
 
   const Quat rotation = object.Rotation();
   Bounds bounds;
   for (const Shape& part : parts) {
     for (const Vec3 corner : part.Corners()) bounds.Include(glm::conjugate(rotation) * corner);
   }
-  return Shape{Shape::Kind::Box, rotation * bounds.Center(), rotation, bounds.Size() / 2.f};
+  return Shape{Shape::Kind::kBox, rotation * bounds.Center(), rotation, bounds.Size() / 2.f};
 }
 
 float InnerRadius(const Shape& shape) {
@@ -45,7 +45,7 @@ float InnerRadius(const Shape& shape) {
 // Bullet cannot bring anything thinner than its own contact margin to rest.
 void Thicken(Shape& shape) {
   constexpr float kMinHalfThickness = 0.04f;
-  if (shape.kind == Shape::Kind::Box)
+  if (shape.kind == Shape::Kind::kBox)
     shape.size = glm::max(shape.size, kMinHalfThickness);
   else
     shape.radius = std::max(shape.radius, kMinHalfThickness);
@@ -54,8 +54,8 @@ void Thicken(Shape& shape) {
 }  // namespace
 
 std::unique_ptr<btCollisionShape> MakeBulletShape(const Shape& shape) {
-  if (shape.kind == Shape::Kind::Box) return std::make_unique<btBoxShape>(ToBullet(shape.size));
-  if (shape.kind == Shape::Kind::Mesh) {
+  if (shape.kind == Shape::Kind::kBox) return std::make_unique<btBoxShape>(ToBullet(shape.size));
+  if (shape.kind == Shape::Kind::kMesh) {
     return std::make_unique<btScaledBvhTriangleMeshShape>(&shape.tree->Triangles(), ToBullet(shape.size));
   }
   if (shape.size.y == 0) return std::make_unique<btSphereShape>(shape.radius);

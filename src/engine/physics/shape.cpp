@@ -15,7 +15,7 @@ struct MeshTrees {
 
 // The middle and half the size of the box round a shape, along the shape's own axes.
 std::pair<Vec3, Vec3> LocalBox(const Shape& shape) {
-  if (shape.kind != Shape::Kind::Mesh) return {Vec3(0), shape.size + shape.radius};
+  if (shape.kind != Shape::Kind::kMesh) return {Vec3(0), shape.size + shape.radius};
   const Vec3 low = FromBullet(shape.tree->Triangles().getLocalAabbMin()) * shape.size;
   const Vec3 high = FromBullet(shape.tree->Triangles().getLocalAabbMax()) * shape.size;
   return {(low + high) / 2.f, glm::abs(high - low) / 2.f};
@@ -33,7 +33,7 @@ Shape Shape::Capsule(Vec3 from, Vec3 to, float radius) {
 }
 
 Sphere Shape::BoundingSphere() const {
-  if (kind != Kind::Mesh) return {position, glm::length(size) + radius};
+  if (kind != Kind::kMesh) return {position, glm::length(size) + radius};
   const auto [middle, half] = LocalBox(*this);
   return {position + rotation * middle, glm::length(half)};
 }

@@ -23,9 +23,9 @@ struct Sphere {
 };
 
 struct Shape {
-  enum class Kind { Box, Capsule, Mesh };
+  enum class Kind { kBox, kCapsule, kMesh };
 
-  Kind kind = Kind::Capsule;
+  Kind kind = Kind::kCapsule;
   Vec3 position{0};
   Quat rotation{1, 0, 0, 0};
   Vec3 size{0};      // box: half its size; capsule: y is half its axis; mesh: its scale
@@ -35,7 +35,7 @@ struct Shape {
   static Shape Capsule(Vec3 from, Vec3 to, float radius);
 
   bool operator==(const Shape&) const = default;
-  bool IsPoint() const { return kind == Kind::Capsule && radius == 0 && size.y == 0; }
+  bool IsPoint() const { return kind == Kind::kCapsule && radius == 0 && size.y == 0; }
   Sphere BoundingSphere() const;
   // The eight corners of a box round the shape, turned as it is; bits 0, 1, 2 of the index are x, y, z.
   std::array<Vec3, 8> Corners() const;

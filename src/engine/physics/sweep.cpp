@@ -20,7 +20,7 @@ struct Convex {
 // Bullet's shapes are cheap enough to make on the stack for a single question.
 template <class Use>
 std::optional<Impact> WithConvex(const Shape& shape, const Use& use) {
-  if (shape.kind == Shape::Kind::Capsule) {
+  if (shape.kind == Shape::Kind::kCapsule) {
     const btCapsuleShape capsule(shape.radius, 2 * shape.size.y);
     return use(Convex{capsule, PoseOf(shape), shape.radius});
   }
@@ -133,14 +133,15 @@ std::optional<Impact> ConvexOnMesh(const Convex& moving, Vec3 direction, float d
 std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float distance, const Shape& target) {
   using enum Shape::Kind;
   if (!moving.BoundingSphere().Meets(target.BoundingSphere(), direction, distance)) return std::nullopt;
-  if (moving.kind == Mesh) {
-    if (target.kind == Mesh) return std::nullopt;
+  if (moving.kind == kMesh) {
+    if (target.kind == kMesh) return std::nullopt;
     return Sweep(target, -direction, distance, moving);
   }
-  if (moving.IsPoint() && target.kind == Box) return RayOnBox(moving.position, direction, distance, target);
-  if (moving.IsPoint() && target.kind == Mesh) return RayOnMesh(moving.position, direction, distance, target);
+  if (moving.IsPoint() && target.kind == kBox) return RayOnBox(moving.position, direction, distance, target);
+  if (moving.IsPoint() && target.kind == kMesh)
+    return RayOnMesh(moving.position, direction, distance, target);
   return WithConvex(moving, [&](const Convex& convex) {
-    if (target.kind == Mesh) return ConvexOnMesh(convex, direction, distance, target);
+    if (target.kind == kMesh) return ConvexOnMesh(convex, direction, distance, target);
     return WithConvex(target,
                       [&](const Convex& other) { return Advance(convex, direction, distance, other); });
   });

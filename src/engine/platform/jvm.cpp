@@ -28,12 +28,12 @@ std::string Slashed(std::string className) {
 // Releases the local references made during its life.
 class LocalFrame {
  public:
-  explicit LocalFrame(JNIEnv* environment) : env(environment) { env->PushLocalFrame(32); }
+  explicit LocalFrame(JNIEnv* environment) : env_(environment) { env_->PushLocalFrame(32); }
   LocalFrame(const LocalFrame&) = delete;
-  ~LocalFrame() { env->PopLocalFrame(nullptr); }
+  ~LocalFrame() { env_->PopLocalFrame(nullptr); }
 
  private:
-  JNIEnv* env;
+  JNIEnv* env_;
 };
 
 // Texts cross as bytes, because JNI's own encoding is not quite UTF-8.
@@ -86,33 +86,33 @@ JNIEnv* EnterMachine(const std::string& classPath) {
 
 class Jvm : public JavaSide {
  public:
-  explicit Jvm(const std::string& classPath) : env(EnterMachine(classPath)) {
+  explicit Jvm(const std::string& classPath) : env_(EnterMachine(classPath)) {
     Register(Java::kPlayerClass, "sendMessage", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
              &OnMessage);
     Register(kProxyClass, "answer", "(ILjava/lang/String;)Ljava/lang/String;", &OnQuestion);
-    const std::lock_guard lock(connectionMutex);
-    connection = this;
+    const std::lock_guard lock(connectionMutex_);
+    connection_ = this;
   }
 
   ~Jvm() override {
-    const std::lock_guard lock(connectionMutex);
-    connection = nullptr;
-    for (Question& question : questions) question.answer.set_value("");
+    const std::lock_guard lock(connectionMutex_);
+    connection_ = nullptr;
+    for (Question& question : questions_) question.answer.set_value("");
   }
 
   bool HasClass(const std::string& className) override {
-    const LocalFrame frame(env);
+    const LocalFrame frame(env_);
     const bool found = FindClass(className) != nullptr;
-    env->ExceptionClear();
+    env_->ExceptionClear();
     return found;
   }
 
   JavaResult CallStatic(const JavaCall& call) override {
-    const LocalFrame frame(env);
+    const LocalFrame frame(env_);
     const std::string name = call.className + "." + call.method;
     jclass type = FindClass(call.className);
     if (Failed(name)) return call.fallback;
-    jmethodID method = env->GetStaticMethodID(type, call.method.c_str(), Signature(call).c_str());
+    jmethodID method = env_->GetStaticMethodID(type, call.method.c_str(), Signature(call).c_str());
     if (Failed(name)) return call.fallback;
     std::vector<jvalue> values;
     for (const JavaArgument& argument : call.arguments) {
@@ -124,17 +124,17 @@ class Jvm : public JavaSide {
   }
 
   JavaObject StaticField(const std::string& className, const std::string& field) override {
-    const LocalFrame frame(env);
+    const LocalFrame frame(env_);
     jclass type = FindClass(className);
-    jfieldID id = type ? env->GetStaticFieldID(type, field.c_str(), kObjectType) : nullptr;
+    jfieldID id = type ? env_->GetStaticFieldID(type, field.c_str(), kObjectType) : nullptr;
     if (Failed(className + "." + field)) return {};
-    const auto release = [owner = env](jobject object) { owner->DeleteGlobalRef(object); };
-    return {{env->NewGlobalRef(env->GetStaticObjectField(type, id)), release}};
+    const auto release = [owner = env_](jobject object) { owner->DeleteGlobalRef(object); };
+    return {{env_->NewGlobalRef(env_->GetStaticObjectField(type, id)), release}};
   }
 
   void Poll() override {
-    std::unique_lock lock(connectionMutex);
-    std::vector<Question> asked = std::exchange(questions, {});
+    std::unique_lock lock(connectionMutex_);
+    std::vector<Question> asked = std::exchange(questions_, {});
     lock.unlock();
     for (Question& question : asked) {
       question.answer.set_value(Answer(question.proxy, question.method));
@@ -150,8 +150,8 @@ class Jvm : public JavaSide {
 
   static void OnMessage(JNIEnv* caller, jclass, jstring object, jstring method, jstring text) {
     JavaMessage message{FromJava(caller, object), FromJava(caller, method), FromJava(caller, text)};
-    const std::lock_guard lock(connectionMutex);
-    if (connection) connection->Send(std::move(message));
+    const std::lock_guard lock(connectionMutex_);
+    if (connection_) connection_->Send(std::move(message));
   }
 
   static jobject OnQuestion(JNIEnv* caller, jclass, jint proxy, jstring method) {
@@ -159,21 +159,21 @@ class Jvm : public JavaSide {
   }
 
   static std::string AskMainLoop(Question question) {
-    std::unique_lock lock(connectionMutex);
-    if (!connection) return "";
-    if (std::this_thread::get_id() == connection->mainThread) {
+    std::unique_lock lock(connectionMutex_);
+    if (!connection_) return "";
+    if (std::this_thread::get_id() == connection_->mainThread_) {
       lock.unlock();
-      return connection->Answer(question.proxy, question.method);
+      return connection_->Answer(question.proxy, question.method);
     }
     std::future<std::string> answer = question.answer.get_future();
-    connection->questions.push_back(std::move(question));
+    connection_->questions_.push_back(std::move(question));
     lock.unlock();
     return answer.wait_for(kPatience) == std::future_status::ready ? answer.get() : "";
   }
 
   // No C++ exception may unwind through Java's frames.
   std::string Answer(int proxy, const std::string& method) try {
-    return proxies.at(proxy).answer(method);
+    return proxies_.at(proxy).answer(method);
   } catch (const std::exception& error) {
     Log::Error(fmt::format("Java's question {} failed: {}", method, error.what()));
     return "";
@@ -181,33 +181,34 @@ class Jvm : public JavaSide {
 
   template <typename Function>
   void Register(const char* className, std::string name, std::string signature, Function* function) {
-    const LocalFrame frame(env);
+    const LocalFrame frame(env_);
     const JNINativeMethod native{name.data(), signature.data(), reinterpret_cast<void*>(function)};
-    if (jclass type = FindClass(className)) env->RegisterNatives(type, &native, 1);
+    if (jclass type = FindClass(className)) env_->RegisterNatives(type, &native, 1);
     if (Failed(className)) throw Error("the Java class {} is missing", className);
   }
 
-  jclass FindClass(const std::string& name) { return env->FindClass(Slashed(name).c_str()); }
+  jclass FindClass(const std::string& name) { return env_->FindClass(Slashed(name).c_str()); }
 
   // Logs and clears the pending Java exception, if any.
   bool Failed(const std::string& what) {
-    jthrowable exception = env->ExceptionOccurred();
+    jthrowable exception = env_->ExceptionOccurred();
     if (!exception) return false;
-    env->ExceptionClear();
-    jmethodID describe = env->GetMethodID(env->GetObjectClass(exception), "toString", "()Ljava/lang/String;");
-    jobject description = env->CallObjectMethod(exception, describe);
-    env->ExceptionClear();
-    Log::Error(fmt::format("Java failed in {}: {}", what, FromJava(env, description)));
+    env_->ExceptionClear();
+    jmethodID describe =
+        env_->GetMethodID(env_->GetObjectClass(exception), "toString", "()Ljava/lang/String;");
+    jobject description = env_->CallObjectMethod(exception, describe);
+    env_->ExceptionClear();
+    Log::Error(fmt::format("Java failed in {}: {}", what, FromJava(env_, description)));
     return true;
   }
 
   JavaResult Invoke(jclass type, jmethodID method, const jvalue* values, const JavaResult& kind) {
-    if (std::holds_alternative<int>(kind)) return env->CallStaticIntMethodA(type, method, values);
+    if (std::holds_alternative<int>(kind)) return env_->CallStaticIntMethodA(type, method, values);
     if (std::holds_alternative<std::string>(kind)) {
-      jobject text = env->CallStaticObjectMethodA(type, method, values);
-      return env->ExceptionCheck() ? kind : FromJava(env, text);
+      jobject text = env_->CallStaticObjectMethodA(type, method, values);
+      return env_->ExceptionCheck() ? kind : FromJava(env_, text);
     }
-    env->CallStaticVoidMethodA(type, method, values);
+    env_->CallStaticVoidMethodA(type, method, values);
     return kind;
   }
 
@@ -217,25 +218,25 @@ class Jvm : public JavaSide {
   static jvalue ToValue(const JavaObject& object) {
     return {.l = static_cast<jobject>(object.reference.get())};
   }
-  jvalue ToValue(const std::string& text) { return {.l = ToJava(env, text)}; }
+  jvalue ToValue(const std::string& text) { return {.l = ToJava(env_, text)}; }
   jvalue ToValue(const JavaProxy& proxy) {
     jclass implemented = FindClass(proxy.interfaceName);
     if (!implemented) return {.l = nullptr};
     jclass maker = FindClass(kProxyClass);
-    jmethodID create = env->GetStaticMethodID(maker, "create", "(Ljava/lang/Class;I)Ljava/lang/Object;");
-    const auto id = static_cast<jint>(proxies.size());
-    proxies.push_back(proxy);
-    return {.l = env->CallStaticObjectMethod(maker, create, implemented, id)};
+    jmethodID create = env_->GetStaticMethodID(maker, "create", "(Ljava/lang/Class;I)Ljava/lang/Object;");
+    const auto id = static_cast<jint>(proxies_.size());
+    proxies_.push_back(proxy);
+    return {.l = env_->CallStaticObjectMethod(maker, create, implemented, id)};
   }
 
-  // Native methods belong to the process, so this is how they find the living connection.
-  static inline std::mutex connectionMutex;
-  static inline Jvm* connection = nullptr;
+  // Native methods belong to the process, so this is how they find the living connection_.
+  static inline std::mutex connectionMutex_;
+  static inline Jvm* connection_ = nullptr;
 
-  JNIEnv* const env;  // the main thread's
-  const std::thread::id mainThread = std::this_thread::get_id();
-  std::vector<JavaProxy> proxies;
-  std::vector<Question> questions;  // guarded by connectionMutex
+  JNIEnv* const env_;  // the main thread's
+  const std::thread::id mainThread_ = std::this_thread::get_id();
+  std::vector<JavaProxy> proxies_;
+  std::vector<Question> questions_;  // guarded by connectionMutex_
 };
 
 }  // namespace

@@ -86,8 +86,6 @@ Object& Object::AddChild(std::string childName) {
   return child;
 }
 
-Object& Object::Root() { return Parent() ? parent_->Root() : *this; }
-
 void Object::MoveUnder(Object& parent) {
   const auto place = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<Object> self = std::move(*place);

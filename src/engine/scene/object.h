@@ -1,7 +1,6 @@
 // A named node of the scene, with a transform, a layer, a tag and components.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,7 +126,6 @@ class Object final : public Referable {
   Object& AddChild(std::string childName);
 
   Object* Parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
-  Object& Root();
 
   // Becomes the last child of `parent`, or goes to the top of the scene for null. It stays where it is in
   // the world, or else keeps its local position, rotation and scale.
@@ -200,12 +198,6 @@ class Object final : public Referable {
     return worldMatrix_;
   }
 
-  // Differs from an earlier answer whenever the world matrix may.
-  std::uint32_t MoveCount() const {
-    WorldMatrix();
-    return moveCount_;
-  }
-
  private:
   friend class SceneGraph;
 
@@ -232,7 +224,6 @@ class Object final : public Referable {
   Quat localRotation_ = kNoRotation;
   Vec3 localScale_ = kOne;
   mutable Mat4 worldMatrix_{1};
-  mutable std::uint32_t moveCount_ = 0;
   mutable bool worldStale_ = true;  // then so are all its descendants
 
   bool active_ = true;

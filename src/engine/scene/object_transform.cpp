@@ -15,7 +15,6 @@ void Object::UpdateWorldMatrix() const {
   const Mat4 local = ComposeMatrix(localPosition_, localRotation_, localScale_);
   worldMatrix_ = Parent() ? parent_->WorldMatrix() * local : local;
   worldStale_ = false;
-  ++moveCount_;
 }
 
 Quat Object::Rotation() const { return Parent() ? parent_->Rotation() * localRotation_ : localRotation_; }

@@ -24,9 +24,8 @@ struct RoutineRun {
   }
 
   bool IsDue() const {
-    constexpr double kRounding = 1e-6;
     const double now = wait.kind == Wait::Kind::kGameTime ? Time::Now() : Time::UnscaledNow();
-    return Time::Steps() > waitStep && now + kRounding >= dueTime;
+    return Time::Steps() > waitStep && now + Time::kRounding >= dueTime;
   }
 
   // Runs until the innermost routine waits or the outermost ends.

@@ -64,7 +64,7 @@ void SceneGraph::FinishDestructions() {
   // By index: the callbacks of one destruction may order more.
   for (std::size_t i = 0; i < doomedObjects_.size(); ++i) {
     const Doomed doomed = doomedObjects_[i];
-    if (doomed.object && doomed.time <= Time::Now()) DestroyNow(*doomed.object);
+    if (doomed.object && doomed.time <= Time::Now() + Time::kRounding) DestroyNow(*doomed.object);
   }
   std::erase_if(doomedObjects_, [](const Doomed& doomed) { return !doomed.object; });
   for (const auto& component : std::exchange(doomedComponents_, {})) {

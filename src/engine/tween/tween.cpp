@@ -14,7 +14,7 @@ struct Tween::State {
 
   Ref<Object> target;
   float seconds = 0;
-  std::function<Apply()> begin;
+  Begin begin;
   Apply apply;
   std::function<void()> onUpdate, onComplete;
   Ease ease = Ease::kOutQuad;
@@ -52,7 +52,7 @@ void Tween::State::Advance() {
   if (paused || delta == 0) return;
   elapsed += delta * pace;
   if (elapsed < 0) return;
-  if (!apply) apply = begin();
+  if (!apply) apply = begin(seconds);
   ended = loops != kForever && elapsed + kRounding >= seconds * loops;
   apply(ProgressAt(seconds > 0 ? elapsed / seconds : 0));
   if (onUpdate) onUpdate();
@@ -68,7 +68,7 @@ void Tween::AdvanceAll() {
   std::erase_if(all, [](const auto& tween) { return !tween->IsAlive(); });
 }
 
-Tween Tween::Start(Object& target, float seconds, std::function<Apply()> begin) {
+Tween Tween::Start(Object& target, float seconds, Begin begin) {
   Tween tween;
   tween.state_ =
       Service<Tweens>().all.emplace_back(std::make_shared<State>(target, seconds, std::move(begin)));

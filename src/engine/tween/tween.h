@@ -103,8 +103,10 @@ class Tween {
   // Shows a progress from 0 to 1 (an ease may overshoot).
   using Apply = std::function<void(float progress)>;
 
-  // `begin` reads the start value and returns how to go on from it.
-  static Tween Start(Object& target, float seconds, std::function<Apply()> begin);
+  // `begin` reads the start value and returns how to go on from it. It may change the seconds that a
+  // play takes, for a length that depends on where the target starts.
+  using Begin = std::function<Apply(float& seconds)>;
+  static Tween Start(Object& target, float seconds, Begin begin);
 
   template <typename Change>
   Tween Changed(Change change) const;

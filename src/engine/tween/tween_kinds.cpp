@@ -15,14 +15,14 @@ Value Between(Value from, Value to, float progress) {
 }
 
 auto VectorTo(Object& target, Vec3 (Object::*get)() const, void (Object::*set)(Vec3), Vec3 to) {
-  return [=, &target] {
+  return [=, &target](float&) {
     return [=, &target, from = (target.*get)()](float t) { (target.*set)(Between(from, to, t)); };
   };
 }
 
 auto AxisTo(Object& target, Vec3 (Object::*get)() const, void (Object::*set)(Vec3), Axis axis, float to) {
   const int index = static_cast<int>(axis);
-  return [=, &target] {
+  return [=, &target](float&) {
     return [=, &target, from = (target.*get)()[index]](float t) {
       Vec3 value = (target.*get)();
       value[index] = Between(from, to, t);
@@ -32,7 +32,7 @@ auto AxisTo(Object& target, Vec3 (Object::*get)() const, void (Object::*set)(Vec
 }
 
 auto AnglesTo(Object& target, Vec3 (Object::*get)() const, void (Object::*set)(Vec3), Vec3 to, Turn turn) {
-  return [=, &target] {
+  return [=, &target](float&) {
     const Vec3 from = (target.*get)();
     Vec3 goal = to;
     if (turn == Turn::kShortest) {
@@ -59,7 +59,7 @@ std::vector<Vec3> Swings(float seconds, const Shake& shake) {
 
 auto Shaking(Object& target, Vec3 (Object::*get)() const, void (Object::*set)(Vec3), float seconds,
              const Shake& shake) {
-  return [=, &target] {
+  return [=, &target](float&) {
     return [=, &target, rest = (target.*get)(), swings = Swings(seconds, shake)](float t) {
       const float place = Clamp01(t) * (swings.size() - 1);
       const std::size_t index = std::min(static_cast<std::size_t>(place), swings.size() - 2);
@@ -69,9 +69,9 @@ auto Shaking(Object& target, Vec3 (Object::*get)() const, void (Object::*set)(Ve
 }
 
 // A path as straight pieces, measured along its length.
-class Track {
+class MeasuredPath {
  public:
-  Track(Vec3 start, const TweenPath& path) {
+  MeasuredPath(Vec3 start, const TweenPath& path) {
     std::vector<Vec3> corners = path.points;
     if (corners.empty() || corners.front() != start) corners.insert(corners.begin(), start);
     if (path.closed) corners.push_back(start);
@@ -138,7 +138,7 @@ Tween Tween::LocalRotate(Object& target, Vec3 degrees, float seconds, Turn turn)
 }
 
 Tween Tween::LookAt(Object& target, Vec3 point, float seconds) {
-  return Start(target, seconds, [&target, point] {
+  return Start(target, seconds, [&target, point](float&) {
     const Vec3 direction = Normalized(point - target.Position());
     const Quat from = target.Rotation(), to = direction == kZero ? from : LookRotation(direction);
     return [=, &target](float t) { target.SetRotation(Slerp(from, to, t)); };
@@ -159,21 +159,25 @@ Tween Tween::ShakeRotation(Object& target, float seconds, const Shake& shake) {
   return Start(target, seconds, begin).With(Ease::kLinear);
 }
 
+// How long it takes is known once it begins, from where the target is then.
 Tween Tween::Path(Object& target, const TweenPath& path, float unitsPerSecond) {
-  const Track track(target.Position(), path);
-  const auto follow = [=, &target](float t) {
-    const auto [point, direction] = track.At(t);
-    target.SetPosition(glm::mix(point, target.Position(), path.lockPosition));
-    if (!path.lookAhead || direction == kZero) return;
-    target.SetEulerAngles(
-        glm::mix(ToEuler(LookRotation(direction)), target.EulerAngles(), path.lockRotation));
-  };
-  return Start(target, track.Length() / unitsPerSecond, [follow] { return follow; });
+  return Start(target, 0, [=, &target](float& seconds) -> Apply {
+    const MeasuredPath way(target.Position(), path);
+    seconds = way.Length() / unitsPerSecond;
+    return [=, &target](float t) {
+      const auto [point, direction] = way.At(t);
+      target.SetPosition(glm::mix(point, target.Position(), path.lockPosition));
+      if (!path.lookAhead || direction == kZero) return;
+      target.SetEulerAngles(
+          glm::mix(ToEuler(LookRotation(direction)), target.EulerAngles(), path.lockRotation));
+    };
+  });
 }
 
 Tween Tween::Number(Object& target, std::function<float()> get, std::function<void(float)> set, float to,
                     float seconds) {
-  return Start(target, seconds, [=] { return [=, from = get()](float t) { set(Between(from, to, t)); }; });
+  return Start(target, seconds,
+               [=](float&) { return [=, from = get()](float t) { set(Between(from, to, t)); }; });
 }
 
 }  // namespace engine

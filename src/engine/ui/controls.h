@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// Makes an object and its children look pressed under a finger. The look is only drawn: the
-// object's scale and colours stay the game's own.
+// Binds presses to actions, and makes an object and its children look pressed under a finger. The
+// look is only drawn: the object's scale and colours stay the game's own.
 class Button : public Component, public PointerHandler {
  public:
   std::function<void()> onClick, onDown, onUp;

@@ -122,6 +122,7 @@ TEST_F(StateMachineTest, DisablingHoldsAndHidingStartsOver) {
   Step(15);
   EXPECT_TRUE(Near(arm.LocalPosition(), {0.5f, 0, 0}));
 
+  machine.Play("Hurt");  // a pooled figure forgets what it was told before it was hidden
   figure.SetActive(false);
   figure.SetActive(true);
   EXPECT_THAT(EventsOfStep(), ElementsAre("+Idle"));

@@ -73,6 +73,13 @@ TEST_F(SceneTest, ReferencesExpireAtTheEndOfTheStepAndNeverComeBack) {
   for (int i = 0; i < 8; ++i) Host();  // takes their slots
   EXPECT_FALSE(parent || component);
   EXPECT_THROW(parent->Position(), std::logic_error);
+
+  const Ref<Object> timed = Object::Create("timed");
+  timed->Destroy(0.5f);
+  Step(29);
+  EXPECT_TRUE(timed);
+  Step();
+  EXPECT_FALSE(timed);
 }
 
 TEST_F(SceneTest, AFailingCallbackIsCountedAndTheStepGoesOnButAnErrorEndsIt) {

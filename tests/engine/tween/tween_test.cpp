@@ -66,6 +66,12 @@ TEST_F(TweenTest, APathGoesAtItsSpeedAndAShakeEndsAtRest) {
   EXPECT_TRUE(Near(box.Position(), {2, 0, 2}));
   EXPECT_TRUE(Near(box.Forward(), kRight));
   world.Run(1);
+  Tween::Path(box, {.points = {{8, 0, 2}}}, 2).With(Ease::kLinear).Delay(1);
+  box.SetPosition({6, 0, 2});
+  world.Run(1.5f);
+  EXPECT_TRUE(Near(box.Position(), {7, 0, 2}));  // from where the delay left it, at the same speed
+  world.Run(1);
+  box.SetPosition({4, 0, 2});
   Tween::ShakePosition(box, 1, {.strength = {0, 10, 0}});
   world.Run(0.1f);
   EXPECT_TRUE(Near(box.Position(), {4, 10, 2}, 0.1f));
