@@ -67,6 +67,9 @@ TEST_F(Route, ArrivingAtTheLastPointEndsTheRouteAndItsTween) {
   path.isCloseSpringPath = true;
   path.closePoint = path.pathPointTFs[1];
   EXPECT_TRUE(path.SetPathMove(role.object(), 5, role.curStayPathPoint).IsAlive());
+
+  // Before its first point a role has no stretch to be carried along.
+  EXPECT_FALSE(path.SetPathMove(role.object(), 5, -1).IsAlive());
 }
 
 TEST_F(Route, TheRingCountsForwardsRoundTheLoop) {

@@ -9,12 +9,14 @@ using namespace engine;
 using framework::MyTool;
 
 Object* PathBase::PointAfter(int index) const {
+  if (index + 1 < 0) return nullptr;
   if (index + 1 < std::ssize(pathPointTFs)) return pathPointTFs[index + 1].Get();
   return isCloseSpringPath ? closePoint.Get() : nullptr;
 }
 
 Tween PathBase::SetPathMove(Object& moveTF, float moveSpeed, int curStayPathPoint) {
-  if (!PointAfter(curStayPathPoint)) return {};
+  // A role that has reached no point yet has no way to be carried along either.
+  if (curStayPathPoint < 0 || !PointAfter(curStayPathPoint)) return {};
   curMoveSpeed = moveSpeed;
   GetPathPoints(curStayPathPoint);
   TweenPath path{.points = pathPoints,

@@ -33,10 +33,12 @@ class PathBase : public engine::Component {
   engine::Tween curTween;
   float curMoveSpeed = 0;
 
-  // The point that follows this index, or null at the end of a route that does not loop.
+  // The point that follows this index, or null at the end of a route that does not loop and before its
+  // first point.
   engine::Object* PointAfter(int index) const;
 
-  // The result is not alive at the end of a route that does not loop.
+  // The result is not alive at the end of a route that does not loop, nor for a role that stands at no
+  // point yet.
   engine::Tween SetPathMove(engine::Object& moveTF, float moveSpeed, int curStayPathPoint);
   void GetPathPoints(int stayPoint);
   void ChangeSpeed(float value);
