@@ -32,11 +32,11 @@ void ShakeHolder(Object& holder, float seconds) {
   Tween::ShakePosition(holder, seconds, {.strength = {0, 10, 0}});
 }
 
-// False once the grey bar is the narrower.
-bool ShrinkGrey(Image& grey, Image& red, float speed) {
-  const Vec2 size = grey.GetRect().Size();
-  if (size.x < red.GetRect().Size().x) return false;
-  grey.GetRect().SetSize({std::max(0.f, size.x - Time::Delta() * speed), size.y});
+// False once the grey bar is the narrower. It takes the height of a full bar.
+bool ShrinkGrey(Image& grey, Image& red, Vec2 fullSize, float speed) {
+  const float width = grey.GetRect().Size().x;
+  if (width < red.GetRect().Size().x) return false;
+  grey.GetRect().SetSize({std::max(0.f, width - Time::Delta() * speed), fullSize.y});
   return true;
 }
 
@@ -73,8 +73,8 @@ void GamePanel::SetBossBlood(float Hp, float curHp) {
 }
 
 void GamePanel::CatchUpGreyBars() {
-  bloodCut = bloodCut && ShrinkGrey(*RoleBloodGrey, *RoleBloodRed, cutSpeed);
-  bossbloodCut = bossbloodCut && ShrinkGrey(*bossBloodGrey, *bossBlood, cutSpeed);
+  bloodCut = bloodCut && ShrinkGrey(*RoleBloodGrey, *RoleBloodRed, kRoleBarSize, cutSpeed);
+  bossbloodCut = bossbloodCut && ShrinkGrey(*bossBloodGrey, *bossBlood, kBossBarSize, cutSpeed);
 }
 
 void GamePanel::ShowRoleHurt(bool ishurt) {
