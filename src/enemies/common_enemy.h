@@ -7,8 +7,7 @@ namespace enemies {
 
 class CommonEnemy : public Enemy {
  public:
-  float spurtInterval = 0.1f;   // seconds between the windmill's spurts of blood
-  bool IsPlayPropHurt = false;  // they are running
+  bool IsPlayPropHurt = false;  // the windmill's spurts of blood are running
 
   // The chain, `TakeDamage`, `Kill` or `ReactToHit`, the hit mark, and last `ShowWound`.
   void ReceiveAttack(battle::AttackParam& ap) override;
@@ -35,6 +34,9 @@ class CommonEnemy : public Enemy {
   void Electrify();  // sparks and the shake
   static bool IsElectric(const battle::AttackParam& ap);
 
+  // A spurt each step, from the first, instead of one each 0.1 s.
+  void SpurtEveryStep() { spurtInterval = PropShakeIntervalTime = 0; }
+
  private:
   static constexpr float kSpurtSeconds = 2;
 
@@ -47,6 +49,7 @@ class CommonEnemy : public Enemy {
   engine::Routine propKillenemy();
 
   float propShake = kSpurtSeconds;     // left of the spurts
+  float spurtInterval = 0.1f;          // seconds between two
   float PropShakeIntervalTime = 0.1f;  // seconds to the next
 };
 

@@ -11,7 +11,7 @@ class CrawlEnemy : public CommonEnemy {
  public:
   engine::Ref<engine::RigidBody> curRigidbody;  // set loose when it dies; may be empty
 
-  CrawlEnemy() { spurtInterval = 0; }
+  CrawlEnemy() { SpurtEveryStep(); }
   void SetEnemyEvent(const std::vector<battle::EventEnemyProperty>& Propertys) override;
   void ReceiveAttack(battle::AttackParam& ap) override;
 

@@ -69,9 +69,10 @@ void NavEnemy::Enter(const EnemyClass& entry) {
 
 void NavEnemy::WakeUp() {
   isInvincible = false;
-  if (curState != 出场) return;  // a hit or its goal has roused it already
-  isCanMoveToPlayer = IsUprightEntrance(curComeStateI);
-  ChangerEnemyState(isCanMoveToPlayer ? 行走 : 起身);
+  const bool isUpright = IsUprightEntrance(curComeStateI);
+  if (isUpright) isCanMoveToPlayer = true;  // also when roused already: no getting up will free it
+  if (curState != 出场) return;             // a hit or its goal has roused it already
+  ChangerEnemyState(isUpright ? 行走 : 起身);
 }
 
 // A roar ends in the idle state, in which it would glide to its target.

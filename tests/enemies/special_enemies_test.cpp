@@ -7,6 +7,7 @@
 #include "data/config_records.h"
 #include "enemies/attacks/distance_attack.h"
 #include "enemies/bosses/boss0.h"
+#include "enemies/common_enemy.h"
 #include "enemies/good_dog.h"
 #include "enemies/mouse_zombie.h"
 #include "enemies/ranged/remote_enemy.h"
@@ -136,6 +137,37 @@ TEST_F(SpecialEnemies, ABarrelThrowerThrowsAgainAndDiesByTheBarrelInHisHands) {
   EXPECT_FLOAT_EQ(HealthLost(), 1 + thrower->Row().atk);
   thrower->object().GetInChildren<OilBox>()->ReceiveAttack(1);
   EXPECT_TRUE(IsRemoved(thrower));
+}
+
+// Counts the spurts of blood that a windmill draws.
+class Spurt : public Component {
+ public:
+  static inline int count = 0;
+
+ private:
+  void OnEnable() override { ++count; }
+};
+
+TEST_F(SpecialEnemies, AWindmillDrawsBloodEachStepFromSpittersAndCrawlersButEachTenthOfASecondFromWalkers) {
+  const Template spurt("Spurt", [](Object& root) { root.Add<Spurt>(); });
+  const struct {
+    const char* kind;
+    int first, inHalfASecond;
+  } cases[] = {{"spitter", 1, 30}, {"crawler", 1, 30}, {"thin_walker", 0, 5}};
+  for (const auto& c : cases) {
+    const auto enemy =
+        Spawn<CommonEnemy>(c.kind, {.CreatPos = Point(20), .enemyComeState = EnemyState::待机});
+    enemy->BloodPrefab = spurt;
+    PropAttackParam blade{._propType = PropType::风车, ._damage = 1};
+    enemy->ReceivePropAttack(blade);
+    Spurt::count = 0;
+    session.Step();
+    EXPECT_EQ(Spurt::count, c.first) << c.kind;
+    session.Wait(0.5f - 1.f / Time::kStepsPerSecond);
+    EXPECT_NEAR(Spurt::count, c.inHalfASecond, 1) << c.kind;
+    enemy->SetDead();  // it would bleed on into the next case
+    session.Step();
+  }
 }
 
 TEST_F(SpecialEnemies, ACrawlerIsStunnedOnlyByElectricityAndAttacksAtTheEnd) {

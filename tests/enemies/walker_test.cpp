@@ -182,6 +182,16 @@ TEST_F(Walkers, AHelmetTakesAHitOfAnySizeAndFliesOff) {
   EXPECT_TRUE(session.WaitFor([&] { return !helmet->IsActive(); }, 2));
 }
 
+TEST_F(Walkers, AStandingEntranceCutShortByItsGoalStillLetsItGiveChase) {
+  const auto walker = Walker(1, {.enemyComeState = 出场, .enemyComeStateI = 3, .enemyComeStateTm = 0.5f});
+  ASSERT_TRUE(session.WaitFor([&] { return walker->isArriveGoal; }, 0.4f)) << "before its entrance ends";
+  session.Wait(0.5f);
+  Hero().object().SetPosition(Hero().object().ToWorld({0, 0, -8}));
+  Hit(*walker, 1);  // the flinch sends it off its goal
+  EXPECT_TRUE(session.WaitFor(
+      [&] { return Distance(walker->Position(), Hero().Position()) <= walker->attackRadius; }, 10));
+}
+
 TEST_F(Walkers, DyingIsNotUndoneByAStateEnteredInTheSameStep) {
   const auto walker = Walker(8);
   walker->ChangerEnemyState(死亡);

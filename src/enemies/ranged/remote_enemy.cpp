@@ -18,7 +18,7 @@ constexpr float kSpotRadius = 0.5f;  // metres
 }  // namespace
 
 RemoteEnemy::RemoteEnemy() {
-  spurtInterval = 0;
+  SpurtEveryStep();
   waithdhdhdh = 1;
 }
 
