@@ -34,8 +34,7 @@ class DataManager : public engine::Component {
   int awardLevelId = 0, snipeId = 0, maxSnipeLevelNum = 0;
   int demoGunRecomd1 = 0, demoGunRecomd2 = 0;  // the levels that lend a gun
   int headKillScor = 0;
-  float Liudan_DamageRadiums = 10;  // a grenade's blast
-  float discountTime = 3600;
+  float Liudan_DamageRadiums = 10;   // a grenade's blast
   std::vector<TaskMess> myTaskMess;  // the pool
   std::vector<ReconmendGuns> reconmendGun;
   std::vector<PayConfig> PayConfigItems;
@@ -85,14 +84,13 @@ class DataManager : public engine::Component {
   ItemIdEnum myItem{};
   bool isNext = false;  // the player has done what the tutorial asked
   bool isClick = true, isShopClick = true, isShowExpup = true;
-  bool openReliveCutTime = false, UpgradeToGunStore = false, isNotBackLastPanel = false;
+  bool openReliveCutTime = false, UpgradeToGunStore = false;
   bool isShowAwardlevelGuird = false, isGoldLack = false, isCanOpenVipBox = false;
   bool isShowTurnTableRedPoint = false;
   bool isChangeReconMendeGun = false;  // some gun on offer is not owned yet
   float onLineTime = 180;              // seconds to the online gift
   bool isStartCut = true;              // that countdown runs
   std::string onLineTimeStr;
-  Ticks timeMissing = 0, missTime = 0;  // ages found by the hour gate
 
   // While a level lends a gun: the player's own first slot, which is what the save gets.
   std::optional<int> ownGunWhileLent;
@@ -147,7 +145,7 @@ class DataManager : public engine::Component {
   void SetOnlineTime();
   void SetReconMend();
   static bool JudgeTimeIsMoreOneDay(const std::string& lastTime);
-  bool JudgeTimeIsMoreOneHour(const std::string& lastTime, float hour);
+  static bool JudgeTimeIsMoreOneHour(const std::string& lastTime, float hour);
 
   // Whether `time` ticks have passed; until then the rest shows in `TimeText` and in the texts of the level
   // entries that are unlocked.

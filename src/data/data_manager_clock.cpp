@@ -47,10 +47,7 @@ bool DataManager::JudgeTimeIsMoreOneDay(const std::string& lastTime) {
 }
 
 bool DataManager::JudgeTimeIsMoreOneHour(const std::string& lastTime, float hour) {
-  missTime = TicksSince(lastTime);
-  if (static_cast<float>(missTime) > hour * static_cast<float>(Clock::kTicksPerHour)) return true;
-  timeMissing = missTime;
-  return false;
+  return static_cast<float>(TicksSince(lastTime)) > hour * static_cast<float>(Clock::kTicksPerHour);
 }
 
 bool DataManager::JudgeTimeIsMoreMinit(const std::string& lastTime, Ticks time, Label TimeText,
