@@ -101,10 +101,16 @@ void ChoiceLevelPanel::RecommendSnipeGun() const {
   snipeGunAWM->SetActive(Gun(kM12Id).isHave && !Gun(kAwmId).isHave);
 }
 
+void ChoiceLevelPanel::SetExitSnipePanel() const {
+  PlayUiSound(framework::UiSound::kBack);
+  SnipePanel->SetActive(false);
+}
+
 void ChoiceLevelPanel::OfferSnipeGun(int id) {
   snipeGunI = id;
   const bool isAwm = id == 1;
   if (Gun(isAwm ? kAwmId : kM12Id).isHave) return;
+  PlayUiSound(framework::UiSound::kButton);
   snipeBuyPanel->SetActive(true);
   snipeGunAWMObj->SetActive(isAwm);
   snipeGunM12Obj->SetActive(!isAwm);

@@ -51,6 +51,7 @@ void PanelMain::OnButtonClick(Object& go) {
   } else if (sevensDayBtn == go) {
     SetSevenDaySign();
   } else if (BackBtn == go) {
+    PlayUiSound(UiSound::kButton);
     SetQuitGame();
   } else if (breakBtn == go) {
     isShowStory = false;
