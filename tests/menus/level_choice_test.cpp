@@ -65,8 +65,10 @@ TEST_F(LevelChoice, TheSelectionNeverPassesTheProgress) {
 
 TEST_F(LevelChoice, TicketsPageTurnsAndTheSniperPagesClick) {
   OpenLevelChoice(51);
+  State().diamondNum = 0;
   for (const char* control : {"PageBtns[4]", "awardBtns[4]", "endlessBtns[4]", "snipeBtns[4]", "snipeGunM12",
-                              "noBuyBtn", "SnipePanel/closeBtn", "previousPageBtn"}) {
+                              "noBuyBtn", "snipeGunM12", "yesBuyBtn", "GoldLackPagePanel/backBtn", "noBuyBtn",
+                              "SnipePanel/closeBtn", "previousPageBtn"}) {
     EXPECT_TRUE(Clicks(session, control)) << control;
     session.Wait(0.6f);
   }

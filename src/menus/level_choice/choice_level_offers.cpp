@@ -125,6 +125,7 @@ void ChoiceLevelPanel::SetBuySnipeRecoumend(int id) const {
     snipeBuyPanel->SetActive(false);
     data::GiveAward(data::AwardType::GetGun, 0, isAwm ? 1 : 3);
   }
+  PlayUiSound(framework::UiSound::kButton);  // as the store's buy button
   PlayerState().SetSaveData();
 }
 
