@@ -124,7 +124,7 @@ void BuildChestPage(Object& root) {
   page.cuprumBox =
       AddChest(root, buttons, {"copper", "Copper chest", "cuprumBox", "cuprumBut", "video", kPurple, 0});
   page.goldBox3 =
-      AddChest(root, buttons, {"gold", "Gold chest", "goldBox3", "goldBut", "diamond", kGreen, 275});
+      AddChest(root, buttons, {"gold", "Gold chest", "goldBox3", "goldBut", "gift", kGreen, 275});
   ui::Ribbon(root, "title", "Your winnings").Size(420, 72).At(ui::kTop, 0, -48);
   page.backBtn = ui::Button(root, "backBtn", "Next", kRed).Size(150, 60).At(ui::kTopRight, -95, -46);
 
