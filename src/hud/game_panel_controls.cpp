@@ -82,12 +82,15 @@ void GamePanel::RefreshBullet() {
 
 void GamePanel::OnClickChangeViewS(int num) {
   if (!HeldGun()) return;
+  framework::PlayUiSound(framework::UiSound::kButton);
   CameraManager::instance->SliderChangView(num);
   if (num == 2 || num == 4 || num == 8) crossStarMoveSpeed = 8.f / static_cast<float>(num);
 }
 
 void GamePanel::OnClickChangeView() {
-  if (HeldGun()) CameraManager::instance->ChangeView(2);
+  if (!HeldGun()) return;
+  framework::PlayUiSound(framework::UiSound::kButton);
+  CameraManager::instance->ChangeView(2);
 }
 
 void GamePanel::QuickCameraRotate(bool isleft) {
@@ -110,7 +113,10 @@ void GamePanel::ShowPaused(bool isPaused) {
 
 void GamePanel::OnButtonClick(Object& go) {
   if (&go == skillBtn.Get()) OnClickSetSkill();
-  if (&go == knowBtn.Get()) SetDemoGunKnow();
+  if (&go == knowBtn.Get()) {
+    framework::PlayUiSound(framework::UiSound::kButton);
+    SetDemoGunKnow();
+  }
   if (&go == changeGunBtn.Get() && HeldGun() && GunController().curGunStateType == GunState::Idle)
     ChangeGun();
 }

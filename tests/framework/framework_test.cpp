@@ -21,6 +21,7 @@
 #include "framework/pools/pool.h"
 #include "framework/time_scale.h"
 #include "framework/widgets/number_controller.h"
+#include "framework/widgets/typed_text.h"
 #include "support/scratch_folder.h"
 #include "support/world_test.h"
 
@@ -220,6 +221,39 @@ TEST_F(FrameworkTest, TheRollerLandsOnItsDigitsOrTheLargestThatFit) {
       if (wheel->IsActive()) shown += std::to_string(std::lround(wheel->LocalPosition().y / 50));
     }
     EXPECT_EQ(shown, expected);
+  }
+}
+
+TEST_F(FrameworkTest, ATypedWordStartsOnItsOwnLineAndTheLinesStandStill) {
+  Object& box = Object::FindInScene("Canvas")->AddChild("label");
+  box.Add<Rect>().SetSize({150, 80});
+  auto& label = box.Add<Text>();
+  label.wraps = true;
+  const std::string text = "Someone is screaming by the clock tower.";
+  label.text = text;
+  const Vec2 whole = label.Measure();
+  ASSERT_GT(whole.y, label.fontSize) << "it needs lines to wrap";
+
+  CoroutineController::mInstance().Start(TypeText(label, text, 0));
+  std::vector<std::string> shown;
+  for (; label.text != text; Step()) {
+    shown.push_back(label.text);
+    EXPECT_EQ(label.Measure().y, whole.y) << label.text;
+  }
+  // Each line grows into the one it will be. Blank lines stand for those still to come.
+  const auto linesOf = [](const std::string& typed) {
+    std::vector<std::string> lines;
+    for (const auto& line : std::views::split(typed, '\n')) lines.emplace_back(line.begin(), line.end());
+    return lines;
+  };
+  const std::vector<std::string> lines = linesOf(shown.back());
+  for (const std::string& typed : shown) {
+    const std::vector<std::string> typedLines = linesOf(typed);
+    ASSERT_EQ(typedLines.size(), lines.size()) << typed;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      const bool isBlank = typedLines[line] == " ";
+      EXPECT_TRUE(isBlank || lines[line].starts_with(typedLines[line])) << typed;
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "hud/cut_time_show.h"
 #include "hud/screen_fixture.h"
 #include "hud/skill_slider.h"
+#include "support/clicks.h"
 
 namespace hud {
 namespace {
@@ -206,7 +207,8 @@ TEST_F(InBattle, AStreakCountsHeadKillsUntilAHurtOrALull) {
 TEST_F(InBattle, ALentGunNeverReachesTheSave) {
   Enter(PlayerState().demoGunRecomd1);
   EXPECT_EQ(Pauses(), 1);
-  session.Tap("knowBtn");
+  EXPECT_TRUE(Clicks(session, "knowBtn"));
+  session.Wait(0.2f);
   EXPECT_EQ(Pauses(), 0);
   EXPECT_EQ(GunController().curGunI, 16);
   PlayerState().SetSaveData();
@@ -222,6 +224,8 @@ TEST_F(InBattle, ALentGunNeverReachesTheSave) {
 TEST_F(InBattle, ASniperLevelLendsARifleAndIsLostWhenTimeRunsOut) {
   Enter(kSniperLevel);
   EXPECT_EQ(GunController().curGunI, 14);
+  WaitForIdleGun();
+  EXPECT_TRUE(Clicks(session, "miaozun")) << "the scope";
   Screen().CutTimeShow->Get<CutTimeShow>()->ShowcCuntDown(1);
   session.Wait(1.9f);
   EXPECT_TRUE(IsGameState(GameState::GameRun));

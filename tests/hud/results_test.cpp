@@ -12,6 +12,7 @@
 #include "framework/time_scale.h"
 #include "hud/game_panel.h"
 #include "hud/results/endless_level.h"
+#include "hud/results/lost_panel.h"
 #include "hud/results/pause_panel.h"
 #include "hud/results/relive_panel.h"
 #include "hud/results/win_panel.h"
@@ -167,6 +168,25 @@ TEST_F(Results, RevivesCostDiamondsOrOneOfThreeVideosAndThenTheLevelIsLost) {
   EXPECT_FALSE(IsOpen(EnumUIType::PanelLoading)) << "too early";
   session.Wait(2);
   Leave("gunsBtn", "GunStorePagePanel");
+}
+
+TEST_F(Results, TheLostPanelIsFilledInBeforeItIsFirstDrawn) {
+  Enter(2);
+  GameManager::instance->gamestate = GameState::Failed;
+  state.nomoreKillNum = 3;
+  state.HeadKillNum = 2;
+  const data::ReconmendGuns& offer = state.reconmendGun.at(state.disCountGunIndex);
+  for (const auto& [roleLevel, offersUpgrade] : {std::pair{1, true}, {12, false}}) {
+    state._savePlayers.level = roleLevel;
+    OpenUI(EnumUIType::LostPanel);  // and nothing has stepped since
+    const LostPanel& lost = *Object::FindInScene<LostPanel>();
+    EXPECT_EQ(lost.totalScore->text, std::to_string(2 * state.headKillScor + 3 * state.score));
+    EXPECT_EQ(lost.gun->sprite, offer.gunImg);
+    EXPECT_EQ(lost.price->text, std::to_string(offer.goldPrice + offer.daimendPrice));
+    EXPECT_EQ(lost.upgradeBtn->IsActive(), offersUpgrade);
+    CloseUI(EnumUIType::LostPanel);
+    session.Step();
+  }
 }
 
 TEST_F(Results, EveryEndlessBreakCreditsTheExperienceItShowsAndNoGold) {

@@ -3,6 +3,7 @@
 #include "menus/menus_test.h"
 #include "playtest/battle.h"
 #include "sdk/receivers/request_receivers.h"
+#include "support/clicks.h"
 
 namespace menus {
 namespace {
@@ -60,6 +61,18 @@ TEST_F(LevelChoice, TheSelectionNeverPassesTheProgress) {
   Swipe(-200);
   EXPECT_EQ(Screen().pageID, 3);
   EXPECT_EQ(Screen().curLevelID, 12);
+}
+
+TEST_F(LevelChoice, TicketsPageTurnsAndTheSniperPagesClick) {
+  OpenLevelChoice(51);
+  State().diamondNum = 0;
+  for (const char* control : {"PageBtns[4]", "awardBtns[4]", "endlessBtns[4]", "snipeBtns[4]", "snipeGunM12",
+                              "noBuyBtn", "snipeGunM12", "yesBuyBtn", "GoldLackPagePanel/backBtn", "noBuyBtn",
+                              "SnipePanel/closeBtn", "previousPageBtn"}) {
+    EXPECT_TRUE(Clicks(session, control)) << control;
+    session.Wait(0.6f);
+  }
+  EXPECT_EQ(Screen().pageID, 4);
 }
 
 TEST_F(LevelChoice, TheRatePageShowsOnce) {

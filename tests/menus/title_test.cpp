@@ -1,5 +1,6 @@
 #include "engine/platform/device.h"
 #include "menus/menus_test.h"
+#include "support/clicks.h"
 
 namespace menus {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(Title, TheStoryRunsByItselfOnceADay) {
   session.Tap("SevenDaySignInPagePanel/backBtn");
   session.Tap("startBtn");
   session.Until("story1");
-  session.Tap("nextBtn");
+  EXPECT_TRUE(Clicks(session, "nextBtn"));
   session.Until("story2", 1);
   session.Until("story3");
   session.Until("ChoiceLevelPanel");

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "rewards/tasks/task_it.h"
 #include "rewards/tasks/task_manager.h"
+#include "rewards/tasks/task_panel.h"
 #include "rewards_test.h"
 
 namespace rewards {
@@ -49,6 +51,22 @@ TEST_F(DailyTasks, CountsOutliveARestartAndAFinishedTaskPaysOnce) {
   EXPECT_EQ(PlayerState()._savePlayers.curEp, 40);
   EXPECT_FALSE(PlayerState().choiseTasks[1].isFinishi);
   EXPECT_FALSE(Shows("Try your luck with 3 spins"));
+}
+
+TEST_F(DailyTasks, EveryRowIsFilledInAndInItsPlaceWhenFirstDrawn) {
+  Open(EnumUIType::TaskPanel);  // draws the day's tasks
+  Back();
+  for (int spin = 0; spin < 3; ++spin) CountTask(TaskAwrdType::FinishLuckAwardNum);
+  data::OpenAndRemember(EnumUIType::TaskPanel);
+  game->Step();  // makes the rows, which are drawn before they start
+  const engine::Object& rows = *framework::UIManager::mInstance().GetUI<TaskPanel>(EnumUIType::TaskPanel)->tf;
+  ASSERT_GT(rows.ChildCount(), 1);
+  EXPECT_EQ(rows.Child(0).Get<TaskIt>()->taskAwatdType, TaskAwrdType::FinishLuckAwardNum) << "done, so first";
+  for (int place = 0; place < rows.ChildCount(); ++place) {
+    const TaskIt& row = *rows.Child(place).Get<TaskIt>();
+    EXPECT_EQ(row.message->text, row.messageString);
+    EXPECT_THAT(row.countText->text, testing::MatchesRegex("[0-9]+ / [0-9]+"));
+  }
 }
 
 TEST_F(DailyTasks, TheScreenOpensAtEveryRoleLevelAndWithADamagedChoice) {

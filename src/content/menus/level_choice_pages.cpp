@@ -5,6 +5,7 @@
 #include "content/store/store_parts.h"
 #include "data/data_manager.h"
 #include "framework/effects/life_timers.h"
+#include "framework/sound_manager.h"
 #include "menus/level_choice/choice_level_panel.h"
 #include "menus/pages/praise_page.h"
 
@@ -19,6 +20,7 @@ using ui::Paint;
 class HideOnBack : public framework::BackKeyPanel {
  public:
   void SetBack() override {
+    framework::PlayUiSound(framework::UiSound::kBack);
     data::DataManager::ClossGuide();
     object().SetActive(false);
   }

@@ -123,8 +123,7 @@ void BuildChestPage(Object& root) {
       AddChest(root, buttons, {"wood", "Wooden chest", "woodBox", "woodBut", "gift", kGreen, -275});
   page.cuprumBox =
       AddChest(root, buttons, {"copper", "Copper chest", "cuprumBox", "cuprumBut", "video", kPurple, 0});
-  page.goldBox3 =
-      AddChest(root, buttons, {"gold", "Gold chest", "goldBox3", "goldBut", "diamond", kGreen, 275});
+  page.goldBox3 = AddChest(root, buttons, {"gold", "Gold chest", "goldBox3", "goldBut", "gift", kGreen, 275});
   ui::Ribbon(root, "title", "Your winnings").Size(420, 72).At(ui::kTop, 0, -48);
   page.backBtn = ui::Button(root, "backBtn", "Next", kRed).Size(150, 60).At(ui::kTopRight, -95, -46);
 

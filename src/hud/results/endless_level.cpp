@@ -7,6 +7,7 @@
 #include "battle/flow/player_manager.h"
 #include "data/data_manager.h"
 #include "framework/panels/event_trigger_listener.h"
+#include "framework/sound_manager.h"
 #include "framework/time_scale.h"
 #include "hud/game_panel.h"
 
@@ -45,7 +46,10 @@ void EndlessLevel::SetendlessPanel(int num) {
 
 void EndlessLevel::OnButtonClick(engine::Object& go) {
   if (continueGame == go) SetConTinueGame();
-  if (quitGame == go) SetQuitGame();
+  if (quitGame == go) {
+    framework::PlayUiSound(framework::UiSound::kBack);
+    SetQuitGame();
+  }
 }
 
 void EndlessLevel::SetConTinueGame() {

@@ -21,9 +21,15 @@ const data::ReconmendGuns& Offer() { return PlayerState().reconmendGun.at(Player
 
 }  // namespace
 
+// The panel is drawn once before its start, so it fills itself in as soon as it is shown.
 void LostPanel::OnEnable() {
   SetADPos();
   ResultPanel::OnEnable();
+  ShowScore(PlayerState().nomoreKillNum);
+  gun->sprite = Offer().gunImg;
+  gun->SetNativeSize();
+  price->text = std::to_string(Offer().goldPrice + Offer().daimendPrice);
+  ShowWaysOut();
   lost->SetLocalScale(2);
   lost->SetLocalPosition(kBannerStart);
   Start(WaitShowStar());
@@ -44,14 +50,14 @@ Routine LostPanel::WaitShowStar() {
 void LostPanel::OnStart() {
   ResultPanel::OnStart();
   BindButtons(*this, {returnBtn, upgradeBtn, gunsBtn});
-  ShowScore(PlayerState().nomoreKillNum);
-  gun->sprite = Offer().gunImg;
-  gun->SetNativeSize();
-  price->text = std::to_string(Offer().goldPrice + Offer().daimendPrice);
 }
 
 void LostPanel::OnUpdate() {
   ResultPanel::OnUpdate();
+  ShowWaysOut();
+}
+
+void LostPanel::ShowWaysOut() const {
   if (PlayerState()._savePlayers.level < kNoUpgradeFromRoleLevel) return;
   upgradeBtn->SetActive(false);
   returnBtn->SetLocalPosition(kLoneButtonPlace);

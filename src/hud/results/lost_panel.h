@@ -28,6 +28,7 @@ class LostPanel : public ResultPanel {
   void OnStart() override;
   void OnUpdate() override;
   void OpenNextPanel() override;
+  void ShowWaysOut() const;  // a grown hero has only the way back
 };
 
 }  // namespace hud

@@ -101,10 +101,16 @@ void ChoiceLevelPanel::RecommendSnipeGun() const {
   snipeGunAWM->SetActive(Gun(kM12Id).isHave && !Gun(kAwmId).isHave);
 }
 
+void ChoiceLevelPanel::SetExitSnipePanel() const {
+  PlayUiSound(framework::UiSound::kBack);
+  SnipePanel->SetActive(false);
+}
+
 void ChoiceLevelPanel::OfferSnipeGun(int id) {
   snipeGunI = id;
   const bool isAwm = id == 1;
   if (Gun(isAwm ? kAwmId : kM12Id).isHave) return;
+  PlayUiSound(framework::UiSound::kButton);
   snipeBuyPanel->SetActive(true);
   snipeGunAWMObj->SetActive(isAwm);
   snipeGunM12Obj->SetActive(!isAwm);
@@ -119,6 +125,7 @@ void ChoiceLevelPanel::SetBuySnipeRecoumend(int id) const {
     snipeBuyPanel->SetActive(false);
     data::GiveAward(data::AwardType::GetGun, 0, isAwm ? 1 : 3);
   }
+  PlayUiSound(framework::UiSound::kButton);  // as the store's buy button
   PlayerState().SetSaveData();
 }
 

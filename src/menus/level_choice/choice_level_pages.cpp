@@ -133,6 +133,7 @@ void ChoiceLevelPanel::SetEndDrag(Vec2 pointer) {
 void ChoiceLevelPanel::Slide(int pagesOn) {
   const int page = pageID + pagesOn;
   if (!isStartDrag || page < 1 || page > kPageCount) return;
+  PlayUiSound(framework::UiSound::kButton);
   isStartDrag = false;
   pageID = page;
   Tween::LocalMove(*pages, Axis::kX, StripX(page), kSlideSeconds).OnComplete([self = Ref(*this)] {

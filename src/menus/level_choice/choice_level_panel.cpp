@@ -59,7 +59,11 @@ const std::vector<ChoiceLevelPanel::Control>& ChoiceLevelPanel::Controls() {
       {&P::snipeGunAWM, [](P& p) { p.OfferSnipeGun(1); }},
       {&P::snipeGunM12, [](P& p) { p.OfferSnipeGun(2); }},
       {&P::yesBuyBtn, [](P& p) { p.SetBuySnipeRecoumend(p.snipeGunI); }},
-      {&P::noBuyBtn, [](P& p) { p.snipeBuyPanel->SetActive(false); }},
+      {&P::noBuyBtn,
+       [](P& p) {
+         PlayUiSound(framework::UiSound::kBack);
+         p.snipeBuyPanel->SetActive(false);
+       }},
   };
   return kControls;
 }

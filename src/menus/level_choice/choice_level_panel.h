@@ -127,7 +127,7 @@ class ChoiceLevelPanel : public framework::BackKeyPanel {
 
   void RecommendSnipeGun() const;
   void SetBuySnipeRecoumend(int id) const;  // 1 the AWM, 2 the M12
-  void SetExitSnipePanel() const { SnipePanel->SetActive(false); }
+  void SetExitSnipePanel() const;
   void SetSnipePageInit() const;
 
  private:

@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "engine/tween/tween.h"
 #include "framework/panels/event_trigger_listener.h"
+#include "framework/sound_manager.h"
 #include "menus/level_choice/choice_level_panel.h"
 
 namespace menus {
@@ -17,6 +18,9 @@ namespace {
 
 ChoiceLevelPanel& Screen() { return *ChoiceLevelPanel::instance; }
 
+// A pressed ticket clicks, whether it is open or only says what opens it.
+void Click() { framework::PlayUiSound(framework::UiSound::kButton); }
+
 }  // namespace
 
 // ---- A page's numbered levels
@@ -24,6 +28,11 @@ ChoiceLevelPanel& Screen() { return *ChoiceLevelPanel::instance; }
 void PageInfo::OnStart() {
   BindButtons(*this, {nomoreLevelBtn});
   SetShowPage();
+}
+
+void PageInfo::OnButtonClick(Object& /*go*/) {
+  Click();
+  SetClickPageBtn();
 }
 
 void PageInfo::SetClickPageBtn() {
@@ -83,6 +92,11 @@ void PageModeEntry::SetInit(bool& isModeNew, Ref<Object> bannerPicture) {
   Announce(bannerPicture);
 }
 
+void PageModeEntry::OnButtonClick(Object& /*go*/) {
+  Click();
+  ClickBtnEvent();
+}
+
 void PageModeEntry::ClickBtnEvent() {
   if (isUnlock) return Choose();
   ShowUnlockTip(fmt::format("{}Level Get Into!", limitLevelNewImg));
@@ -136,6 +150,11 @@ void SnipeLevelManager::SetShowPage() {
   if (!isNew) return;
   state.SetSaveData();
   Announce(Screen().snipeLevelModelTip);
+}
+
+void SnipeLevelManager::OnButtonClick(Object& /*go*/) {
+  Click();
+  SetClickPageBtn();
 }
 
 void SnipeLevelManager::SetClickPageBtn() {

@@ -17,7 +17,7 @@ class PageInfo : public engine::Component {
   engine::Ref<engine::Object> nomoreLevelBtn, lockImage, trueImage;
   std::vector<engine::Ref<LevelMove>> levelBtns;
 
-  void OnButtonClick(engine::Object& /*go*/) { SetClickPageBtn(); }
+  void OnButtonClick(engine::Object& go);
   void SetShowPage() const { lockImage->SetActive(!isUnclock); }
   void SetTrueImg() const { trueImage->SetActive(isTrue); }
   void SetClickPageBtn();
@@ -51,7 +51,7 @@ class PageModeEntry : public ModeEntry {
   int limitLevelNewImg = 0;  // the level whose win opens it
   engine::Ref<engine::Object> lockImg, trueImg, newImg;
 
-  void OnButtonClick(engine::Object& /*go*/) { ClickBtnEvent(); }
+  void OnButtonClick(engine::Object& go);
   void ClickBtnEvent();
   void SetTrueImage() const { trueImg->SetActive(isTrue); }
 
@@ -94,7 +94,7 @@ class SnipeLevelManager : public ModeEntry {
   engine::Ref<engine::Object> snipeBtn, lockImage, trueImage, newTipImg;
   std::vector<engine::Ref<SnipeItem>> mSnipeItem;
 
-  void OnButtonClick(engine::Object& /*go*/) { SetClickPageBtn(); }
+  void OnButtonClick(engine::Object& go);
   void SetShowPage();
   void SetTrueImg() const { trueImage->SetActive(isTrue); }
   void SetClickPageBtn();

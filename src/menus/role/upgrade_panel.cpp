@@ -37,16 +37,18 @@ constexpr const char* kPageName = "UpdratePanel";
 
 }  // namespace
 
+// The page opens in the middle of a step and is drawn before its start, so it shows its prize at once.
+void UpgradePanel::OnCreate() {
+  instace = this;
+  ShowRoleLevelUnlockAwrd();
+}
+
 void UpgradePanel::OnEnable() {
   PlayerState().uiPanels.push_back(EnumUIType::UpdratePanel);
   BackKeyPanel::OnEnable();
 }
 
-void UpgradePanel::OnStart() {
-  instace = this;
-  framework::BindButtons(*this, {backBtn, goBtn});
-  ShowRoleLevelUnlockAwrd();
-}
+void UpgradePanel::OnStart() { framework::BindButtons(*this, {backBtn, goBtn}); }
 
 void UpgradePanel::ShowRoleLevelUnlockAwrd() {
   for (const auto& picture : gunImages) picture->Destroy();

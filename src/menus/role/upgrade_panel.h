@@ -23,6 +23,7 @@ class UpgradePanel : public framework::BackKeyPanel {
   void SetGo();
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
 

@@ -5,6 +5,7 @@
 #include "data/config_data.h"
 #include "data/data_manager.h"
 #include "framework/panels/event_trigger_listener.h"
+#include "framework/sound_manager.h"
 #include "menus/store/gun_store_page_panel.h"
 
 namespace menus {
@@ -47,7 +48,10 @@ void GunItem::GunInit() {
   upheadShot = next.headDamage;
 }
 
-void GunItem::SetChoiceGun() const { GunStorePagePanel::instance->SetInit(gunID); }
+void GunItem::SetChoiceGun() const {
+  framework::PlayUiSound(framework::UiSound::kButton);
+  GunStorePagePanel::instance->SetInit(gunID);
+}
 
 bool GunItem::IsLocked() const { return PlayerState()._savePlayers.level < roleLevelLimit; }
 

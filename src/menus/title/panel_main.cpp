@@ -46,11 +46,10 @@ void PanelMain::OnUpdate() {
 }
 
 void PanelMain::OnButtonClick(Object& go) {
-  if (startBtn == go) {
-    PressStart();
-  } else if (sevensDayBtn == go) {
-    SetSevenDaySign();
-  } else if (BackBtn == go) {
+  if (startBtn == go) return PressStart();
+  if (sevensDayBtn == go) return SetSevenDaySign();
+  PlayUiSound(UiSound::kButton);  // the others have no sound of their own
+  if (BackBtn == go) {
     SetQuitGame();
   } else if (breakBtn == go) {
     isShowStory = false;

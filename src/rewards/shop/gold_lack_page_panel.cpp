@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/hand_offs.h"
 #include "framework/panels/event_trigger_listener.h"
+#include "framework/sound_manager.h"
 #include "framework/time_scale.h"
 #include "rewards/publisher_log.h"
 
@@ -24,6 +25,7 @@ void GoldLackPagePanel::OnButtonClick(engine::Object& go) {
 }
 
 void GoldLackPagePanel::SetBack() {
+  framework::PlayUiSound(framework::UiSound::kBack);
   framework::TimeScale::SetPause(false);
   data::CloseAndForget(EnumUIType::GoldLackPagePanel);
 }

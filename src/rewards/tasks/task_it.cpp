@@ -16,12 +16,17 @@ namespace rewards {
 using namespace engine;
 using data::PlayerState;
 
-void TaskIt::OnStart() {
-  isStart = true;
+// A row is drawn once before its start, so it is filled in and put in its place as soon as it is shown.
+void TaskIt::OnEnable() {
   message->text = messageString;
   awardNumText->text = fmt::format("{}", awardCount.EpCount);
-  framework::BindButtons(*this, {getBtn});
+  ShowCount();
   SetTaskItPos();
+}
+
+void TaskIt::OnStart() {
+  isStart = true;
+  framework::BindButtons(*this, {getBtn});
 }
 
 void TaskIt::OnUpdate() {
@@ -32,17 +37,21 @@ void TaskIt::SetTaskItPos() {
   if (TaskManager::instence->IsReached(taskAwatdType)) object().SetSiblingIndex(0);
 }
 
-void TaskIt::SetSliderImg() {
+std::optional<int> TaskIt::ShowCount() const {
   const TaskManager::Counter* counter = TaskManager::CounterOf(taskAwatdType);
-  if (!counter) return;
+  if (!counter) return std::nullopt;
   TaskManager& tasks = *TaskManager::instence;
   const int target = tasks.*counter->target;
   const int count = tasks.*counter->current = std::min(tasks.*counter->current, target);
   countText->text = fmt::format("{} / {}", count, target);
+  return count * kBarWidth / target;
+}
 
+void TaskIt::SetSliderImg() {
+  const std::optional<int> goal = ShowCount();
+  if (!goal) return;
   Rect& bar = sliderImg->GetRect();
-  const int goal = count * kBarWidth / target;
-  bar.SetSize({SetImgSize(bar.Size().x, static_cast<float>(goal)), kBarHeight});
+  bar.SetSize({SetImgSize(bar.Size().x, static_cast<float>(*goal)), kBarHeight});
 }
 
 float TaskIt::SetImgSize(float lastSize, float curSize) {

@@ -1,6 +1,7 @@
 // One row of the daily tasks screen: the task's text, reward, progress bar and claim button.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/image.h"
@@ -28,6 +29,7 @@ class TaskIt : public engine::Component {
   engine::Ref<engine::Image> sliderImg;
 
   void SetTaskItPos();
+  std::optional<int> ShowCount() const;  // writes the count and returns the bar's full width for it
   void SetSliderImg();
   float SetImgSize(float lastSize, float curSize);  // the bar's next width on the way to `curSize`
   void Init();
@@ -37,6 +39,7 @@ class TaskIt : public engine::Component {
   void OnButtonClick(engine::Object& go);
 
  private:
+  void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
 

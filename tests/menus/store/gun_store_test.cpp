@@ -4,6 +4,7 @@
 #include "menus/store/gun_store_page_panel.h"
 #include "menus/store/store_fixture.h"
 #include "rewards/tasks/task_manager.h"
+#include "support/clicks.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ TEST_F(GunStore, EveryEntryCanBeTappedAndShowsItsOwnGun) {
   ASSERT_EQ(store.guns.size(), 15u);
   EXPECT_EQ(store.guns[9]->gunID, kUzi);
   for (int place = 0; const auto& entry : store.guns) {
-    session.Tap(fmt::format("guns[{}]", place++));
+    const std::string name = fmt::format("guns[{}]", place++);
+    EXPECT_TRUE(Clicks(session, name)) << name;
+    session.Wait(0.2f);
     EXPECT_EQ(store.curGunName->text, Gun(entry->gunID).gunName);
     for (const auto& other : store.guns) EXPECT_EQ(other->gunModel->IsActive(), other == entry);
   }

@@ -1,5 +1,6 @@
 #include "content/store/store.h"
 #include "data/config_data.h"
+#include "menus/role/upgrade_panel.h"
 #include "menus/store/gun_store_page_panel.h"
 #include "menus/store/store_fixture.h"
 
@@ -49,6 +50,19 @@ TEST_F(LevelBar, PaysEachLevelOnceAndLeadsToTheNewGun) {
   session.Tap("goBtn");
   session.Back();
   EXPECT_EQ(state.uiPanels, std::vector{Panel::GoldAndDiamondShopPanel});
+}
+
+TEST_F(LevelBar, TheLevelUpPageShowsItsPrizeWhenFirstDrawn) {
+  player.curEp = Needed(1) + Needed(2) + Needed(3) + Needed(4);
+  for (const int level : {2, 3, 4, 5}) {
+    // It opens in the middle of a step, which is drawn before the page starts.
+    ASSERT_TRUE(session.WaitFor([] { return framework::IsOpen(Panel::UpdratePanel); }, 3));
+    const auto& page = *framework::UIManager::mInstance().GetUI<menus::UpgradePanel>(Panel::UpdratePanel);
+    EXPECT_EQ(page.Lv->text, fmt::format("Lv.{}", level));
+    EXPECT_FALSE(page.tip->text.empty());
+    EXPECT_EQ(page.gride->ChildCount(), 1);
+    session.Tap("backBtn");
+  }
 }
 
 TEST_F(LevelBar, StopsAtTheTopLevel) {
