@@ -93,9 +93,7 @@ UIManager::Types UIManager::OpenPanels() const {
 }
 
 void UIManager::PreloadUI(EnumUIType _uiType) {
-  if (const Template panel = Template::Find(UIPathDefines::GetPrefabPathByType(_uiType))) {
-    panel.Instantiate(nullptr, [](Object& root) { root.SetActive(false); }).DestroyNow();
-  }
+  if (const Template panel = Template::Find(UIPathDefines::GetPrefabPathByType(_uiType))) panel.Preload();
 }
 
 void UIManager::PreloadUI(const Types& _uiTypes) {
