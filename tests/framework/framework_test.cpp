@@ -71,6 +71,17 @@ TEST_F(FrameworkTest, TheBackKeyClosesTheNewestPanelUnlessTheGameIsLoading) {
   EXPECT_EQ(panels.mParent().ChildCount(), 0);
 }
 
+TEST_F(FrameworkTest, PanelsOpenOnlyUnderACanvasAndFindANewOneByName) {
+  Template::Register("UI/TaskPanel", [](Object&) {});
+  Object::FindInScene("UI")->DestroyNow();
+  OpenUI(EnumUIType::TaskPanel);
+  EXPECT_FALSE(IsOpen(EnumUIType::TaskPanel));
+  Object::Create("UI").AddChild("Canvas");
+  OpenUI(EnumUIType::TaskPanel);
+  ASSERT_TRUE(IsOpen(EnumUIType::TaskPanel));
+  EXPECT_EQ(panels.GetUIObject(EnumUIType::TaskPanel)->Parent(), Object::FindInScene("UI/Canvas"));
+}
+
 TEST_F(FrameworkTest, TheClickLockReopensInAPauseAndAfterAFailingHandler) {
   Object& button = Object::Create("button");
   int clicks = 0;

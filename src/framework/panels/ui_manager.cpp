@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -36,9 +37,11 @@ void UIManager::AsyncLoadData() {
     stackOpenUIs.pop_back();
     const Template panelTemplate = Template::Find(request.Path);
     if (!panelTemplate || dicOpenUIs.contains(request.UIType)) continue;
+    Object* const canvas = FindParent();
+    if (!canvas) continue;  // a scene without the canvas shows no panels
     // Recorded before it is activated, so that it may close itself, or be looked up, while it opens.
     Object& panel =
-        panelTemplate.Instantiate(&mParent(), [&](Object& root) { dicOpenUIs[request.UIType] = root; });
+        panelTemplate.Instantiate(canvas, [&](Object& root) { dicOpenUIs[request.UIType] = root; });
     if (!panel.Get<BaseUI>() && request.ScriptType) request.ScriptType(panel);
     if (auto* base = panel.Get<BaseUI>()) base->SetUIWhenOpening(request.UIParams);
   }
@@ -90,9 +93,7 @@ UIManager::Types UIManager::OpenPanels() const {
 }
 
 void UIManager::PreloadUI(EnumUIType _uiType) {
-  if (const Template panel = Template::Find(UIPathDefines::GetPrefabPathByType(_uiType))) {
-    panel.Instantiate(nullptr, [](Object& root) { root.SetActive(false); }).DestroyNow();
-  }
+  if (const Template panel = Template::Find(UIPathDefines::GetPrefabPathByType(_uiType))) panel.Preload();
 }
 
 void UIManager::PreloadUI(const Types& _uiTypes) {
@@ -100,9 +101,15 @@ void UIManager::PreloadUI(const Types& _uiTypes) {
 }
 
 Object& UIManager::mParent() {
+  Object* const canvas = FindParent();
+  if (!canvas) throw Error("The scene has no object \"UI\" with a child \"Canvas\"");
+  return *canvas;
+}
+
+Object* UIManager::FindParent() {
   if (!parent) parent = Object::FindInScene("UI/Canvas");
   if (!parent) DebugUtil::Debug("UIObj is null");
-  return *parent;
+  return parent.Get();
 }
 
 void UIManager::SetSortingOrder(const Object& panel, const std::vector<Ref<Drawable>>& renderers) {

@@ -58,6 +58,7 @@ class UIManager : public Singleton<UIManager> {
   void PreloadUI(EnumUIType _uiType);
   void PreloadUI(const Types& _uiTypes);
 
+  // The canvas that panels are placed under. It throws when the scene has none.
   engine::Object& mParent();
   int& mMaxSortingOrder() { return maxSortingOrder; }
   bool& mIsCanCallEvent() { return isCanCallEvent; }
@@ -77,6 +78,7 @@ class UIManager : public Singleton<UIManager> {
   };
 
   void AsyncLoadData();
+  engine::Object* FindParent();  // null, and a note in the log, when the scene has no canvas
   void CloseUIHandler(BaseUI& _sender, EnumObjectState _newState, EnumObjectState _oldState);
 
   std::map<EnumUIType, engine::Ref<engine::Object>> dicOpenUIs;
