@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/assets/files.h"
@@ -39,6 +41,27 @@ Picture ToPicture(Surface surface, std::string_view name) {
   return picture;
 }
 
+// By the start of its signature, so that a file cut inside the signature counts as a damaged PNG.
+bool IsPng(std::span<const char> bytes) {
+  return bytes.size() >= 4 && std::memcmp(bytes.data(), "\x89PNG", 4) == 0;
+}
+
+// libpng's own reader would print its complaints about a damaged file before the error is thrown;
+// this one hands them over instead.
+Picture DecodePng(std::span<const char> bytes, std::string_view name) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  Picture picture;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    image.format = PNG_FORMAT_RGBA;
+    picture = Picture::Filled(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return picture;
+  }
+  const std::string reason = image.message;
+  png_image_free(&image);
+  throw Error("{}: not a readable picture ({})", name, reason);
+}
+
 }  // namespace
 
 Picture Picture::Filled(int width, int height, Pixel pixel) {
@@ -46,6 +69,7 @@ Picture Picture::Filled(int width, int height, Pixel pixel) {
 }
 
 Picture DecodePicture(std::span<const char> bytes, std::string_view name) {
+  if (IsPng(bytes)) return DecodePng(bytes, name);
   const Stream stream = Open(bytes);
   return ToPicture(Own(stream ? IMG_Load_RW(stream.get(), 0) : nullptr), name);
 }

@@ -17,7 +17,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
-constexpr float kLongestUnstreamed = 10;  // seconds; decoding more at once would stall a frame
+constexpr float kLongestUnstreamed = 10;   // seconds; decoding more at once would stall a frame
+constexpr size_t kMostDecoded = 12 << 20;  // bytes of sound kept decoded, about what a level plays
 
 int MixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
@@ -64,16 +65,30 @@ class Mixer {
     Mix_PlayMusic(stream.get(), voice.loop ? -1 : 1);
   }
 
+  // Decodes the clip unless it is decoded already, and counts it as just used.
+  Mix_Chunk* Decoded(const AudioClip& clip) {
+    Decoding& entry = decoded[clip.File()];
+    entry.lastUse = ++useCount;
+    if (entry.chunk) return entry.chunk.get();
+    entry.chunk.reset(Mix_LoadWAV(clip.File().c_str()));
+    if (!entry.chunk) {
+      decoded.erase(clip.File());
+      throw Error("{}: {}", clip.File(), Mix_GetError());
+    }
+    decodedBytes += entry.chunk->alen;
+    Mix_Chunk* chunk = entry.chunk.get();
+    ForgetLeastUsed();
+    return chunk;
+  }
+
   void Sound(const AudioClip& clip, const Voice& voice) {
-    auto& chunk = decoded[clip.File()];
-    if (!chunk) chunk.reset(Mix_LoadWAV(clip.File().c_str()));
-    if (!chunk) throw Error("{}: {}", clip.File(), Mix_GetError());
+    Mix_Chunk* chunk = Decoded(clip);
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) channel = OldestOneShot();
     voices[channel] = voice;
     started[channel] = ++playCount;
     Mix_Volume(channel, MixerVolume(voice.volume));
-    Mix_PlayChannel(channel, chunk.get(), voice.loop ? -1 : 0);
+    Mix_PlayChannel(channel, chunk, voice.loop ? -1 : 0);
   }
 
   void Stop(const AudioSource* source, bool oneShotsToo) {
@@ -106,6 +121,29 @@ class Mixer {
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
   };
 
+  // Frees the sounds that were used longest ago, but none that sounds now, until the rest fit.
+  void ForgetLeastUsed() {
+    while (decodedBytes > kMostDecoded) {
+      auto oldest = decoded.end();
+      for (auto entry = decoded.begin(); entry != decoded.end(); ++entry) {
+        if (!IsSounding(entry->second.chunk.get()) &&
+            (oldest == decoded.end() || entry->second.lastUse < oldest->second.lastUse)) {
+          oldest = entry;
+        }
+      }
+      if (oldest == decoded.end() || oldest->second.lastUse == useCount) return;
+      decodedBytes -= oldest->second.chunk->alen;
+      decoded.erase(oldest);
+    }
+  }
+
+  static bool IsSounding(const Mix_Chunk* chunk) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
+  }
+
   int OldestOneShot() const {
     const auto rank = [&](int channel) { return std::pair(!voices[channel].oneShot, started[channel]); };
     int oldest = 0;
@@ -115,7 +153,14 @@ class Mixer {
     return oldest;
   }
 
-  std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> decoded;
+  struct Decoding {
+    std::unique_ptr<Mix_Chunk, Free> chunk;
+    long lastUse = 0;  // useCount at the time
+  };
+
+  std::map<std::string, Decoding> decoded;
+  size_t decodedBytes = 0;
+  long useCount = 0;
   std::array<Voice, kChannels> voices{};
   std::array<long, kChannels> started{};  // playCount at the time
   long playCount = 0;

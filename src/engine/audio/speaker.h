@@ -19,7 +19,8 @@ class Speaker {
  public:
   static bool Open();  // false when there is no device
 
-  // A long clip is streamed, and only one at a time is.
+  // A long clip is streamed, and only one at a time is. Short ones are decoded when first played and
+  // kept so while room remains; those played longest ago make room.
   static void Play(const AudioClip& clip, const Voice& voice);
   static void Stop(const AudioSource* source, bool oneShotsToo);
   static void SetVolume(const AudioSource* source, float volume);

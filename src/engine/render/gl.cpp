@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <string>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/service.h"
@@ -43,6 +44,28 @@ std::string LogOf(const Handle& handle, void (*read)(GLuint, GLsizei, GLsizei*, 
 void Overwrite(int x, int y, const Picture& picture) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   picture.pixels.data());
+}
+
+bool IsOpaque(const Picture& picture) {
+  return std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+// Five bits of red and blue and six of green, with an ordered dither that keeps gradients smooth.
+std::vector<uint16_t> To565(const Picture& picture) {
+  constexpr int kDither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  std::vector<uint16_t> packed(picture.pixels.size());
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const float offset = (static_cast<float>(kDither[y % 4][x % 4]) + 0.5f) / 16;
+      const auto quantise = [offset](uint8_t value, int top) {
+        return std::min(top, static_cast<int>(static_cast<float>(value * top) / 255 + offset));
+      };
+      const Pixel pixel = picture.At(x, y);
+      packed[static_cast<size_t>(y) * picture.width + x] = static_cast<uint16_t>(
+          quantise(pixel.r, 31) << 11 | quantise(pixel.g, 63) << 5 | quantise(pixel.b, 31));
+    }
+  }
+  return packed;
 }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -87,8 +110,16 @@ Texture::Texture(const Picture& picture, Sampling sampling, int unit)
   Bind(unit);
   const auto longerSide = static_cast<unsigned>(std::max(picture.width, picture.height));
   const auto levels = static_cast<GLsizei>(sampling.hasMipmaps ? std::bit_width(longerSide) : 1);
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);
-  Overwrite(0, 0, picture);
+  // Software OpenGL keeps textures in main memory. Opaque surfaces are half the size in 16 bits, and
+  // under lightmaps and fog look no different; pictures that are shown as they are keep all 32.
+  if (sampling.hasMipmaps && IsOpaque(picture)) {
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGB565, picture.width, picture.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                    To565(picture).data());
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);
+    Overwrite(0, 0, picture);
+  }
   const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

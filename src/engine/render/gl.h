@@ -71,7 +71,7 @@ class Texture {
 
   explicit operator bool() const { return texture_.Name() != 0; }
   void Bind(int unit = 0) const;
-  // Overwrites the area whose top left corner is (x, y). Mipmaps are not renewed.
+  // Overwrites the area whose top left corner is (x, y), of a texture without mipmaps.
   void Update(int x, int y, const Picture& picture);
 
  private:

@@ -22,7 +22,7 @@ FrameStatistics Renderer::DrawFrame() {
     gl::Clear(kBlack);
   }
   DrawCanvas();
-  TidyAfterWarmUp();
+  TidyMemory();
   return Service<FrameStatistics>();
 }
 

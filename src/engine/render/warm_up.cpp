@@ -13,6 +13,7 @@ namespace {
 
 struct Loading {
   bool hasLeftScraps = false;
+  int framesSinceCheck = 0;
 };
 
 // Collects single triangles, and draws them where the frame will paint over them.
@@ -92,12 +93,20 @@ void WarmUpScenery(std::span<Object* const> objects, const Atmosphere& atmospher
 }
 
 // Decoded pictures are freed once uploaded, but the window has told the heap to keep what is freed.
-// The next frame is slow while the driver gets its scratch memory back, so this is for loading only.
-void TidyAfterWarmUp() {
-  if (!std::exchange(Service<Loading>().hasLeftScraps, false)) return;
-  glReleaseShaderCompiler();
+// The next frame is slow while the driver gets its scratch memory back, so the heap is trimmed only
+// after loading, and when what lies free in it has grown well beyond a frame's scratch memory.
+void TidyMemory() {
+  constexpr int kFramesBetweenChecks = 120;
+  constexpr size_t kMostKeptFree = 24 << 20;  // bytes
+  Loading& loading = Service<Loading>();
+  bool trims = std::exchange(loading.hasLeftScraps, false);
+  if (trims) glReleaseShaderCompiler();
 #ifdef __GLIBC__
-  malloc_trim(0);
+  if (++loading.framesSinceCheck >= kFramesBetweenChecks) {
+    loading.framesSinceCheck = 0;
+    trims = trims || mallinfo2().fordblks > kMostKeptFree;
+  }
+  if (trims) malloc_trim(0);
 #endif
 }
 

@@ -15,7 +15,8 @@ void WarmUpFreshAssets();
 // The objects' lightmapped meshes that were never drawn, whether they are in view or not.
 void WarmUpScenery(std::span<Object* const> objects, const Atmosphere& atmosphere);
 
-// Gives back the memory that readying new scenery needed. For the end of a frame.
-void TidyAfterWarmUp();
+// Gives back the memory that readying new scenery needed, and what has long lain free on the heap.
+// For the end of a frame.
+void TidyMemory();
 
 }  // namespace engine

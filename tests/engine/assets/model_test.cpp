@@ -183,8 +183,14 @@ TEST_F(ModelTest, ATruncatedFileIsRefused) {
 TEST_F(ModelTest, ADamagedPictureIsRefused) {
   WritePng(Picture::Filled(16, 16, {1, 2, 3, 4}), AssetPath("good.png"));
   EXPECT_EQ(ReadPicture("good.png").At(15, 15), (Pixel{1, 2, 3, 4}));
-  folder.Write("cut.png", ReadAsset("good.png").substr(0, 50));
-  EXPECT_THROW(LoadTexture("cut.png"), Error);
+  for (const size_t length : {size_t{7}, size_t{50}, ReadAsset("good.png").size() - 20}) {
+    folder.Write("cut.png", ReadAsset("good.png").substr(0, length));
+    testing::internal::CaptureStderr();
+    EXPECT_THAT([] { LoadTexture("cut.png"); },
+                testing::ThrowsMessage<Error>(testing::StartsWith("cut.png: not a readable picture")))
+        << length;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "only the error tells of the damage";
+  }
 }
 
 }  // namespace
