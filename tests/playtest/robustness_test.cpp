@@ -81,6 +81,8 @@ TEST_P(EveryKeyHolding, StillStartsAndPlays) {
   }
   {
     Session session(settings);
+    session.BeforeEachStep(
+        [] { ASSERT_GE(std::min(data::PlayerState().goldNum, data::PlayerState().diamondNum), 0); });
     MonkeyAbout(session, 20);
   }
   Session session(settings);
