@@ -119,6 +119,8 @@ void DataManager::MendLoadedValues() {
   DefaultUnlessIndex(player.selectGunIs2, player.haveGuns.size(), -1);
   DefaultUnlessIndex(disCountGunIndex, reconmendGun.size(), 0);
   snipeLevelId = std::clamp(snipeLevelId, 1, maxSnipeLevelNum + 1);  // one more when the series is done
+  goldNum = std::max(goldNum, 0);                                    // a purse is never in debt
+  diamondNum = std::max(diamondNum, 0);
   snipePlayCount = tables.enemyConfigdata[0].Nearest(snipePlayCount);
 
   for (int& drawn : taskIndex) DefaultUnlessIndex(drawn, myTaskMess.size(), -1);

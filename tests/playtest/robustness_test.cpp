@@ -81,6 +81,8 @@ TEST_P(EveryKeyHolding, StillStartsAndPlays) {
   }
   {
     Session session(settings);
+    session.BeforeEachStep(
+        [] { ASSERT_GE(std::min(data::PlayerState().goldNum, data::PlayerState().diamondNum), 0); });
     MonkeyAbout(session, 20);
   }
   Session session(settings);
@@ -112,6 +114,6 @@ TEST_P(DamagedAsset, IsRefusedByName) {
 INSTANTIATE_TEST_SUITE_P(File, DamagedAsset,
                          testing::Values("text/ConfigData/Gun_Data.xml", "levels/02.yaml",
                                          "models/figures/nurse.glb", "districts/old_town/sky.png",
-                                         "ui/kit/logo.svg", "sounds/shot_0.ogg"));
+                                         "ui/kit/logo.svg", "sounds/shot_0.ogg", "text/PrefabName.txt"));
 
 }  // namespace

@@ -95,6 +95,36 @@ TEST_F(Wheel, RefusesEveryPressWhileItTurnsAndStoresAWonGun) {
   EXPECT_FALSE(Store::Has("lastAwardTime"));
 }
 
+// The game may end between the payment and the prize: the save holds both or neither.
+TEST_F(Wheel, ASpinCutShortByTheGameEndingPaysOutAtTheNextOpening) {
+  const std::function<void()> spins[] = {
+      [&] { game->Tap("freeGetBtn"); },
+      [&] {
+        OpenWheel().proNum[0].num = {0, 0, 0, 0, 100, 0};
+        PlayerState().diamondNum = 3;
+        game->Tap("payBtn");
+      },
+  };
+  for (const auto& spin : spins) {
+    OpenBoard();
+    spin();
+    game->Wait(1);
+    Restart();
+    ASSERT_FALSE(IsOpen(EnumUIType::AwardPagePanel));
+    OpenBoard();
+    TakeAward();
+    Restart();
+  }
+  EXPECT_EQ(PlayerState().snipFreeDaliyCount, 2);
+  EXPECT_EQ(PlayerState().snipCount, 1);
+  EXPECT_EQ(PlayerState().goldNum, 500);
+  EXPECT_EQ(PlayerState().diamondNum, 0);
+  EXPECT_EQ(Store::GetInt("SaveGunI11IsHave"), 1);
+  OpenBoard();
+  game->Wait(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::AwardPagePanel));
+}
+
 TEST_F(Wheel, TheLuckyHourGivesTheSkinnedGunOnceAndThenDiamonds) {
   TurntableEvent& wheel = OpenWheel();
   wheel.randNum = 29;

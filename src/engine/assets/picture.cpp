@@ -62,6 +62,14 @@ Picture DecodePng(std::span<const char> bytes, std::string_view name) {
   throw Error("{}: not a readable picture ({})", name, reason);
 }
 
+// A JPEG cut short still decodes, grey from the cut on, so it is told by its missing end-of-image marker.
+bool IsCutShortJpeg(std::span<const char> bytes) {
+  const auto byte = [bytes](size_t index) { return static_cast<unsigned char>(bytes[index]); };
+  const size_t size = bytes.size();
+  return size >= 2 && byte(0) == 0xFF && byte(1) == 0xD8 &&
+         (size < 4 || byte(size - 2) != 0xFF || byte(size - 1) != 0xD9);
+}
+
 }  // namespace
 
 Picture Picture::Filled(int width, int height, Pixel pixel) {
@@ -70,6 +78,7 @@ Picture Picture::Filled(int width, int height, Pixel pixel) {
 
 Picture DecodePicture(std::span<const char> bytes, std::string_view name) {
   if (IsPng(bytes)) return DecodePng(bytes, name);
+  if (IsCutShortJpeg(bytes)) throw Error("{}: not a readable picture (it is cut short)", name);
   const Stream stream = Open(bytes);
   return ToPicture(Own(stream ? IMG_Load_RW(stream.get(), 0) : nullptr), name);
 }

@@ -11,7 +11,7 @@ class AudioClip {
   AudioClip() = default;  // no clip: tests false, and playing it does nothing
 
   // `path` is below the asset folder, as in "sounds/reload.ogg". Throws Error when the file is
-  // missing or is not Ogg Vorbis. Loading a path again gives an equal handle.
+  // missing, cut short, damaged or not Ogg Vorbis. Loading a path again gives an equal handle.
   static AudioClip Load(const std::string& path);
 
   const std::string& Name() const;  // the file's name without folder and extension

@@ -30,6 +30,12 @@ Vec4 RootNumbers(std::string_view svg, std::string_view name) {
   return numbers;
 }
 
+// The rasteriser draws what is left of a file cut short without a word, so its root must be closed.
+bool IsWholeSvg(std::string_view svg) {
+  const size_t end = svg.find_last_not_of(" \t\r\n");
+  return end != svg.npos && svg.substr(0, end + 1).ends_with("</svg>");
+}
+
 Vec2 SvgSize(std::string_view svg) {
   const Vec2 size{RootNumbers(svg, "width").x, RootNumbers(svg, "height").x};
   const Vec4 viewBox = RootNumbers(svg, "viewBox");
@@ -75,6 +81,7 @@ struct Sprite::Library {
     Source source{.id = ++lastId, .path = path};
     if (path.ends_with(".svg")) {
       source.svg = ReadAsset(path);
+      if (!IsWholeSvg(source.svg)) throw Error("{}: not a readable picture (it is cut short)", path);
       source.size = SvgSize(source.svg);
       if (source.size.x <= 0 || source.size.y <= 0) throw Error("{}: not an SVG with a size", path);
       const Vec4 border = RootNumbers(source.svg, "data-border");

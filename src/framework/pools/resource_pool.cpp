@@ -28,7 +28,8 @@ void ResourcePool::init() {
   targets.clear();
   for (const std::string& path : GetListFile()) {
     TargetClass target;
-    target.Obj = Template::Load("Prefab/" + path);
+    target.Obj = Template::Find("Prefab/" + path);
+    if (!target.Obj) throw Error("PrefabName lists \"{}\", which is no template", path);
     if (FindTarget(target.Obj)) {
       throw Error("PrefabName lists two templates called {}", MethodExtension::GetSubString(path, "/"));
     }

@@ -8,6 +8,7 @@
 #include "engine/core/store.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
+#include "rewards/spin/owed_spin.h"
 #include "rewards/tasks/task_manager.h"
 
 namespace rewards {
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* kStampKey = "lastAwardTime";
 constexpr Ticks kRestBetweenSpins = 5 * kTicksPerMinute;
 constexpr int kCountedSpinsADay = 3, kExtraSpins = 5;
+constexpr OwedSpin kOwedSector("owedWheelSector");
 
 Ticks StoredStamp() { return data::StampTicks(Store::GetString(kStampKey)); }
 
@@ -96,6 +98,7 @@ void TurntableEvent::WatchVideoStartTurntable() {
 void TurntableEvent::RequestSpin() {
   randomTime = Random::Range(1, 4);
   GetNumber(proNum.at(0).num);
+  kOwedSector.Owe(itemNumber);
   isStart = true;
   PlayerState().isShopClick = false;
 }
@@ -127,11 +130,16 @@ Routine TurntableEvent::SpinTheWheel(float time, float maxAngle) {
   turntable->SetLocalEuler({0, 0, maxAngle});
   EndSpin();
   PlayerState().isShowTurnTableRedPoint = false;
+  kOwedSector.Take();
   SetAward(itemNumber);
 }
 
 void TurntableEvent::SetAward(int index) {
   if (index >= 0 && index < std::ssize(prize)) prize[index].Give();
+}
+
+void TurntableEvent::PayOwedPrize() {
+  if (const std::optional<int> sector = kOwedSector.Take()) SetAward(*sector);
 }
 
 }  // namespace rewards

@@ -51,6 +51,7 @@ class TurntableEvent : public engine::Component {
   int GetNumber(const Weights& pro) { return Draw(pro, {0, 2, 3, 1, 4, 5}); }
   int GetNumberInPaoMaLight(const Weights& pro) { return Draw(pro, {0, 25, 26, 27, 28, 29}); }
   static void SetAward(int index);
+  static void PayOwedPrize();  // of a game that ended in mid-spin
   void ShowResidueTime();
 
   engine::Routine SpinTheWheel(float time, float maxAngle);

@@ -1,12 +1,16 @@
 #include "rewards/spin/turntable_panel.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "data/hand_offs.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "framework/panels/event_trigger_listener.h"
+#include "framework/panels/ui_manager.h"
 #include "framework/sound_manager.h"
 #include "rewards/shop/gold_lack_page_panel.h"
+#include "rewards/spin/owed_spin.h"
 #include "rewards/tasks/task_manager.h"
 
 namespace rewards {
@@ -20,6 +24,7 @@ namespace {
 constexpr int kFreeSpinsADay = 3;
 constexpr int kVideoPosition = -4;
 constexpr int kFirstPrizeIds[] = {12, 10, 1, 13, 6};
+constexpr OwedSpin kOwedSlot("owedSpinSlot");  // the id drawn
 
 // The highlight speeds up over its first hops and slows down over its last.
 float NextHopDelay(float delay, int hop, int lastHop) {
@@ -62,6 +67,16 @@ void TurntablePanel::OnUpdate() {
   freeNum->object().SetActive(isFree);
   freeObj->SetActive(isFree);
   diamondObj->SetActive(!isFree);
+  if (IsIdle() && !framework::IsOpen(framework::EnumUIType::AwardPagePanel)) PayOwedSpins();
+}
+
+void TurntablePanel::PayOwedSpins() {
+  if (const std::optional<int> id = kOwedSlot.Take()) {
+    const auto slot = std::ranges::find(rewards, *id, &SipnReward::id);
+    if (slot != rewards.end()) PayOut(*slot);
+    return;
+  }
+  TurntableEvent::PayOwedPrize();
 }
 
 void TurntablePanel::OnButtonClick(Object& go) {
@@ -103,6 +118,7 @@ void TurntablePanel::ShowMoneyLack() { ShowNotEnough(Currency::kDiamonds, "Turnt
 void TurntablePanel::SetSinp() {
   SetIdle(false);
   SetPro();
+  kOwedSlot.Owe(getRewardId);
   spin = Start(SetStartSipn(Random::Range(2, 4)));
 }
 
@@ -135,12 +151,18 @@ Routine TurntablePanel::SetStartSipn(int count) {
     }
   }
   SetIdle(true);  // no slot has the drawn id
+  kOwedSlot.Take();
 }
 
 Routine TurntablePanel::StopOn(const SipnReward& slot) {
   Tween::Scale(*truePoint, 1.3f, 0.2f).Loops(6, LoopKind::kBackAndForth);
   co_await Seconds(1.5f);
   SetIdle(true);
+  kOwedSlot.Take();
+  PayOut(slot);
+}
+
+void TurntablePanel::PayOut(const SipnReward& slot) {
   data::AddCapped(PlayerState().snipCount, 1);
   CountTask(TaskAwrdType::FinishLuckAwardNum);
   data::GiveAward(slot.rType, slot.RewardNum, slot.awardImgId);

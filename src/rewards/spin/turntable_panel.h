@@ -57,6 +57,8 @@ class TurntablePanel : public framework::BackKeyPanel {
 
   void SetIdle(bool isIdle);
   engine::Routine StopOn(const SipnReward& slot);
+  void PayOut(const SipnReward& slot);
+  void PayOwedSpins();  // of a game that ended in mid-spin
 
   bool isStartSnip = true;  // no spin runs and no video is awaited
   engine::RoutineHandle spin;

@@ -1,14 +1,36 @@
 #include "engine/audio/audio_source.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 
+#include "engine/assets/files.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/error.h"
 #include "engine/core/time.h"
+#include "support/scratch_folder.h"
 #include "support/world_test.h"
 
 namespace engine {
 namespace {
+
+// Vorbis alone would play what is left of them.
+TEST(AudioClip, AFileCutShortOrWithADamagedPageIsRefusedByName) {
+  const std::string whole = ReadAsset("sounds/shot_0.ogg");
+  std::string bent = whole;
+  bent[whole.size() / 2] ^= 0x20;
+  const ScratchFolder folder;
+  folder.Write("sounds/cut.ogg", whole.substr(0, whole.size() / 2));
+  folder.Write("sounds/bent.ogg", bent);
+  folder.Write("sounds/whole.ogg", whole);
+  const World world({.assets = folder.Path()});
+  EXPECT_GT(AudioClip::Load("sounds/whole.ogg").Length(), 0);
+  for (const char* file : {"cut", "bent"}) {
+    EXPECT_THAT([&] { AudioClip::Load(fmt::format("sounds/{}.ogg", file)); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr(file)));
+  }
+}
 
 class AudioTest : public WorldTest {
  protected:
