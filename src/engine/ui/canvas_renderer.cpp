@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kSecondsKept = 120;
-constexpr int kSecondsKeptOverWorld = 5;
+constexpr float kBackdropArea = 1.5f;  // screens; an overlay such as the sniper's scope is smaller
 
 const Graphic* ShownGraphic(const Element& element) {
   if (element.alpha <= 0 || element.clip.IsEmpty() || element.placement.IsCollapsed()) return nullptr;
@@ -43,8 +43,9 @@ void DrawCanvas() {
   }
   painter.Flush();
   painter.Patches().DropUnused(kSecondsKept);
-  // The world is on show, and needs the memory more than the menus' large pictures do.
-  if (backdrop == elements.rend()) painter.Patches().DropUnused(kSecondsKeptOverWorld);
+  // The world is on show, and needs the memory more than the menus' backdrops do.
+  if (backdrop == elements.rend())
+    painter.Patches().DropUnused(1, kBackdropArea * Screen::Width() * Screen::Height());
 }
 
 }  // namespace engine
