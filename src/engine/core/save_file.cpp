@@ -209,16 +209,7 @@ void SaveFile::KeepCopy(const StoredValues& values) const {
 
 std::string SaveFile::Write(const StoredValues& values, const std::set<std::string>& changed) {
   try {
-    if (!database_) {
-      std::error_code ignored;
-      fs::create_directories(path_.parent_path(), ignored);
-      // Reading a read-only save leaves read-only logs, which would keep it so for ever.
-      for (const char* log : kLogEndings) {
-        fs::permissions(Beside(log), fs::perms::owner_write, fs::perm_options::add, ignored);
-      }
-      database_ = Open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-      Execute(database_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    }
+    OpenForWriting();
     WriteRows(database_.get(), values, changed);
     return {};
   } catch (const Failure& failure) {
@@ -227,9 +218,38 @@ std::string SaveFile::Write(const StoredValues& values, const std::set<std::stri
   }
 }
 
+void SaveFile::OpenForWriting() {
+  if (database_) return;
+  std::error_code ignored;
+  fs::create_directories(path_.parent_path(), ignored);
+  // Reading a read-only save leaves read-only logs, which would keep it so for ever.
+  for (const char* log : kLogEndings) {
+    fs::permissions(Beside(log), fs::perms::owner_write, fs::perm_options::add, ignored);
+  }
+  Database database = Open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  Execute(database.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  database_ = std::move(database);
+}
+
+void SaveFile::OpenEarly() {
+  std::error_code ignored;
+  if (!fs::exists(path_, ignored)) return;  // a new save is made by its first write
+  try {
+    OpenForWriting();
+    // SQLite falls back to reading a file it may not write; the first write opens it again and reports it.
+    if (sqlite3_db_readonly(database_.get(), "main") != 0) database_.reset();
+  } catch (const Failure&) {
+    // the first write tries again and reports the disk
+  }
+}
+
 void SaveFile::SyncToDisk() {
   if (!database_) return;
   sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+  // The first write after a checkpoint starts the log anew and waits for the disk to have its header
+  // (and, the first time, its folder). Starting it here, with a write that changes nothing, keeps that
+  // wait out of the steps of play. Should it fail, it has undone itself, and the next write reports the disk.
+  sqlite3_exec(database_.get(), "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
 }
 
 }  // namespace engine

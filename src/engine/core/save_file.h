@@ -27,6 +27,10 @@ class SaveFile {
   // when it fails, else nothing.
   std::string Write(const StoredValues& values, const std::set<std::string>& changed);
 
+  // Opens the file for writing now, so that the first write in play does not pay for it. A file that
+  // does not exist yet is left to the first write.
+  void OpenEarly();
+
   void SyncToDisk();
 
  private:
@@ -35,10 +39,11 @@ class SaveFile {
   std::filesystem::path Beside(std::string_view ending) const;
   void KeepCopy(const StoredValues& values) const;
   void SetAside() const;
+  void OpenForWriting();  // throws SQLite's reason
 
   std::filesystem::path path_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_;
-  Database database_;  // opened by the first write, and again after a failed one
+  Database database_;  // opened at the start or by the first write, and again after a failed one
 };
 
 }  // namespace engine

@@ -70,6 +70,7 @@ void Store::Open(const std::filesystem::path& file) {
   state.values = state.file.emplace(file).Load();
   std::error_code ignored;
   if (!std::filesystem::exists(file, ignored)) MarkAllChanged(state);
+  state.file->OpenEarly();
 }
 
 const std::filesystem::path& Store::File() { return State().path; }
