@@ -93,9 +93,12 @@ void CameraManager::CheckEnemyInLeftOrRight() const {
     if (!enemy || enemy->isWillDead || !enemy->isAttackPlay || !enemy->headPoint) continue;
     const Vec3 head = enemy->headPoint->Position();
     const float across = glm::dot(object().Right(), head - eye);
-    if (across == 0 || IsInView(*mainCameraTf, head) || !IsUncovered(eye, head)) continue;
+    if (across == 0 || IsInView(*mainCameraTf, head)) continue;
     SideHint& side = across < 0 ? left : right;
-    side = {true, std::min(side.distance, Distance(head, mainCameraTf->object().Position()))};
+    const float distance = Distance(head, mainCameraTf->object().Position());
+    // The ray is the dear part: spared when this enemy could not change the hint.
+    if ((side.hasEnemy && side.distance <= distance) || !IsUncovered(eye, head)) continue;
+    side = {true, std::min(side.distance, distance)};
   }
   BattleScreen::current->CheckEnemyleftOrRight(left.hasEnemy, right.hasEnemy, left.distance, right.distance);
 }
