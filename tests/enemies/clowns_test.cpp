@@ -93,6 +93,15 @@ TEST_F(Clowns, KsComboThrowsFourSwords) {
   EXPECT_FLOAT_EQ(HealthLost(), 4.f * clown->Row().atk);
 }
 
+TEST_F(Clowns, KsStrikeFromAmongHisCopiesThrowsHisWholeFan) {
+  const auto clown = SpawnClown<ClownEnemyK>("clown_k");
+  clown->SetSkill(1);
+  ASSERT_TRUE(session.WaitFor([&] { return clown->curState == EnemyState::攻击; }, 5));
+  EXPECT_TRUE(Reaches(clown, EnemyState::跑步));
+  session.Wait(5);
+  EXPECT_FLOAT_EQ(HealthLost(), 3.f * clown->Row().atk);
+}
+
 TEST_F(Clowns, KsCopiesLeaveBoxesAndGoWhenHeIsFound) {
   for (const auto& [points, copies] : {std::pair{6, 4u}, {5, 4u}, {3, 2u}}) {
     const auto clown = SpawnClown<ClownEnemyK>("clown_k", points);

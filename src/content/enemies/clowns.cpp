@@ -62,16 +62,28 @@ void BuildClownJ(Object& root) {
   effects::AddSound(*clown.enemyBallTf, "clown_j_laugh");
 }
 
+constexpr int kFanSwords = 3;
+constexpr float kFanStagger = 0.15f;  // seconds from one sword of the fan to the next
+
 void FillFanOfSwords(Object& step) {
-  constexpr float kGap = 1.2f;       // metres
-  constexpr float kStagger = 0.15f;  // seconds
+  constexpr float kGap = 1.2f;  // metres
   auto& fan = step.Add<ShowSkillEffect>();
-  for (const float place : {0.f, 1.f, 2.f}) {
+  for (int sword = 0; sword < kFanSwords; ++sword) {
+    const auto place = static_cast<float>(sword);
     fan.spawns.push_back({.EffectNeedShows = {{.Obj = Template::Load(kSword)}},
-                          .delayTime = place * kStagger,
+                          .delayTime = place * kFanStagger,
                           .addPointLocalV3 = kThrowingHand + kRight * (place - 1) * kGap});
   }
   effects::AddSound(step, "clown_k_laugh");
+}
+
+// The fan's step stays shown until its last sword has left, for hiding it would hold that sword back.
+void HoldTheFan(const Figure& figure, NormalSkill& fan, const std::string& clip) {
+  constexpr float kSpare = 0.1f;  // seconds
+  const float seconds = figure.facts["clips"][clip]["seconds"].Float();
+  const float lastThrow = kFanStagger * (kFanSwords - 1) + kSpare;
+  NormalSkill::SkillStep& step = fan.SkillSteps.at(0);
+  step.HideWithAnim = std::max(step.HideWithAnim, step.StartWithAnim + lastThrow / seconds);
 }
 
 // His copies are made from the same template, so that nothing gives him away.
@@ -80,7 +92,9 @@ void BuildClownK(Object& root) {
   auto& clown = root.Add<ClownEnemyK>();
   DressClown(figure, clown, EnemyType::小丑怪K, MonsterId::小丑怪K);
   clown.fakeClownEnemyK = Template::Load("Enemies/clown_k");
-  clown.Attacks.push_back(AddSequence(figure, "Attack1", FillFanOfSwords));
+  NormalSkill& fan = AddSequence(figure, "Attack1", FillFanOfSwords);
+  HoldTheFan(figure, fan, "Attack1");
+  clown.Attacks.push_back(fan);
 }
 
 }  // namespace
