@@ -1,10 +1,14 @@
 #include "battle/battle_screen.h"
+#include "battle/camera/camera_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/hostage.h"
+#include "battle/guns/player_gun.h"
+#include "battle/guns/strikes.h"
 #include "battle/props/black_hole.h"
 #include "battle/props/oil_box.h"
 #include "battle/route/spring.h"
 #include "data/config_records.h"
+#include "data/const_data.h"
 #include "enemies/attacks/distance_attack.h"
 #include "enemies/bosses/boss0.h"
 #include "enemies/common_enemy.h"
@@ -12,6 +16,7 @@
 #include "enemies/mouse_zombie.h"
 #include "enemies/ranged/remote_enemy.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "special_enemy_test.h"
 
 namespace enemies {
@@ -330,6 +335,23 @@ TEST_F(SpecialEnemies, TheDogsBlastReachesEveryEnemyNearItsTarget) {
   EXPECT_TRUE(session.WaitFor([&] { return !dog->object().IsActive(); }, 8));
   for (const auto& enemy : pack) EXPECT_TRUE(IsRemoved(enemy, 0.1f));
   EXPECT_EQ(bystander->curHp, bystander->HP);
+}
+
+TEST_F(SpecialEnemies, AShotKillsTheDogWhileItRuns) {
+  Spawn("thin_walker", {.CreatPos = Point(25)});
+  const auto dog = ReleaseDog(5);
+  ASSERT_TRUE(session.WaitFor([&] { return dog->curDogState == GoodDog::DogState::Run; }, 3));
+  session.Wait(0.3f);
+
+  const Vec3 eye = CameraManager::instance->object().Position();
+  const Vec3 chest = dog->Position() + kUp * 0.45f;
+  const auto shot = RayCast(eye, Normalized(chest - eye), 100,
+                            ~(data::ConstData::PlayerLayerMask | data::ConstData::TriggerLayerMask));
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->collider->object().GetInParents<GoodDog>(), dog.Get());
+  SetAttackToObj(*GunController().curGunProperty, *shot);
+  EXPECT_EQ(dog->curDogState, GoodDog::DogState::Dead);
+  EXPECT_TRUE(session.WaitFor([&] { return !dog->object().IsActive(); }, 2));
 }
 
 TEST_F(SpecialEnemies, ADogWithNobodyToHuntLeaves) {

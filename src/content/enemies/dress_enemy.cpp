@@ -87,6 +87,7 @@ Object& AddQuarryMark(const Figure& figure) {
 
 void DressEnemy(const Figure& figure, Enemy& enemy, const std::string& voice) {
   figure.AddHitShapes();
+  figure.AddEnemyMarks();
   enemy.curRoleType = enemy.monsterType == EnemyType::BadDog ? RoleType::BadDog : RoleType::Enemy;
   enemy.curSpecialMonsterId = figure.Find("left_arm") ? SpecialMonsterId::带四肢 : SpecialMonsterId::不带四肢;
 

@@ -72,14 +72,6 @@ float Figure::Blow(const std::string& clip) const { return facts["clips"][clip][
 void Figure::AddHitShapes() const {
   root.SetLayerWithChildren(data::ConstData::EnemyLayer);
   root.GetOrAdd<RigidBody>().isKinematic = true;
-
-  // Route points know it by the first of these and traps by the second. Both are too thin to stop shots.
-  root.tag = "Enemy";
-  root.Add<SphereCollider>().radius = 0.1f;
-  Object& trapTarget = root.AddChild("trapTarget");
-  trapTarget.tag = battle::kTrapTargetTag;
-  trapTarget.Add<CapsuleCollider>().Span(kZero, kUp * 1.3f, 0.01f);
-
   for (const Yaml& shape : facts["hit_shapes"].Items()) {
     const auto zone = kZoneMeshes.find(shape["zone"].Text());
     Object& holder = Node(shape["bone"].Text()).AddChild("hitShape");
@@ -89,6 +81,15 @@ void Figure::AddHitShapes() const {
     if (shape["zone"].Text() == data::ConstData::HeadTag) Node("head_point").SetPosition(holder.Position());
     if (holder.tag == data::ConstData::HelmetTag) holder.SetParent(Find("helmet"));
   }
+}
+
+void Figure::AddEnemyMarks() const {
+  // Route points know it by the first of these and traps by the second. Both are too thin to stop shots.
+  root.tag = "Enemy";
+  root.Add<SphereCollider>().radius = 0.1f;
+  Object& trapTarget = root.AddChild("trapTarget");
+  trapTarget.tag = battle::kTrapTargetTag;
+  trapTarget.Add<CapsuleCollider>().Span(kZero, kUp * 1.3f, 0.01f);
 }
 
 std::vector<Ref<Collider>> Figure::HitShapes(std::string_view tag) const {

@@ -42,7 +42,10 @@ class Figure {
   float Blow(const std::string& clip) const;    // the normalized time at which the attack lands
 
   // Puts the root on the enemy layer with a kinematic body, and the hit shapes on the bones, tagged by zone.
+  // Shots know whom they strike by these, the dog ally included.
   void AddHitShapes() const;
+  // What tells route points and traps that an enemy has come. Call after AddHitShapes.
+  void AddEnemyMarks() const;
   std::vector<engine::Ref<engine::Collider>> HitShapes(std::string_view tag) const;
 
   // Gives the model a state machine. `design` runs once for all the figures of this name.

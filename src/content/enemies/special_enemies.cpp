@@ -91,6 +91,7 @@ void BuildGoodDog(Object& root) {
   auto& dog = root.Add<GoodDog>();
   dog.curRoleType = RoleType::GoodDog;
   dog.shadowTf = figure.shadow;
+  figure.AddHitShapes();  // on the enemy layer, though no enemy: shots reach it as they reach a role there
   root.Add<NavAgent>().radius = 0.25f;
   figure.Animate([](StateGraph& graph) {
     graph.Add("Idle").Loop();
