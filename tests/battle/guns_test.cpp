@@ -1,7 +1,9 @@
 #include "battle/flow/game_manager.h"
 #include "battle/guns/grenade.h"
 #include "battle/shooting_range.h"
+#include "enemies/attacks/fly_bullet.h"
 #include "framework/pools/resource_pool.h"
+#include "rewards/tasks/task_manager.h"
 
 namespace battle {
 namespace {
@@ -99,6 +101,18 @@ TEST_F(Weapons, SpreadGrowsWhileTheTriggerIsHeld) {
     EXPECT_NEAR(std::abs(off.x), 0.01f * held, 0.002f);
     EXPECT_NEAR(std::abs(off.y), 0.01f * held, 0.002f);
   }
+}
+
+TEST_F(Weapons, AProjectileCountsOnceWhenShotDownAndThenLetsShotsPass) {
+  Draw(kShotgun);
+  Row().damageRadius = 5;  // every pellet within a few centimetres of the middle
+  const Dummy& behind = AddDummy({0, 0, 9});
+  Object& sword = framework::ResourcePool::Instance().Spawn(Template::Load("Prefab/Enemy/Sword"), {0, 0, 6});
+  const int before = rewards::TaskManager::instence->curShotVenomNum;
+  Shoot();
+  EXPECT_TRUE(sword.Get<enemies::FlyBullet>()->isDead);
+  EXPECT_EQ(rewards::TaskManager::instence->curShotVenomNum, before + 1);
+  EXPECT_EQ(std::ssize(behind.hits), Row().shrapnelNum - 1) << "the pellets after the first pass it";
 }
 
 TEST_F(Weapons, AThrowProtectsHimIgnoresRequestsAndHandsTheGunBack) {

@@ -44,9 +44,10 @@ void StrikeOilBarrel(Object& struck, int damage) {
   rewards::CountTask(rewards::TaskAwrdType::ShotOildrumNum);
 }
 
+// The daily task counts projectiles brought down, not the pellets and grenades that met them.
 void StrikeProjectile(Object& struck, int /*damage*/) {
-  if (auto* projectile = struck.GetInParents<enemies::FlyBullet>()) projectile->SetDead();
-  rewards::CountTask(rewards::TaskAwrdType::ShotVenomNum);
+  auto* projectile = struck.GetInParents<enemies::FlyBullet>();
+  if (projectile && projectile->SetDead()) rewards::CountTask(rewards::TaskAwrdType::ShotVenomNum);
 }
 
 void StrikeTowerSwitch(Object& struck, int damage) {

@@ -6,6 +6,7 @@
 #include "battle/flow/player.h"
 #include "enemies/helpers.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 
 namespace enemies {
 
@@ -25,6 +26,7 @@ bool IsAtHostage() { return IsMode(CombatMode::人质模式) && Hostage::Instanc
 void FlyBullet::OnEnable() {
   isDead = false;
   isMove = true;
+  SetShootable(true);
   if (IsAtHostage()) tarPos = Hostage::Instance->object().Position();
   if (IsMode(CombatMode::普通模式)) tarPos = CameraManager::instance->object().Position();
   DistanceToTarget = Distance(object().Position(), tarPos);
@@ -54,15 +56,24 @@ void FlyBullet::SetDamageToPlayer() {
   SetDead();
 }
 
-void FlyBullet::SetDead() {
-  if (std::exchange(isDead, true)) return;
+bool FlyBullet::SetDead() {
+  if (std::exchange(isDead, true)) return false;
+  SetShootable(false);
   SpawnEffect(deadEffectObj, object().Position());
   Tween::KillAll(object());
-  if (!isClownSword) return object().SetActive(false);
-
+  if (!isClownSword) {
+    object().SetActive(false);
+    return true;
+  }
   const auto metres = static_cast<float>(Random::Range(3, 6));
   tarPos = object().Position() + object().Right() * (CoinToss() ? -metres : metres);
   DeadPathMove();
+  return true;
+}
+
+// A spent sword still falls away in sight, but is no more than a look.
+void FlyBullet::SetShootable(bool isShootable) {
+  for (const auto& shape : object().GetAllInChildren<Collider>(Among::kAll)) shape->SetEnabled(isShootable);
 }
 
 }  // namespace enemies

@@ -16,12 +16,13 @@ class FlyBullet : public ArcFlight {
   bool isDead = false;  // it has hit or been shot down
 
   void SetDamageToPlayer();
-  void SetDead();
+  bool SetDead();  // true when this call ended it; from then on shots and grenades pass through it
   void DeadPathMove() { PathMove(true); }
 
  private:
   void OnEnable() override;
   engine::Routine Shoot();
+  void SetShootable(bool isShootable);
 
   float DistanceToTarget = 0;  // when the flight began
 };
