@@ -85,8 +85,8 @@ class Enemy : public RoleBase {
   Part lockIma, iceGas;
 
   // ---- The kill
-  bool isShowHeadDead = false;   // it has been counted as a head kill
-  bool isShowNomoreDead = true;  // it has yet to be counted as an ordinary one
+  bool isShowHeadDead = false;   // its head has come off in its death
+  bool isShowNomoreDead = true;  // it has yet to be counted as a kill of either kind
   bool oneShowHeadKill = true;
   bool isSetTimeScale = false;  // it started a slow motion
 

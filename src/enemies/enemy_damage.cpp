@@ -50,6 +50,8 @@ void Enemy::ReceiveAttack(AttackParam& ap) {
   }
 }
 
+// The head comes off whenever a dying enemy is hit there, but a kill that a body pellet of the same blast
+// has counted already is not counted again: the kills shown never exceed the enemies.
 void Enemy::ShowHeadKill() {
   RemovePart(enemyHead);
   Show(bloodDrop);
@@ -60,6 +62,7 @@ void Enemy::ShowHeadKill() {
   if (CoinToss()) sounds.SetPlayPlayerSpeak(Random::Pick(sounds.headShootPlayerAc));
 
   isShowHeadDead = true;
+  if (!std::exchange(isShowNomoreDead, false)) return;
   BattleScreen::current->SetCreatHurtMess(headPoint->Position(), *headPoint);
   BattleScreen::current->ShowScoreAndHead(true, oneShowHeadKill);
 }

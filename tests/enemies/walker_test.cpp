@@ -48,6 +48,19 @@ TEST_F(Walkers, EveryKindAndEntranceReachesThePlayerAndStrikes) {
   EXPECT_EQ(LevelManager::instance->killWomenEnemyNum, 2);
 }
 
+TEST_F(Walkers, AKillCountsOnceWhicheverPelletFindsItDying) {
+  const data::DataManager& state = data::PlayerState();
+  for (const auto& [first, second] :
+       {std::pair{EnemySite::Body, EnemySite::Head}, {EnemySite::Head, EnemySite::Body}}) {
+    const int heads = state.HeadKillNum, kills = state.HeadKillNum + state.nomoreKillNum;
+    const auto walker = Walker(8);
+    Hit(*walker, kKillingDamage, first);
+    Hit(*walker, 1, second);  // another pellet of the same blast
+    EXPECT_EQ(state.HeadKillNum + state.nomoreKillNum, kills + 1);
+    EXPECT_EQ(state.HeadKillNum, heads + (first == EnemySite::Head ? 1 : 0));
+  }
+}
+
 TEST_F(Walkers, WhatAShieldCannotTakeGoesToHealthAndTheLimb) {
   const struct {
     float shield, through, lost, shieldLeft;
