@@ -20,7 +20,7 @@ function(add_floor name)
   endif()
   list(TRANSFORM FLOOR_FOLDERS APPEND "/*.cpp")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${FLOOR_FOLDERS})
-  list(FILTER sources EXCLUDE REGEX "/(main|jvm)\\.cpp$")  # these have targets of their own
+  list(FILTER sources EXCLUDE REGEX "/(main|jvm[a-z_]*)\\.cpp$")  # these have targets of their own
   add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
   target_link_libraries(${name} PUBLIC ${FLOOR_ON})
   use_precompiled_header(${name})

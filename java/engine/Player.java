@@ -2,8 +2,8 @@ package engine;
 
 /** The engine as Java sees it. */
 public final class Player {
-  /** On a phone, the running activity. */
-  public static Object currentActivity = "desktop";
+  /** The running activity. */
+  public static Activity currentActivity = new Activity("desktop");
 
   private Player() {}
 

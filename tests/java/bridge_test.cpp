@@ -1,5 +1,5 @@
 // The bridge against the Java side in java/, in a real virtual machine. That side answers from threads of
-// its own.
+// its own. The classes beside this file tell the methods that the bridge picks apart.
 #include "data/data_manager.h"
 #include "engine/platform/jvm.h"
 #include "framework/init_data.h"
@@ -20,7 +20,7 @@ using engine::JavaClass;
 class BridgeTest : public SdkTest {
  protected:
   void SetUp() override {
-    engine::Java::Attach(engine::ConnectToJvm(JAVA_SIDE_JAR));
+    engine::Java::Attach(engine::ConnectToJvm(JAVA_CLASS_PATH));
     backend = JavaClass::Find("com.games.gp.sdks.Backend");
     backend.Call("reset");
     Boot();
@@ -35,11 +35,10 @@ class BridgeTest : public SdkTest {
 };
 
 TEST_F(BridgeTest, StartUpIntroducesTheGameAndSendsTheStartLog) {
-  EXPECT_EQ(
-      startCalls,
-      R"(initAPI("desktop", true, "JavaCallback11") initLogT(1) setDeathScore(-1) setDeathDistance(-1) )"
-      "setDeathRoadName(7) setDeathRevieveCount(-1) setDeathCoinCollection(0) setDeathGameTime(0) "
-      "setDeathResult(-100) sendLog(1)");
+  EXPECT_EQ(startCalls,
+            R"(initAPI(desktop, true, "JavaCallback11") initLogT(1) setDeathScore(-1) setDeathDistance(-1) )"
+            "setDeathRoadName(7) setDeathRevieveCount(-1) setDeathCoinCollection(0) setDeathGameTime(0) "
+            "setDeathResult(-100) sendLog(1)");
 }
 
 TEST_F(BridgeTest, CallsArriveWithTheirNamesOrderAndTypes) {
@@ -162,6 +161,27 @@ TEST_F(BridgeTest, EveryRankingRequestIsAnswered) {
       R"(getPvpRivalT("t", "f", "OnGetPvpRivalCallback") getPvpNearUsersT("t", 3.0, "OnGetPvpNearUsersCallback") )"
       R"(getCommonDataT("join", "", "OnGetCommonPVPDataCallback"))");
   EXPECT_TRUE(StepUntil(world, [&] { return answers == 9; }));
+}
+
+TEST_F(BridgeTest, AMethodIsFoundByTheTypesItDeclares) {
+  const JavaClass overloads = JavaClass::Find("bridge.Overloads");
+  const engine::JavaObject activity = JavaClass::Find(engine::Java::kPlayerClass).Field("currentActivity");
+  const engine::JavaProxy question{"java.util.function.Supplier", [](const std::string&) { return "yes"; }};
+  const std::pair<std::pair<const char*, engine::JavaArguments>, std::string> cases[] = {
+      {{"pick", {3}}, "int 3"},
+      {{"widened", {3}}, "double 3.0"},
+      {{"widened", {1.5f}}, "double 1.5"},
+      {{"text", {"a"}}, "CharSequence a"},
+      {{"activity", {activity}}, "Activity desktop"},
+      {{"activity", {"a"}}, "String a"},
+      {{"ask", {question}}, "asked yes"},
+      {{"activity", {true}}, ""},                  // nothing takes it
+      {{"activity", {engine::JavaObject{}}}, ""},  // null fits both
+      {{"either", {"a", "b"}}, ""},                // neither is the more specific
+  };
+  for (const auto& [call, expected] : cases) {
+    EXPECT_EQ(overloads.CallForText(call.first, call.second), expected) << call.first;
+  }
 }
 
 TEST_F(BridgeTest, AJavaFailureIsOnlyAMissingAnswer) {

@@ -26,6 +26,9 @@ using JavaArgument = std::variant<bool, int, float, std::string, JavaObject, Jav
 using JavaArguments = std::vector<JavaArgument>;
 using JavaResult = std::variant<std::monostate, int, std::string>;
 
+// Reaches the public static method that Java would pick for these arguments, whatever classes it declares
+// for them: an object goes to any parameter whose class it is an instance of, and a number to its own type
+// or a wider one.
 struct JavaCall {
   std::string className;  // with dots, as in "java.lang.System"
   std::string method;

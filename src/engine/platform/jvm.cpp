@@ -1,7 +1,5 @@
 #include "engine/platform/jvm.h"
 
-#include <jni.h>
-
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -10,33 +8,15 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/platform/jvm_internal.h"
 
 namespace engine {
-namespace {
-
-constexpr const char* kProxyClass = "engine.NativeProxy";
-constexpr const char* kStringType = "Ljava/lang/String;";
-constexpr const char* kObjectType = "Ljava/lang/Object;";
-// How long another Java thread waits for the main loop to answer a proxy's question.
-constexpr std::chrono::seconds kPatience{5};
 
 std::string Slashed(std::string className) {
   std::ranges::replace(className, '.', '/');
   return className;
 }
 
-// Releases the local references made during its life.
-class LocalFrame {
- public:
-  explicit LocalFrame(JNIEnv* environment) : env_(environment) { env_->PushLocalFrame(32); }
-  LocalFrame(const LocalFrame&) = delete;
-  ~LocalFrame() { env_->PopLocalFrame(nullptr); }
-
- private:
-  JNIEnv* env_;
-};
-
-// Texts cross as bytes, because JNI's own encoding is not quite UTF-8.
 jobject ToJava(JNIEnv* env, const std::string& text) {
   const auto size = static_cast<jsize>(text.size());
   jbyteArray bytes = env->NewByteArray(size);
@@ -57,17 +37,11 @@ std::string FromJava(JNIEnv* env, jobject text) {
   return result;
 }
 
-std::string Signature(const JavaCall& call) {
-  // In the order of the alternatives of JavaArgument and JavaResult.
-  constexpr const char* kArgumentTypes[] = {"Z", "I", "F", kStringType, kObjectType};
-  constexpr const char* kResultTypes[] = {"V", "I", kStringType};
-  std::string types;
-  for (const JavaArgument& argument : call.arguments) {
-    const auto* proxy = std::get_if<JavaProxy>(&argument);
-    types += proxy ? "L" + Slashed(proxy->interfaceName) + ";" : kArgumentTypes[argument.index()];
-  }
-  return "(" + types + ")" + kResultTypes[call.fallback.index()];
-}
+namespace {
+
+constexpr const char* kProxyClass = "engine.NativeProxy";
+// How long another Java thread waits for the main loop to answer a proxy's question.
+constexpr std::chrono::seconds kPatience{5};
 
 JNIEnv* EnterMachine(const std::string& classPath) {
   JavaVM* machine = nullptr;
@@ -112,22 +86,22 @@ class Jvm : public JavaSide {
     const std::string name = call.className + "." + call.method;
     jclass type = FindClass(call.className);
     if (Failed(name)) return call.fallback;
-    jmethodID method = env_->GetStaticMethodID(type, call.method.c_str(), Signature(call).c_str());
-    if (Failed(name)) return call.fallback;
     std::vector<jvalue> values;
     for (const JavaArgument& argument : call.arguments) {
       values.push_back(std::visit([this](const auto& value) { return ToValue(value); }, argument));
       if (Failed(name)) return call.fallback;
     }
-    const JavaResult result = Invoke(type, method, values.data(), call.fallback);
+    const std::optional<StaticMethod> method = methods_.Find(env_, type, call, values);
+    if (Failed(name) || !method) return call.fallback;
+    const JavaResult result = Invoke(type, method->id, values.data(), call.fallback);
     return Failed(name) ? call.fallback : result;
   }
 
   JavaObject StaticField(const std::string& className, const std::string& field) override {
     const LocalFrame frame(env_);
     jclass type = FindClass(className);
-    jfieldID id = type ? env_->GetStaticFieldID(type, field.c_str(), kObjectType) : nullptr;
-    if (Failed(className + "." + field)) return {};
+    jfieldID id = type ? FindStaticObjectField(env_, type, field) : nullptr;
+    if (Failed(className + "." + field) || !id) return {};
     const auto release = [owner = env_](jobject object) { owner->DeleteGlobalRef(object); };
     return {{env_->NewGlobalRef(env_->GetStaticObjectField(type, id)), release}};
   }
@@ -235,6 +209,7 @@ class Jvm : public JavaSide {
 
   JNIEnv* const env_;  // the main thread's
   const std::thread::id mainThread_ = std::this_thread::get_id();
+  StaticMethods methods_;
   std::vector<JavaProxy> proxies_;
   std::vector<Question> questions_;  // guarded by connectionMutex_
 };

@@ -1,6 +1,7 @@
 package com.games.gp.sdks.account;
 
 import com.games.gp.sdks.Backend;
+import engine.Activity;
 
 /** The account side: user data, dialogs, the store page, sharing and exit. */
 public final class GPSDK {
@@ -10,7 +11,7 @@ public final class GPSDK {
   private GPSDK() {}
 
   public static void initAPI(
-      Object activity, boolean isHorizontal, SDKGetterInf getter, String receiverName) {
+      Activity activity, boolean isHorizontal, SDKGetterInf getter, String receiverName) {
     Backend.record("initAPI", activity, isHorizontal, receiverName);
     game = getter;
     receiver = receiverName;
