@@ -21,10 +21,11 @@ class Enemy : public RoleBase {
  public:
   using Part = engine::Ref<engine::Object>;
 
-  static constexpr const char* StateI = "StateI";         // the animation parameter that carries `curState`
-  static constexpr const char* kIsLying = "IsLying";      // the parameter that picks the shake on the ground
-  static constexpr const char* kLyingHurt = "LyingHurt";  // the hurt state of one that has lost a leg
-  static constexpr float InteractIntervaltimes = 0.2f;    // seconds before the electric chain jumps
+  static constexpr const char* StateI = "StateI";     // the animation parameter that carries `curState`
+  static constexpr const char* kIsLying = "IsLying";  // the parameter that picks the shake on the ground
+  // The hurt state of one that has lost a leg: an upright hurt clip would stand it up on the leg it lost.
+  static constexpr const char* kLyingHurt = "LyingHurt";
+  static constexpr float InteractIntervaltimes = 0.2f;  // seconds before the electric chain jumps
 
   // ---- From the template. A part or an effect that a figure lacks is skipped.
   EnemyType monsterType = EnemyType::普通怪;

@@ -141,6 +141,8 @@ void NavEnemy::HurtOverDoThing() {
 
 void NavEnemy::Act() {
   SetEnemyAddForce();
+  // A dying one only slides out its knock-back: arriving now would swing it round to face its target, and a
+  // new patrol point would set its agent going under the dying clip.
   if (isWillDead) return;
   CheckIsArriveGoal();
   if (isArriveGoal && !SniperEnemyMovePos.empty()) {

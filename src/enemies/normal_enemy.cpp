@@ -43,6 +43,8 @@ void NormalEnemy::Act() {
   if (isLegBroken && curState != 受伤) isInvincible = false;
 }
 
+// One that stands where it was, by the player or by a spent alarm bomb, sets off for the hostage unless she
+// is within its reach: while she lives its blows hurt nobody else, so it would stand there striking at air.
 void NormalEnemy::ChooseTarget() {
   if (LevelManager::instance->curCombatMode == CombatMode::人质模式 && Hostage::Instance) {
     target = Hostage::Instance->object();

@@ -101,6 +101,19 @@ TEST_F(View, AShakeDiesAwayAndStillWorksAfterADeathCutOneShort) {
   EXPECT_TRUE(Near(Rig().tremblingTf->LocalPosition(), kZero));
 }
 
+TEST_F(View, TheFallenViewStaysDownThroughTheKillingBlowsShakeAndLaterOnes) {
+  Draw(kPistol);
+  AddDummy({0, 0, 30}).isAttackPlay = true;  // one who may yet strike
+  Player& hero = *Player::instance;
+  AttackParam blow{.damage = hero.curHp + 1};
+  hero.ReceiveAttack(blow);
+  ASSERT_TRUE(hero.isDead);
+  session.Wait(1.5f);
+  Rig().CameraShake(CameraShakeType::VerticalShark, 1, 0.5f, 0.3f, 0.1f);  // a barrel that goes off
+  session.Wait(1.5f);
+  EXPECT_NEAR(Rig().tremblingTf->LocalPosition().y, -0.4f, 0.01f);
+}
+
 TEST_F(View, AHintNamesTheSideOfAFighterWhoIsInSightButOffTheScreen) {
   const struct {
     Vec3 at;

@@ -98,6 +98,7 @@ void CameraManager::QuickChangeCamera(bool isLeft) {
   isRotateToGoal = true;
 }
 
+// A shake ends by setting the view back at rest, so none runs on, or starts, while he lies dead.
 void CameraManager::SetPlayerDeadCamera(bool isDead) {
   Object& view = *tremblingTf;
   Tween::KillAll(view);

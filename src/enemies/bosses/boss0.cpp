@@ -40,6 +40,8 @@ void Boss0::PlayerSetEnemyStop() {
   Player::instance->SetPlayerHurtStop(setPlayerHurtStayTm);
 }
 
+// As every other kind, he stands still while locked on: the lock-on must not let him strike and stun the
+// player.
 void Boss0::OnUpdate() {
   if (isLocked || !IsGameState(GameState::GameRun)) return;
   UpdateInterruptTM();
