@@ -107,12 +107,19 @@ TEST_F(Weapons, AProjectileCountsOnceWhenShotDownAndThenLetsShotsPass) {
   Draw(kShotgun);
   Row().damageRadius = 5;  // every pellet within a few centimetres of the middle
   const Dummy& behind = AddDummy({0, 0, 9});
-  Object& sword = framework::ResourcePool::Instance().Spawn(Template::Load("Prefab/Enemy/Sword"), {0, 0, 6});
+  const Template swords = Template::Load("Prefab/Enemy/Sword");
+  Object& sword = framework::ResourcePool::Instance().Spawn(swords, {0, 0, 6});
   const int before = rewards::TaskManager::instence->curShotVenomNum;
   Shoot();
   EXPECT_TRUE(sword.Get<enemies::FlyBullet>()->isDead);
   EXPECT_EQ(rewards::TaskManager::instence->curShotVenomNum, before + 1);
   EXPECT_EQ(std::ssize(behind.hits), Row().shrapnelNum - 1) << "the pellets after the first pass it";
+
+  ASSERT_TRUE(session.WaitFor([&] { return !sword.IsActive(); }, 3));
+  WaitUntilIdle();
+  ASSERT_EQ(&framework::ResourcePool::Instance().Spawn(swords, {0, 0, 6}), &sword) << "from the pool";
+  Shoot();
+  EXPECT_EQ(rewards::TaskManager::instence->curShotVenomNum, before + 2) << "it can be shot down again";
 }
 
 TEST_F(Weapons, AThrowProtectsHimIgnoresRequestsAndHandsTheGunBack) {
