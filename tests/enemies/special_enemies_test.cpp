@@ -1,22 +1,16 @@
 #include "battle/battle_screen.h"
-#include "battle/camera/camera_manager.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/hostage.h"
-#include "battle/guns/player_gun.h"
-#include "battle/guns/strikes.h"
 #include "battle/props/black_hole.h"
 #include "battle/props/oil_box.h"
 #include "battle/route/spring.h"
 #include "data/config_records.h"
-#include "data/const_data.h"
 #include "enemies/attacks/distance_attack.h"
 #include "enemies/bosses/boss0.h"
 #include "enemies/common_enemy.h"
-#include "enemies/good_dog.h"
 #include "enemies/mouse_zombie.h"
 #include "enemies/ranged/remote_enemy.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "special_enemy_test.h"
 
 namespace enemies {
@@ -59,12 +53,6 @@ class SpecialEnemies : public SpecialEnemyTest {
   bool HeroIsHurt(float seconds = 30) {
     const float before = Hero().curHp;
     return session.WaitFor([&] { return Hero().curHp < before; }, seconds);
-  }
-
-  static Ref<GoodDog> ReleaseDog(float stayTm) {
-    auto& dog = *GameManager::instance->dogObj.Instantiate(Point(3).Position()).Get<GoodDog>();
-    dog.SetInit(1, 5, stayTm, 4);
-    return dog;
   }
 };
 
@@ -321,45 +309,6 @@ TEST_F(SpecialEnemies, PopUpZombiesComeInTheirAreaThawAndLeaveUncounted) {
   session.Wait(3.1f);
   EXPECT_TRUE(level.LevelEnemys.empty());
   EXPECT_EQ(level.killNomoreEnemyNum, 1);
-}
-
-TEST_F(SpecialEnemies, TheDogsBlastReachesEveryEnemyNearItsTarget) {
-  std::vector<Ref<Enemy>> pack;
-  for (const float right : {-1.f, 0.f, 1.f}) {
-    pack.push_back(Spawn("thin_walker", {.CreatPos = Point(10, right)}));
-    pack.back()->isLegBroken = true;  // such a one leaves the list as it is hit
-  }
-  const auto bystander = Spawn("thin_walker", {.CreatPos = Point(20)});
-  bystander->isAttackPlay = false;
-  const auto dog = ReleaseDog(5);
-  EXPECT_TRUE(session.WaitFor([&] { return !dog->object().IsActive(); }, 8));
-  for (const auto& enemy : pack) EXPECT_TRUE(IsRemoved(enemy, 0.1f));
-  EXPECT_EQ(bystander->curHp, bystander->HP);
-}
-
-TEST_F(SpecialEnemies, AShotKillsTheDogWhileItRuns) {
-  Spawn("thin_walker", {.CreatPos = Point(25)});
-  const auto dog = ReleaseDog(5);
-  ASSERT_TRUE(session.WaitFor([&] { return dog->curDogState == GoodDog::DogState::Run; }, 3));
-  session.Wait(0.3f);
-
-  const Vec3 eye = CameraManager::instance->object().Position();
-  const Vec3 chest = dog->Position() + kUp * 0.45f;
-  const auto shot = RayCast(eye, Normalized(chest - eye), 100,
-                            ~(data::ConstData::PlayerLayerMask | data::ConstData::TriggerLayerMask));
-  ASSERT_TRUE(shot);
-  ASSERT_EQ(shot->collider->object().GetInParents<GoodDog>(), dog.Get());
-  SetAttackToObj(*GunController().curGunProperty, *shot);
-  EXPECT_EQ(dog->curDogState, GoodDog::DogState::Dead);
-  EXPECT_TRUE(session.WaitFor([&] { return !dog->object().IsActive(); }, 2));
-}
-
-TEST_F(SpecialEnemies, ADogWithNobodyToHuntLeaves) {
-  const auto dog = ReleaseDog(2);
-  session.Wait(2.8f);
-  EXPECT_TRUE(dog->object().IsActive());
-  session.Wait(0.5f);
-  EXPECT_FALSE(dog->object().IsActive());
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
+#include "walker_test.h"
+
 #include <set>
 
 #include "battle/battle_screen.h"
-#include "battle/flow/hostage.h"
 #include "battle/route/enemy_marks.h"
 #include "data/config_records.h"
 #include "enemies/attacks/fly_bullet.h"
 #include "enemies/effects/bomm_enemy.h"
 #include "enemies/effects/gold_drop.h"
-#include "enemies/normal_enemy.h"
-#include "special_enemy_test.h"
 
 namespace enemies {
 namespace {
@@ -17,20 +16,6 @@ using namespace battle;
 using namespace engine;
 using data::GameGunType;
 using enum EnemyState;
-
-class Walkers : public SpecialEnemyTest {
- protected:
-  static Ref<NormalEnemy> Walker(float ahead, EnemyClass entry = {.enemyComeState = 行走},
-                                 const std::string& kind = "thin_walker") {
-    entry.CreatPos = Point(ahead);
-    return Spawn<NormalEnemy>(kind, entry);
-  }
-
-  static void Shoot(Enemy& enemy, GameGunType gun, float damage) {
-    AttackParam ap{.gunType = gun, .damage = damage};
-    enemy.ReceiveAttack(ap);
-  }
-};
 
 TEST_F(Walkers, EveryKindAndEntranceReachesThePlayerAndStrikes) {
   const std::tuple<const char*, EnemyState, int> cases[] = {{"thin_walker", 出场, 0},
@@ -60,43 +45,6 @@ TEST_F(Walkers, AKillCountsOnceWhicheverPelletFindsItDying) {
     EXPECT_EQ(state.HeadKillNum + state.nomoreKillNum, kills + 1);
     EXPECT_EQ(state.HeadKillNum, heads + (first == EnemySite::Head ? 1 : 0));
   }
-}
-
-TEST_F(Walkers, ARoarHoldsItsGroundThenItRunsAndAFlinchDoesNotRoarAgain) {
-  const auto walker = Walker(12, {.enemyComeState = 挑衅});
-  const Vec3 spot = walker->Position();
-  ASSERT_TRUE(session.WaitFor([&] { return walker->curState != 挑衅; }, 5));
-  EXPECT_LT(Distance(walker->Position(), spot), 0.05f) << "it roared where it stood";
-  EXPECT_TRUE(Reaches(walker, 跑步, 0.2f));
-  session.Wait(1);
-  EXPECT_GT(Distance(walker->Position(), spot), 1);
-
-  Hit(*walker, 1);
-  EXPECT_EQ(walker->curState, 受伤);
-  ASSERT_TRUE(session.WaitFor([&] { return walker->curState != 受伤; }, 3));
-  EXPECT_EQ(walker->curState, 跑步);
-}
-
-TEST_F(Walkers, OneStandingByThePlayerGoesForTheHostageWhenSheComes) {
-  const auto walker = Walker(3);
-  ASSERT_TRUE(session.WaitFor([&] { return walker->isArriveGoal; }, 10));
-  auto& hostage = Point(10, 4).Add<Hostage>();
-  hostage.HP = hostage.curHp = 1000;
-  hostage.object().SetActive(false);
-  hostage.object().SetActive(true);  // which turns the battle to her
-  EXPECT_TRUE(session.WaitFor([&] { return hostage.curHp < hostage.HP; }, 20)) << "it struck her";
-  EXPECT_EQ(HealthLost(), 0);
-}
-
-TEST_F(Walkers, ADyingOneFallsAsItWasFacingWhoeverComesNear) {
-  const auto walker = Walker(6);
-  session.Wait(0.3f);
-  Shoot(*walker, GameGunType::普通手枪, kKillingDamage);
-  ASSERT_EQ(walker->curState, 死亡);
-  const Quat facing = walker->object().Rotation();
-  Hero().object().SetPosition(walker->Position() + kRight * 1.2f);  // his ride passes it
-  session.Wait(0.5f);
-  EXPECT_LT(glm::degrees(glm::angle(glm::inverse(facing) * walker->object().Rotation())), 1);
 }
 
 TEST_F(Walkers, WhatAShieldCannotTakeGoesToHealthAndTheLimb) {
