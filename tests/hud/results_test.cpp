@@ -68,22 +68,34 @@ class Results : public testing::Test {
   data::DataManager& state = data::PlayerState();
 };
 
-TEST_F(Results, TheFirstPauseAppliesTheSlidersOwnDefaultsAndThenEachMove) {
+TEST_F(Results, PausingKeepsTheSettingsInForceUntilASliderMoves) {
   Enter(2);
   const float factor = GameManager::instance->mouseMoveSpeed;
+  const auto pauseAndGoOn = [this] {
+    session.Back();
+    ASSERT_TRUE(PausePanel::instance && PausePanel::instance->object().IsActive());
+    session.Tap("continueBtn");
+  };
+  pauseAndGoOn();
   EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, 0.5f * factor);
-  session.Back();
-  EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, 0.3f * factor);
-  EXPECT_FLOAT_EQ(SoundManager::self->soundvoice, 0.5f);
-  EXPECT_FLOAT_EQ(Store::GetFloat(GamePanel::kAimSpeedKey, 0), 0.3f);
-  EXPECT_FLOAT_EQ(Store::GetFloat(SoundManager::kVolumeKey, 1), 0.5f);
+  EXPECT_FLOAT_EQ(SoundManager::self->soundvoice, 1);
+  EXPECT_FALSE(Store::Has(GamePanel::kAimSpeedKey) || Store::Has(SoundManager::kVolumeKey))
+      << "opening and closing the pause stores nothing";
 
-  PausePanel::instance->curSlider->SetValue(1);
-  PausePanel::instance->voiceCurSlider->SetValue(0);
+  session.Back();
+  PausePanel::instance->curSlider->SetValue(0.8f);
+  PausePanel::instance->voiceCurSlider->SetValue(0.2f);
   session.Tap("continueBtn");
-  EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, factor);
-  EXPECT_EQ(Store::GetFloat(SoundManager::kVolumeKey, 1), 0);
+  EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, 0.8f * factor);
+  EXPECT_FLOAT_EQ(Store::GetFloat(SoundManager::kVolumeKey, 1), 0.2f);
   EXPECT_EQ(Time::Scale(), 1);
+
+  // The next battle's first pause starts from what was stored.
+  PausePanel::ReStartGame();
+  session.Wait(3);
+  pauseAndGoOn();
+  EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, 0.8f * factor);
+  EXPECT_FLOAT_EQ(SoundManager::self->soundvoice, 0.2f);
 }
 
 TEST_F(Results, NoPauseOutlivesARestartOrTheWayHome) {
@@ -189,7 +201,7 @@ TEST_F(Results, TheLostPanelIsFilledInBeforeItIsFirstDrawn) {
   }
 }
 
-TEST_F(Results, EveryEndlessBreakCreditsTheExperienceItShowsAndNoGold) {
+TEST_F(Results, EachEndlessWaveIsPaidOnceAsShownAndTheFinalBreakPaysNothing) {
   Enter(52);
   session.BeforeEachStep([] {
     for (const auto& enemy : LevelManager::EnemyList(LevelManager::instance->LevelEnemys)) {
@@ -210,8 +222,7 @@ TEST_F(Results, EveryEndlessBreakCreditsTheExperienceItShowsAndNoGold) {
   }
   session.Until("quitGame");
   EXPECT_FALSE(pause->continueGame->IsActive());
-  EXPECT_EQ(pause->getExp->text, std::to_string(pause->awards.back().exp)) << "the last break's";
-  experience += std::stof(pause->getExp->text);
+  EXPECT_FALSE(pause->getExp->object().IsActiveInScene()) << "it shows no award";
   Leave("quitGame", "ChoiceLevelPanel");
   EXPECT_EQ(state._savePlayers.curEp, experience);
   EXPECT_EQ(std::pair(state.goldNum, state.diamondNum), std::pair(gold, diamonds));

@@ -191,7 +191,7 @@ TEST_F(LevelChoice, ASniperRifleIsPaidForOnce) {
   EXPECT_FALSE(Screen().snipeBuyPanel->IsActive());
 }
 
-TEST_F(LevelChoice, OnlyAWholeSeriesOfOnlineGiftsOutlastsARestart) {
+TEST_F(LevelChoice, TheOnlineGiftSeriesGoesOnAcrossRestarts) {
   OpenLevelChoice(1);
   session.Tap("onLineReward");
   EXPECT_FALSE(IsOpen(Panel::AwardPagePanel)) << "not before its time";
@@ -204,10 +204,8 @@ TEST_F(LevelChoice, OnlyAWholeSeriesOfOnlineGiftsOutlastsARestart) {
     OpenLevelChoice(1);
     return amount;
   };
-  EXPECT_EQ(claim(false), 300);
-  EXPECT_EQ(claim(true), 400);
-  EXPECT_EQ(claim(false), 300) << "the restart began the series again";
-  EXPECT_EQ(claim(false), 400);
+  EXPECT_EQ(claim(true), 300);
+  EXPECT_EQ(claim(true), 400) << "after a restart, the next gift of the series";
   EXPECT_EQ(claim(true), 25);
   EXPECT_FALSE(Screen().onLineReward->IsActive()) << "the last gift's time was stored";
   Clock::Shift(25 * 3600);

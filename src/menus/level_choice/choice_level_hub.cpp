@@ -114,9 +114,9 @@ void ChoiceLevelPanel::OnlineRewardEvent() {
   if (const int number = state.OnlineAwardCount; number >= 1 && number <= kOnlineGiftCount) {
     state.OnlineAwardCount = number < kOnlineGiftCount ? number + 1 : 0;
     onLineReward->SetActive(state.OnlineAwardCount != 0);
-    // Only the last gift of the series stores its time: a series cut short by a restart starts over.
+    // Every claim stores its time, so that the series goes on where it was after a restart.
     state.lastOnlineTime = data::NowStamp();
-    if (state.OnlineAwardCount == 0) state.SetLastOnlineTime();
+    state.SetLastOnlineTime();
     const Gift& gift = kOnlineGifts[number - 1];
     GiveAward(gift.type, gift.amount, gift.picture);
   }

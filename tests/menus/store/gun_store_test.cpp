@@ -77,13 +77,18 @@ TEST_F(GunStore, UpgradesToTheTopAndNoFurther) {
     session.Wait(1.3f);
     session.Tap("bgBack");
   }
-  session.Tap("UpgradeBtn");
+  // At the top a press does nothing at all, even with an empty purse.
+  state.goldNum = expectedGold = 0;
+  state.SetSaveData();
+  EXPECT_FALSE(Clicks(session, "UpgradeBtn")) << "no upgrade sound";
+  session.Wait(0.2f);
+  EXPECT_FALSE(IsOpen(Panel::GoldLackPagePanel));
 
   state.SetLoadData();
   EXPECT_EQ(Gun(0).gunLevel, levels.Highest());
   EXPECT_EQ(state.goldNum, expectedGold);
-  EXPECT_EQ(rewards::TaskManager::instence->curUpgradeGunNum, levels.Highest())
-      << "the press at the top counts";
+  EXPECT_EQ(rewards::TaskManager::instence->curUpgradeGunNum, levels.Highest() - 1)
+      << "the press at the top counts for no task";
   EXPECT_FALSE(store.upMessage->IsActive());
 }
 
