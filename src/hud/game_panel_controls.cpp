@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
+#include "framework/panels/ui_manager.h"
 #include "framework/sound_manager.h"
 #include "framework/time_scale.h"
 #include "hud/game_panel.h"
@@ -97,8 +98,12 @@ void GamePanel::QuickCameraRotate(bool isleft) {
   if (CameraManager::instance) CameraManager::instance->QuickChangeCamera(isleft);
 }
 
+// Not over a result panel, which ends or interrupts the battle, nor a second time over the pause panel.
 void GamePanel::SetGamePause() {
-  if (isCanStop) ShowPaused(true);
+  using framework::EnumUIType, framework::IsOpen;
+  const bool isResultUp =
+      IsOpen(EnumUIType::RelivePanel) || IsOpen(EnumUIType::LostPanel) || IsOpen(EnumUIType::WinPanel);
+  if (isCanStop && !isResultUp && !pausePanel->IsActive()) ShowPaused(true);
 }
 
 void GamePanel::SetGameNotPause() { ShowPaused(false); }
