@@ -213,6 +213,32 @@ TEST_F(LevelChoice, TheOnlineGiftSeriesGoesOnAcrossRestarts) {
   EXPECT_TRUE(Screen().onLineReward->IsActive());
 }
 
+TEST_F(LevelChoice, TheVideoGiftPageComesOnlyWhileNothingCoversTheScreen) {
+  const struct {
+    const char* button;
+    Panel over;
+  } covers[] = {{"onLineReward", Panel::AwardPagePanel}, {"sevensDayBtn", Panel::SevenDaySignInPagePanel}};
+  for (const auto& [button, over] : covers) {
+    bool hasShown = false;
+    for (int visit = 0; visit < 20; ++visit) {
+      State().onLineTime = 0;
+      State().OnlineAwardCount = 1;  // the gold, which brings no level-up page
+      OpenLevelChoice(1, true);
+      session.Tap(button);
+      ASSERT_TRUE(IsOpen(over)) << button;
+      session.Wait(2.5f);
+      EXPECT_FALSE(Screen().videoPage->IsActive()) << "under " << button;
+      session.Back();
+      EXPECT_FALSE(IsOpen(over)) << "one press closes the page in front";
+
+      OpenLevelChoice(1, true);
+      session.Wait(2.5f);
+      hasShown |= Screen().videoPage->IsActive();
+    }
+    EXPECT_TRUE(hasShown) << "and it does come over the screen alone";
+  }
+}
+
 TEST_F(LevelChoice, TheDiscountSettlesOnAGunThatIsNotOwned) {
   auto& guns = State()._savePlayers.haveGuns;
   const int wanted = State().reconmendGun.back().gunId;

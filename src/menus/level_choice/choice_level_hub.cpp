@@ -137,15 +137,22 @@ void ChoiceLevelPanel::SetFaceBookShare() {
 }
 
 void ChoiceLevelPanel::SetShowVideoAwardPage() {
-  if (isEveryShow) return videoPage->SetActive(true);
+  if (isEveryShow) return videoPage->SetActive(IsInFront());
   Start(WaitForTimeShowVideo(kVideoPageDelay));
 }
 
-// Under the tutorial's overlay or the new-mode banner the page could be neither used nor closed.
+// The page never opens under another: there it could be neither used nor closed, and it would take the
+// back key from the page in front.
 Routine ChoiceLevelPanel::WaitForTimeShowVideo(float time) {
   co_await Seconds(time);
-  const bool isCovered = IsOpen(EnumUIType::PanelTutorial) || newLevelModelTipPanel->IsActive();
-  if (SetProbability(kVideoPageChance) && !isCovered) videoPage->SetActive(true);
+  if (SetProbability(kVideoPageChance) && IsInFront()) videoPage->SetActive(true);
+}
+
+// Nothing stands over the screen: no tutorial overlay, no new-mode banner, and the back key is its own.
+bool ChoiceLevelPanel::IsInFront() const {
+  const auto& actions = UIManager::mInstance().PanelAction;
+  const bool hasBackKey = !actions.empty() && actions.back().owner.Get() == this;
+  return hasBackKey && !IsOpen(EnumUIType::PanelTutorial) && !newLevelModelTipPanel->IsActive();
 }
 
 bool ChoiceLevelPanel::SetProbability(int pro) { return Random::Range(0, 100) < pro; }
