@@ -117,8 +117,17 @@ void GunStorePagePanel::SetWatchVideoGetAward() {
   data::WatchVideo(*this, rewards::VideoAwardPage::SuccedCallBack);
 }
 
+// What stands over the store goes first, the upgrade's celebration even before it is over, so that one
+// press never closes two pages.
 void GunStorePagePanel::SetBack() {
   PlayUiSound(UiSound::kBack);
+  if (upgradePage->IsActive()) {
+    StopRoutines();
+    efffect->SetActive(false);
+    isNextClick = true;
+    return SetUpgradeMessInit();
+  }
+  if (gunLan->IsActive()) return gunLan->SetActive(false);
   PlayerState().ClossGuide();
   data::GoBack();
   rewards::LogPageChange(kPageName);
