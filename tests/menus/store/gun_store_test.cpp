@@ -115,6 +115,20 @@ TEST_F(GunStore, ExchangesAtLeastTheNeededChipsAndEquipsFromTheRoleLevelOn) {
   EXPECT_EQ(player.selectGunIs2, kAk);
 }
 
+// The key closes what stands over the store first; the next press leaves the store.
+TEST_F(GunStore, TheBackKeyClosesTheSlotChooserBeforeTheStore) {
+  Gun(kUzi).isHave = true;
+  player.level = 15;
+  auto& store = OpenOn(kUzi);
+  session.Tap("UseBtn");
+  ASSERT_TRUE(store.gunLan->IsActive());
+  session.Back();
+  EXPECT_FALSE(store.gunLan->IsActive());
+  EXPECT_TRUE(framework::IsOpen(Panel::GunStorePagePanel));
+  session.Back();
+  EXPECT_FALSE(framework::IsOpen(Panel::GunStorePagePanel));
+}
+
 TEST_F(GunStore, TheTutorialLeadsFromBuyToUse) {
   state.isNeedGuide = state.isNext = true;
   state.guireStep = 4;
