@@ -16,6 +16,7 @@
 #include "battle/flow/level_manager.h"
 #include "battle/flow/player.h"
 #include "data/data_manager.h"
+#include "enemies/enemy.h"
 #include "engine/core/store.h"
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
@@ -49,7 +50,8 @@ const std::map<std::string, std::function<void(Session&)>, std::less<>> kEvents 
          Kill(*battle::Player::instance);
          return battle::Player::instance->isDead;
        }));
-       session.Until("RelivePanel");
+       // An endless level has no revive.
+       ASSERT_TRUE(session.WaitFor([] { return IsShowing("RelivePanel") || IsShowing("LostPanel"); }));
      }},
     {"hostage dies",
      [](Session& session) {
@@ -58,6 +60,18 @@ const std::map<std::string, std::function<void(Session&)>, std::less<>> kEvents 
        session.Step();
        Kill(*battle::Hostage::Instance);
        session.Until("RelivePanel");
+     }},
+    {"clear the wave",
+     [](Session& session) {
+       ASSERT_TRUE(session.WaitFor(
+           [] {
+             for (const auto& enemy :
+                  battle::LevelManager::EnemyList(battle::LevelManager::instance->LevelEnemys)) {
+               if (enemy && !enemy->isWillDead) Kill(*enemy);
+             }
+             return IsShowing("endlessLevel");
+           },
+           60));
      }},
 };
 
@@ -93,6 +107,7 @@ struct MenuCase {
 struct BattleCase {
   const char* order;
   std::vector<std::string> steps;  // from the level choice
+  int level = 2;
 };
 
 bool IsInBattle() { return hud::GamePanel::instance != nullptr; }
@@ -101,6 +116,7 @@ bool IsInBattle() { return hud::GamePanel::instance != nullptr; }
 void GoOnOrLeave(Session& session) {
   ASSERT_TRUE(session.WaitFor([] { return !IsShowing("PanelLoading"); }));
   if (IsShowing("pausePanel")) session.Tap("continueBtn");
+  if (IsShowing("endlessLevel")) session.Tap(IsShowing("continueGame") ? "continueGame" : "quitGame");
   if (IsShowing("RelivePanel")) session.Tap("RelivePanel/back");
   if (IsShowing("LostPanel") || IsShowing("WinPanel")) {
     ASSERT_TRUE(session.WaitFor(
@@ -206,11 +222,18 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
       {"win, back", {"fight", "back", "back"}},
       {"win, back at once, return", {"fight", "back", "wait 1", "tap returnBtn", "back"}},
       {"revive, then death again", {"die", "tap watchVideo", "die", "back", "tap RelivePanel/back"}},
+      {"an endless break, back", {"clear the wave", "back", "back"}, 52},
+      {"an endless break, next wave, pause", {"clear the wave", "tap continueGame", "back"}, 52},
+      {"an endless break, quit", {"clear the wave", "tap quitGame"}, 52},
+      {"death in an endless level, back", {"die", "back"}, 52},
+      {"a gold rush's countdown, back", {"fight", "back"}, 51},
+      {"a sniper level's win, back", {"fight", "back"}, 60},
+      {"a boss's entrance, back", {"back", "wait 8", "back"}, 5},
   };
   for (const BattleCase& c : battleCases) {
     SCOPED_TRACE(c.order);
     Session session(NewSave());
-    ASSERT_NO_THROW(RunSteps(session, Then(kToLevelChoice, {"level 2"})));
+    ASSERT_NO_THROW(RunSteps(session, Then(kToLevelChoice, {"level " + std::to_string(c.level)})));
     ASSERT_NO_THROW(RunSteps(session, c.steps)) << playtest::State();
     ASSERT_NO_THROW(GoOnOrLeave(session)) << playtest::State();
   }
