@@ -102,6 +102,7 @@ struct MenuCase {
   const char* gone;   // no longer shows after one press; empty when the press opens something
   const char* front;  // reachable after it
   int progress = 7;   // levels unlocked
+  float experience = 0;
 };
 
 struct BattleCase {
@@ -142,13 +143,14 @@ void GoOnOrLeave(Session& session) {
 class Sweep : public testing::Test {
  protected:
   // A new save each time, with progress enough for every entry of the level choice, and no tutorial.
-  app::GameSettings NewSave(int progress = 7) {
+  app::GameSettings NewSave(int progress = 7, float experience = 0) {
     app::GameSettings settings;
     settings.world.save = folder.Path() / ("save" + std::to_string(++saves) + ".db");
     World world({.save = settings.world.save});
     Store::SetInt("saveUnclockChapterI", progress);
     Store::SetInt("savePassChapterI", progress - 1);
     Store::SetInt("PlayerLevel", 4);
+    Store::SetFloat("CurEp", experience);
     Store::SetInt("GoldNum", 3000);
     Store::SetInt("DiamondNum", 5);
     Store::SetInt("isNeedGuide", 0);
@@ -187,13 +189,15 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
       {"an upgrade's celebration", Then(kToLevelChoice, {"tap gunsBtn", "tap UpgradeBtn"}), "upgradePage",
        "UpgradeBtn"},
       {"the rate page", kToLevelChoice, "praisepage", "playgameBtn", 5},
+      {"the level-up page", Then(kToLevelChoice, {"until UpdratePanel"}), "UpdratePanel", "playgameBtn", 7,
+       300},
       {"the chests after a win",
        Then(kToLevelChoice, {"level 2", "fight", "wait 2.1", "tap returnBtn", "until BoxPanel", "wait 3"}),
        "BoxPanel", "TaskPanel/backBtn"},
   };
   for (const MenuCase& c : menuCases) {
     SCOPED_TRACE(c.page);
-    Session session(NewSave(c.progress));
+    Session session(NewSave(c.progress, c.experience));
     ASSERT_NO_THROW(RunSteps(session, c.reach)) << playtest::State();
     ASSERT_TRUE(*c.gone == '\0' || IsShowing(c.gone)) << playtest::State();
     session.Back();
