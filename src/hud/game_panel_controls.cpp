@@ -39,7 +39,7 @@ bool IsFirstFingerLifted() {
 }
 
 void GamePanel::CheckKeys() {
-  if (Input::KeyPressed(Key::kBack) && Time::Scale() != 0) SetGamePause();
+  if (Input::KeyPressed(Key::kBack)) OnBackKey();
 
   const bool isSpaceHeld = Input::KeyHeld(Key::kSpace);
   if (isSpaceHeld) {
@@ -49,6 +49,15 @@ void GamePanel::CheckKeys() {
   }
   if (std::exchange(wasSpaceHeld, isSpaceHeld) && !isSpaceHeld) comboAttackCnt = 0;
   if (Device::IsEditor()) CheckGunKeys();
+}
+
+// The back key pauses the running battle and, from the pause panel, goes on with it. Under any other pause,
+// such as a dialogue, a wave break or a page over the battle, it does nothing here.
+void GamePanel::OnBackKey() {
+  const bool isOnlyThePausePanel = pausePanel->IsActive() && framework::TimeScale::pauseNum() == 1 &&
+                                   framework::UIManager::mInstance().PanelAction.empty();
+  if (isOnlyThePausePanel) return SetGameNotPause();
+  if (Time::Scale() != 0) SetGamePause();
 }
 
 void GamePanel::CheckAttack() {

@@ -109,6 +109,7 @@ struct BattleCase {
   const char* order;
   std::vector<std::string> steps;  // from the level choice
   int level = 2;
+  bool isRunning = false;  // the battle runs on after the steps, unpaused
 };
 
 bool IsInBattle() { return hud::GamePanel::instance != nullptr; }
@@ -210,12 +211,12 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
   }
 
   const BattleCase battleCases[] = {
-      {"pause, back", {"back", "back"}},
+      {"pause, back", {"back", "back"}, 2, true},
       {"pause, continue", {"tap PauseBtn", "tap continueBtn"}},
       {"pause, restart", {"back", "tap reStart", "wait 3"}},
       {"pause, home", {"back", "tap homePage"}},
       {"death, back, give up", {"die", "back", "tap RelivePanel/back", "back"}},
-      {"death, back, revive", {"die", "back", "tap watchVideo", "back", "tap continueBtn"}},
+      {"death, back, revive", {"die", "back", "tap watchVideo", "back", "back"}, 2, true},
       {"death, too few diamonds, back", {"die", "tap payDiamond", "back", "back"}},
       {"death, the revive runs out", {"die", "wait 11", "back"}},
       {"hostage death, back, give up", {"hostage dies", "back", "tap RelivePanel/back", "back"}},
@@ -239,6 +240,7 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
     Session session(NewSave());
     ASSERT_NO_THROW(RunSteps(session, Then(kToLevelChoice, {"level " + std::to_string(c.level)})));
     ASSERT_NO_THROW(RunSteps(session, c.steps)) << playtest::State();
+    EXPECT_TRUE(!c.isRunning || (Time::Scale() == 1 && !IsShowing("pausePanel"))) << playtest::State();
     ASSERT_NO_THROW(GoOnOrLeave(session)) << playtest::State();
   }
 }
