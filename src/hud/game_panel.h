@@ -179,6 +179,7 @@ class GamePanel : public battle::BattleScreen {
   void UpdateSniperLevel();
 
   void CheckKeys();
+  void OnBackKey();
   void CheckAttack();
   void ShowPaused(bool isPaused);
   static bool EndHint();  // false before the battle's first hint

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
+#include "framework/panels/ui_manager.h"
 #include "framework/sound_manager.h"
 #include "framework/time_scale.h"
 #include "hud/game_panel.h"
@@ -38,7 +39,7 @@ bool IsFirstFingerLifted() {
 }
 
 void GamePanel::CheckKeys() {
-  if (Input::KeyPressed(Key::kBack) && Time::Scale() != 0) SetGamePause();
+  if (Input::KeyPressed(Key::kBack)) OnBackKey();
 
   const bool isSpaceHeld = Input::KeyHeld(Key::kSpace);
   if (isSpaceHeld) {
@@ -48,6 +49,15 @@ void GamePanel::CheckKeys() {
   }
   if (std::exchange(wasSpaceHeld, isSpaceHeld) && !isSpaceHeld) comboAttackCnt = 0;
   if (Device::IsEditor()) CheckGunKeys();
+}
+
+// The back key pauses the running battle and, from the pause panel, goes on with it. Under any other pause,
+// such as a dialogue, a wave break or a page over the battle, it does nothing here.
+void GamePanel::OnBackKey() {
+  const bool isOnlyThePausePanel = pausePanel->IsActive() && framework::TimeScale::pauseNum() == 1 &&
+                                   framework::UIManager::mInstance().PanelAction.empty();
+  if (isOnlyThePausePanel) return SetGameNotPause();
+  if (Time::Scale() != 0) SetGamePause();
 }
 
 void GamePanel::CheckAttack() {
@@ -97,8 +107,12 @@ void GamePanel::QuickCameraRotate(bool isleft) {
   if (CameraManager::instance) CameraManager::instance->QuickChangeCamera(isleft);
 }
 
+// Not over a result panel, which ends or interrupts the battle, nor a second time over the pause panel.
 void GamePanel::SetGamePause() {
-  if (isCanStop) ShowPaused(true);
+  using framework::EnumUIType, framework::IsOpen;
+  const bool isResultUp =
+      IsOpen(EnumUIType::RelivePanel) || IsOpen(EnumUIType::LostPanel) || IsOpen(EnumUIType::WinPanel);
+  if (isCanStop && !isResultUp && !pausePanel->IsActive()) ShowPaused(true);
 }
 
 void GamePanel::SetGameNotPause() { ShowPaused(false); }

@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "battle/flow/game_manager.h"
+#include "battle/flow/hostage.h"
 #include "battle/flow/level_manager.h"
 #include "battle/flow/player.h"
 #include "data/data_manager.h"
 #include "enemies/enemy.h"
 #include "engine/core/store.h"
 #include "engine/core/time.h"
+#include "engine/ui/queries.h"
 #include "framework/panels/ui_manager.h"
 #include "framework/sound_manager.h"
 #include "framework/time_scale.h"
+#include "framework/widgets/tip_text.h"
 #include "hud/game_panel.h"
 #include "hud/results/endless_level.h"
 #include "hud/results/lost_panel.h"
@@ -68,22 +71,34 @@ class Results : public testing::Test {
   data::DataManager& state = data::PlayerState();
 };
 
-TEST_F(Results, TheFirstPauseAppliesTheSlidersOwnDefaultsAndThenEachMove) {
+TEST_F(Results, PausingKeepsTheSettingsInForceUntilASliderMoves) {
   Enter(2);
   const float factor = GameManager::instance->mouseMoveSpeed;
+  const auto pauseAndGoOn = [this] {
+    session.Back();
+    ASSERT_TRUE(PausePanel::instance && PausePanel::instance->object().IsActive());
+    session.Tap("continueBtn");
+  };
+  pauseAndGoOn();
   EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, 0.5f * factor);
-  session.Back();
-  EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, 0.3f * factor);
-  EXPECT_FLOAT_EQ(SoundManager::self->soundvoice, 0.5f);
-  EXPECT_FLOAT_EQ(Store::GetFloat(GamePanel::kAimSpeedKey, 0), 0.3f);
-  EXPECT_FLOAT_EQ(Store::GetFloat(SoundManager::kVolumeKey, 1), 0.5f);
+  EXPECT_FLOAT_EQ(SoundManager::self->soundvoice, 1);
+  EXPECT_FALSE(Store::Has(GamePanel::kAimSpeedKey) || Store::Has(SoundManager::kVolumeKey))
+      << "opening and closing the pause stores nothing";
 
-  PausePanel::instance->curSlider->SetValue(1);
-  PausePanel::instance->voiceCurSlider->SetValue(0);
+  session.Back();
+  PausePanel::instance->curSlider->SetValue(0.8f);
+  PausePanel::instance->voiceCurSlider->SetValue(0.2f);
   session.Tap("continueBtn");
-  EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, factor);
-  EXPECT_EQ(Store::GetFloat(SoundManager::kVolumeKey, 1), 0);
+  EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, 0.8f * factor);
+  EXPECT_FLOAT_EQ(Store::GetFloat(SoundManager::kVolumeKey, 1), 0.2f);
   EXPECT_EQ(Time::Scale(), 1);
+
+  // The next battle's first pause starts from what was stored.
+  PausePanel::ReStartGame();
+  session.Wait(3);
+  pauseAndGoOn();
+  EXPECT_FLOAT_EQ(GamePanel::instance->crossStarMoveSpeed, 0.8f * factor);
+  EXPECT_FLOAT_EQ(SoundManager::self->soundvoice, 0.2f);
 }
 
 TEST_F(Results, NoPauseOutlivesARestartOrTheWayHome) {
@@ -101,6 +116,33 @@ TEST_F(Results, NoPauseOutlivesARestartOrTheWayHome) {
   TimeScale::SetPause(true);
   Leave("homePage", "ChoiceLevelPanel");
   EXPECT_THAT(state.uiPanels, testing::ElementsAre(EnumUIType::PanelMain, EnumUIType::ChoiceLevelPanel));
+}
+
+TEST_F(Results, TheHostagesDeathEndsPausingAndTheLostPanelStillLetsThePlayerLeave) {
+  Enter(2);
+  GameManager::instance->hostageObj.Instantiate(Player::instance->object().ToWorld({0, 0, 3}));
+  session.Step();
+  Kill(*Hostage::Instance);
+  session.Until("RelivePanel");
+  session.Back();
+  EXPECT_FALSE(PausePanel::instance && PausePanel::instance->object().IsActive()) << "no pause under it";
+  GamePanel::instance->SetGamePause();  // as the pause button would
+  EXPECT_FALSE(PausePanel::instance && PausePanel::instance->object().IsActive());
+  EXPECT_NE(Time::Scale(), 0);
+
+  session.Tap("RelivePanel/back");
+  session.Until("LostPanel");
+  session.Wait(2.1f);
+  Leave("returnBtn", "ChoiceLevelPanel");
+}
+
+TEST_F(Results, TheResultPanelsButtonsWakeInRealTimeEvenOverAStandingBattle) {
+  Enter(2);
+  Die();
+  session.Tap("RelivePanel/back");
+  TimeScale::SetPause(true);
+  session.Wait(2.1f);
+  Leave("returnBtn", "ChoiceLevelPanel");
 }
 
 TEST_F(Results, OnlyAFirstClearPaysDiamondsAndUnlocksTheNextLevel) {
@@ -125,8 +167,26 @@ TEST_F(Results, OnlyAFirstClearPaysDiamondsAndUnlocksTheNextLevel) {
 
   session.Tap("watchVideo");
   EXPECT_GT(state.goldNum, 200);
-  EXPECT_EQ(replay.goldAward->text, std::to_string(state.goldNum - 200));
+  EXPECT_EQ(replay.goldAward->text, std::to_string(state.goldNum - 100)) << "the level's and the video's";
   Leave("returnBtn", "BoxPanel");
+}
+
+TEST_F(Results, TheWinsTilesShowWhatWasCreditedTheMultiplierAndEveryVideoIncluded) {
+  Enter(2);
+  state.awardgoldNum = 480;
+  state.awardExp = 20;
+  state.awardExpDouble = 2;
+  const int gold = state.goldNum;
+  const float experience = state._savePlayers.curEp;
+  const WinPanel& panel = Win();
+  EXPECT_EQ(panel.ExpAward->text, "40");
+  EXPECT_EQ(state._savePlayers.curEp, experience + 40);
+  EXPECT_EQ(panel.goldAward->text, "480");
+  for (int video = 1; video <= 2; ++video) {
+    session.Tap("watchVideo");
+    EXPECT_EQ(panel.goldAward->text, std::to_string(state.goldNum - gold)) << video;
+  }
+  EXPECT_EQ(state.goldNum, gold + 480 + 2 * 2 * panel.awardNumber);
 }
 
 TEST_F(Results, SniperWinsPayAChipEachAndLeadOnUntilTheLast) {
@@ -170,6 +230,23 @@ TEST_F(Results, RevivesCostDiamondsOrOneOfThreeVideosAndThenTheLevelIsLost) {
   Leave("gunsBtn", "GunStorePagePanel");
 }
 
+TEST_F(Results, AFailedVideosTipCoversNothingOnTheRelivePanel) {
+  Enter(2);
+  Die();
+  session.AnswerVideosWith(sdk::AdPlayResultCode::上限);
+  session.Tap("watchVideo");
+  const auto* tip = Object::FindInScene<TipText>();
+  ASSERT_TRUE(tip && IsVisible(tip->tip->object()));
+  const Box2 tipBox = ScreenBox(*tip->object().FindDescendant("bubble"));
+  const RelivePanel& panel = *Object::FindInScene<RelivePanel>();
+  for (const Ref<Object>& shown : VisibleObjects()) {
+    const Text* text = shown->Get<Text>();
+    const bool mustRead = (text && !text->text.empty()) || shown == panel.cuntDown->object();
+    if (!mustRead || !shown->IsWithin(panel.object()) || shown->IsWithin(tip->object())) continue;
+    EXPECT_TRUE(tipBox.Overlap(ScreenBox(*shown)).IsEmpty()) << shown->Path();
+  }
+}
+
 TEST_F(Results, TheLostPanelIsFilledInBeforeItIsFirstDrawn) {
   Enter(2);
   GameManager::instance->gamestate = GameState::Failed;
@@ -189,7 +266,7 @@ TEST_F(Results, TheLostPanelIsFilledInBeforeItIsFirstDrawn) {
   }
 }
 
-TEST_F(Results, EveryEndlessBreakCreditsTheExperienceItShowsAndNoGold) {
+TEST_F(Results, EachEndlessWaveIsPaidOnceAsShownAndTheFinalBreakPaysNothing) {
   Enter(52);
   session.BeforeEachStep([] {
     for (const auto& enemy : LevelManager::EnemyList(LevelManager::instance->LevelEnemys)) {
@@ -210,8 +287,7 @@ TEST_F(Results, EveryEndlessBreakCreditsTheExperienceItShowsAndNoGold) {
   }
   session.Until("quitGame");
   EXPECT_FALSE(pause->continueGame->IsActive());
-  EXPECT_EQ(pause->getExp->text, std::to_string(pause->awards.back().exp)) << "the last break's";
-  experience += std::stof(pause->getExp->text);
+  EXPECT_FALSE(pause->getExp->object().IsActiveInScene()) << "it shows no award";
   Leave("quitGame", "ChoiceLevelPanel");
   EXPECT_EQ(state._savePlayers.curEp, experience);
   EXPECT_EQ(std::pair(state.goldNum, state.diamondNum), std::pair(gold, diamonds));

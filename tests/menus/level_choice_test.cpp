@@ -191,7 +191,7 @@ TEST_F(LevelChoice, ASniperRifleIsPaidForOnce) {
   EXPECT_FALSE(Screen().snipeBuyPanel->IsActive());
 }
 
-TEST_F(LevelChoice, OnlyAWholeSeriesOfOnlineGiftsOutlastsARestart) {
+TEST_F(LevelChoice, TheOnlineGiftSeriesGoesOnAcrossRestarts) {
   OpenLevelChoice(1);
   session.Tap("onLineReward");
   EXPECT_FALSE(IsOpen(Panel::AwardPagePanel)) << "not before its time";
@@ -204,15 +204,39 @@ TEST_F(LevelChoice, OnlyAWholeSeriesOfOnlineGiftsOutlastsARestart) {
     OpenLevelChoice(1);
     return amount;
   };
-  EXPECT_EQ(claim(false), 300);
-  EXPECT_EQ(claim(true), 400);
-  EXPECT_EQ(claim(false), 300) << "the restart began the series again";
-  EXPECT_EQ(claim(false), 400);
+  EXPECT_EQ(claim(true), 300);
+  EXPECT_EQ(claim(true), 400) << "after a restart, the next gift of the series";
   EXPECT_EQ(claim(true), 25);
   EXPECT_FALSE(Screen().onLineReward->IsActive()) << "the last gift's time was stored";
   Clock::Shift(25 * 3600);
   OpenLevelChoice(1);
   EXPECT_TRUE(Screen().onLineReward->IsActive());
+}
+
+TEST_F(LevelChoice, TheVideoGiftPageComesOnlyWhileNothingCoversTheScreen) {
+  const struct {
+    const char* button;
+    Panel over;
+  } covers[] = {{"onLineReward", Panel::AwardPagePanel}, {"sevensDayBtn", Panel::SevenDaySignInPagePanel}};
+  for (const auto& [button, over] : covers) {
+    bool hasShown = false;
+    for (int visit = 0; visit < 20; ++visit) {
+      State().onLineTime = 0;
+      State().OnlineAwardCount = 1;  // the gold, which brings no level-up page
+      OpenLevelChoice(1, true);
+      session.Tap(button);
+      ASSERT_TRUE(IsOpen(over)) << button;
+      session.Wait(2.5f);
+      EXPECT_FALSE(Screen().videoPage->IsActive()) << "under " << button;
+      session.Back();
+      EXPECT_FALSE(IsOpen(over)) << "one press closes the page in front";
+
+      OpenLevelChoice(1, true);
+      session.Wait(2.5f);
+      hasShown |= Screen().videoPage->IsActive();
+    }
+    EXPECT_TRUE(hasShown) << "and it does come over the screen alone";
+  }
 }
 
 TEST_F(LevelChoice, TheDiscountSettlesOnAGunThatIsNotOwned) {

@@ -20,8 +20,9 @@ class MenusTest : public testing::Test {
   static ChoiceLevelPanel& Screen() { return *ChoiceLevelPanel::instance; }
   static bool Shows(const std::string& text) { return std::ranges::count(engine::VisibleTexts(), text) > 0; }
 
-  // Opens the level choice afresh, for a player who has come that far and needs no tutorial.
-  void OpenLevelChoice(int unlocked) {
+  // Opens the level choice afresh, for a player who has come that far and needs no tutorial. The video
+  // gift page, which comes by chance, is kept away unless it is allowed.
+  void OpenLevelChoice(int unlocked, bool isVideoPageAllowed = false) {
     framework::UIManager::mInstance().CloseUIAll();
     session.Step();
     State().uiPanels = {Panel::PanelMain};
@@ -30,7 +31,7 @@ class MenusTest : public testing::Test {
     data::DataManager::SetUnclockLevelNum(unlocked);
     data::OpenAndRemember(Panel::ChoiceLevelPanel);
     session.Wait(0.2f);
-    Screen().StopRoutines();  // no video gift page
+    if (!isVideoPageAllowed) Screen().StopRoutines();
   }
 
   playtest::Session session;

@@ -9,19 +9,27 @@ using engine::Device;
 using framework::IsOpen;
 using Title = MenusTest;
 
-TEST_F(Title, TheBackKeyQuitsFromTheTitleOnly) {
-  session.Tap("doneBtn");
-  ASSERT_TRUE(IsOpen(Panel::SevenDaySignInPagePanel));
+TEST_F(Title, TheBackKeyAsksToLeaveOnlyWhenTheTitleIsInFront) {
+  const auto asksToLeave = [] { return engine::Object::FindInScene("quitBtn") != nullptr; };
+  ASSERT_TRUE(IsOpen(Panel::AwardPagePanel)) << "the first day's gift";
   session.Back();
-  EXPECT_FALSE(IsOpen(Panel::SevenDaySignInPagePanel)) << "which goes back as well";
+  EXPECT_FALSE(IsOpen(Panel::AwardPagePanel));
+  EXPECT_TRUE(IsOpen(Panel::SevenDaySignInPagePanel)) << "one press closes the gift and nothing else";
+  EXPECT_FALSE(asksToLeave());
+  session.Back();
+  EXPECT_FALSE(IsOpen(Panel::SevenDaySignInPagePanel));
+  EXPECT_FALSE(asksToLeave());
+
+  session.Back();
+  ASSERT_TRUE(asksToLeave()) << "the title alone";
   session.Tap("quitBtn");
-  EXPECT_TRUE(Device::QuitRequested()) << "also under the sign-in page";
+  EXPECT_TRUE(Device::QuitRequested());
 
   Device::CancelQuit();
   OpenLevelChoice(1);
   session.Back();
   EXPECT_TRUE(IsOpen(Panel::PanelMain));
-  EXPECT_FALSE(Device::QuitRequested()) << "the press that leads back to the title";
+  EXPECT_FALSE(asksToLeave()) << "the press that leads back to the title";
 }
 
 TEST_F(Title, TheStoryRunsByItselfOnceADay) {

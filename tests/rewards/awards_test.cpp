@@ -1,4 +1,5 @@
 #include <climits>
+#include <set>
 
 #include "rewards/awards/box_panel.h"
 #include "rewards_test.h"
@@ -120,22 +121,36 @@ TEST_F(Chests, AFailedVideoCanBeTriedAgain) {
   EXPECT_EQ(Wealth(), prize);
 }
 
-TEST_F(Chests, EveryOpenedChestPaysOnceHoweverThePageIsLeft) {
+// Each prize is shown by a pop-up of its own, in turn, also over the screen that follows. Only a game that
+// ends meanwhile credits what it could not show.
+TEST_F(Chests, EveryOpenedChestPaysOnceAndIsShownHoweverThePageIsLeft) {
   PlayerState()._savePlayers.level = 10;  // so that no level-up takes experience away
-  const std::function<void()> waysOut[] = {
-      [&] { Back(); },
-      [&] { Restart(); },
-      [&] { TakeAward(), TakeAward(), TakeAward(); },
+  const struct {
+    std::function<void()> leave;
+    bool isShown;
+  } waysOut[] = {
+      {[&] { Back(); }, true},
+      {[&] { game->Tap("BoxPanel/backBtn"); }, true},
+      {[] {}, true},
+      {[&] { Restart(); }, false},
   };
-  for (const auto& leave : waysOut) {
+  for (const auto& [leave, isShown] : waysOut) {
     PlayerState().BoxPanelWatchVideoDiaNum = 100;
     BoxPanel& page = Visit();
+    std::multiset<int> unseen = {page.woodBox.prize.amount, page.cuprumBox.prize.amount, 100};
     const int expected = Wealth() + page.woodBox.prize.amount + page.cuprumBox.prize.amount + 100;
     page.SetWoodBox();
     page.SuccedCallBack();
     page.SetGoleBox();
     leave();
+    while (isShown && game->WaitFor([] { return IsOpen(EnumUIType::AwardPagePanel); }, 1)) {
+      const auto shown = unseen.find(PlayerState().awardNum);
+      ASSERT_NE(shown, unseen.end()) << PlayerState().awardNum;
+      unseen.erase(shown);
+      TakeAward();
+    }
     game->Wait(1);
+    EXPECT_EQ(unseen.empty(), isShown) << unseen.size() << " prizes were paid unseen";
     EXPECT_EQ(Wealth(), expected);
     EXPECT_EQ(PlayerState().BoxPanelWatchVideoDiaNum, 0);
     while (data::LastPanel() != EnumUIType::PanelMain) Back();

@@ -38,10 +38,10 @@ class RewardsTest : public testing::Test {
     while (IsOpen(EnumUIType::SevenDaySignInPagePanel)) Back();
   }
 
-  // The back key. The title, open beneath these screens here, then asks to leave the game: stay.
+  // The back key, which a page over the title takes for itself: it never asks to leave the game.
   void Back() {
     game->Back();
-    if (engine::Object::FindInScene("stayBtn")) game->Tap("stayBtn");
+    EXPECT_FALSE(engine::Object::FindInScene("quitBtn")) << "the title asked to leave";
   }
 
   template <typename Panel = engine::Component>

@@ -14,8 +14,11 @@ TEST_F(SpinBoard, TheFirstFiveSpinsAreFixedAndOnlyThreeADayAreFree) {
   for (const int id : {12, 10, 1, 13, 6}) {
     TurntablePanel& board = OpenBoard();
     game->Tap("freeGetBtn");
-    Back();  // refused in mid-spin
+    game->Tap("backBtn");  // refused in mid-spin
     EXPECT_FALSE(PlayerState().isShopClick);
+    Back();  // the key ends the spin at once, on its prize
+    EXPECT_TRUE(IsOpen(EnumUIType::AwardPagePanel));
+    EXPECT_TRUE(IsOpen(EnumUIType::TurntablePanel));
     TakeAward();
     EXPECT_EQ(board.truePoint->Parent(), board.rewards[id - 1].trueReward.Get());
     Restart();

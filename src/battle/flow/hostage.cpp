@@ -26,6 +26,8 @@ void Hostage::ReceiveAttack(const AttackParam& ap) {
   curHp = std::max(0.f, curHp - ap.damage);
   if (curHp > 0) return;
   isDead = true;
+  // As at the player's own death: no pause may open under the relive panel.
+  if (BattleScreen::current) BattleScreen::current->isCanStop = false;
   GameManager::instance->gamestate = GameState::Failed;
   framework::OpenUI(framework::EnumUIType::RelivePanel);
 }

@@ -101,19 +101,20 @@ void BuildLostPanel(Object& root) {
 void BuildRelivePanel(Object& root) {
   auto& panel = root.Add<hud::RelivePanel>();
   panel.payDaimondNum = ResultTuning()["revive_diamonds"].Int();
-  Object& frame = ui::Dialog(root, {540, 410});
-  ui::Rays(frame, "rays", 300).At(0, 56);
+  // Low on the screen: a failed video's tip shows in the band above the dialog, clear of its title.
+  Object& frame = ui::Dialog(root, {540, 350}).At(0, -82);
+  ui::Rays(frame, "rays", 260).At(0, 40);
   ui::Title(frame, "title", "Get back up?");
-  Throb(ui::Picture(frame, "heart", ui::Icon("heart")).Size(180).At(0, 54), 1.1f, 0.5f);
+  Throb(ui::Picture(frame, "heart", ui::Icon("heart")).Size(150).At(0, 38), 1.1f, 0.5f);
   panel.cuntDownNums = ui::WhiteDigits();
-  panel.cuntDown = ui::Picture(frame, "cuntDown", panel.cuntDownNums.back()).Size(64, 96).At(0, 60);
-  ui::Label(frame, "promise", "Return to the fight with full health!").FontSize(20).At(0, -56);
+  panel.cuntDown = ui::Picture(frame, "cuntDown", panel.cuntDownNums.back()).Size(56, 84).At(0, 44);
+  ui::Label(frame, "promise", "Return to the fight with full health!").FontSize(20).At(0, -58);
 
   const std::string price = std::to_string(panel.payDaimondNum);
   panel.watchVideo =
-      ui::Button(frame, "watchVideo", "video", "Free", Paint::kPurple).Size(215, 80).At(-116, -122);
+      ui::Button(frame, "watchVideo", "video", "Free", Paint::kPurple).Size(215, 72).At(-116, -114);
   panel.payDiamond =
-      ui::Button(frame, "payDiamond", "diamond", price, Paint::kGold).Size(215, 80).At(116, -122);
+      ui::Button(frame, "payDiamond", "diamond", price, Paint::kGold).Size(215, 72).At(116, -114);
   panel.back = ui::CloseButton(frame, "back");
 }
 

@@ -22,6 +22,9 @@ void EndlessLevel::OnEnable() {
   const bool isFinalBreak =
       level.isAllEnemyDead() && !IsGameState(GameState::Win) && level.isLastEnemyCreatOver;
   if (isFinalBreak) {
+    // Every wave before was paid when the player went on, so this break pays nothing and shows no award.
+    shown = {};
+    getExp->object().Parent()->SetActive(false);
     continueGame->SetActive(false);
     quitGame->SetLocalPosition({0, -93.6f, 0});
   } else {
@@ -66,8 +69,11 @@ void EndlessLevel::SetQuitGame() {
   SetAddAward();
 }
 
-// Only the experience: the wave's gold and diamonds are shown and not paid. The credit reaches the save with
-// the player state's next save, at the latest when the in-battle screen closes.
-void EndlessLevel::SetAddAward() { PlayerState()._savePlayers.curEp += static_cast<float>(shown.exp); }
+// Only the experience, the one amount the break shows. It is credited once: the award is spent here. The
+// credit reaches the save with the player state's next save, at the latest when the in-battle screen closes.
+void EndlessLevel::SetAddAward() {
+  PlayerState()._savePlayers.curEp += static_cast<float>(shown.exp);
+  shown = {};
+}
 
 }  // namespace hud

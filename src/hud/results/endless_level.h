@@ -31,7 +31,7 @@ class EndlessLevel : public ExitPanel {
   void OnStart() override;
   void OpenNextPanel() override { StartOverAtLevelChoice("EndlessLevelPanel"); }
 
-  EndLessAward shown;  // the final break keeps the one before
+  EndLessAward shown;  // shown and not credited yet
 };
 
 }  // namespace hud

@@ -17,14 +17,14 @@ using namespace framework;
 using data::PlayerState;
 
 constexpr int kPauseAdPosition = 36;
-// What the sliders show while nothing is stored. They differ from the in-battle screen's and the sound
-// service's own defaults, and are applied at the first pause.
-constexpr float kDefaultAimSpeed = 0.3f, kDefaultVolume = 0.5f;
 
 void PausePanel::OnStart() {
   instance = this;
-  curSlider->SetValue(Store::GetFloat(GamePanel::kAimSpeedKey, kDefaultAimSpeed));
-  voiceCurSlider->SetValue(Store::GetFloat(SoundManager::kVolumeKey, kDefaultVolume));
+  // The sliders start at the values in force, so that opening the panel changes nothing until one moves.
+  curSlider->SetValue(Store::GetFloat(GamePanel::kAimSpeedKey, GamePanel::kDefaultAimSpeed));
+  voiceCurSlider->SetValue(SoundManager::self->soundvoice);
+  tempSliderValue = curSlider->Value();
+  voiceSliderValue = voiceCurSlider->Value();
   BindButtons(*this, {reStart, homePage});
   PlayerState().OpenScreenAdvertisement(kPauseAdPosition, {});
 }

@@ -24,7 +24,7 @@ class PausePanel : public ExitPanel {
   void OpenNextPanel() override { StartOverAtLevelChoice("PausePanel"); }
   void GoHome();
 
-  float tempSliderValue = 0, voiceSliderValue = 0;  // the aim speed and the volume last applied
+  float tempSliderValue = 0, voiceSliderValue = 0;  // the aim speed and the volume in force
 };
 
 }  // namespace hud

@@ -27,7 +27,8 @@ void ResultPanel::OnEnable() {
 
 Routine ResultPanel::WaitForClick() {
   isclick = false;
-  co_await Seconds(kGuardSeconds);
+  // Real time: the guard must open even if the battle beneath stands still.
+  co_await RealSeconds(kGuardSeconds);
   isclick = true;
 }
 

@@ -93,13 +93,11 @@ void WinPanel::SetWatchVideo() {
 }
 
 void WinPanel::SuccedCallBack() {
-  const int bonus = 2 * awardNumber;
   textMess->text = "Congratulations! Double reward";
   textMess->object().Parent()->SetActive(true);
-  data::AddCapped(PlayerState().goldNum, bonus);
+  PayGold(2 * awardNumber);  // the tile then shows all the gold this win has paid
   PlayerState().SetSaveData();
   PlayerState().SetLoadData();
-  goldAward->text = std::to_string(bonus);
 }
 
 void WinPanel::SetContinueBtn() {

@@ -41,7 +41,10 @@ class WinPanel : public ResultPanel {
   void PaySniperLevel();
   void PayGoldPigLevel();
   void PayCampaignLevel();
+  void PayGold(int amount);
   engine::Routine Reveal(std::array<bool, 4> isRowShown);
+
+  int goldPaid = 0;  // by this win, its videos included: what the gold tile shows
 };
 
 }  // namespace hud

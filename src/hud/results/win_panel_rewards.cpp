@@ -80,7 +80,7 @@ void WinPanel::PaySniperLevel() {
   SetClipAward();
   continueBtn->SetActive(AdvanceSniperSeries());
   Pay(state.awarddiamondNum, state.diamondNum, *diamondAward);
-  Pay(state.awardgoldNum, state.goldNum, *goldAward);
+  PayGold(state.awardgoldNum);
   ExpAward->text = std::to_string(state.awardExp);
   state._savePlayers.curEp += static_cast<float>(state.awardExp);
   for (data::GunsChip& chip : state.mGunsClips) {
@@ -97,16 +97,24 @@ void WinPanel::PayGoldPigLevel() {
   const int num = page >= 1 && page <= std::ssize(kGoldPerKillByPage) ? kGoldPerKillByPage[page - 1] : 0;
   rewards::CountTask(rewards::TaskAwrdType::FinishAwardLevelNum);
   state.isShowNewAwardLevelImg = false;
-  Pay(num * AllKills(), state.goldNum, *goldAward);
+  PayGold(num * AllKills());
   SetShowWinPanel(true, false, false, false);
+}
+
+void WinPanel::PayGold(int amount) {
+  goldPaid += amount;
+  data::AddCapped(PlayerState().goldNum, amount);
+  goldAward->text = std::to_string(goldPaid);
 }
 
 void WinPanel::PayCampaignLevel() {
   DataManager& state = PlayerState();
-  Pay(state.awardgoldNum, state.goldNum, *goldAward);
-  ExpAward->text = std::to_string(state.awardExp);
+  PayGold(state.awardgoldNum);
+  // The tile shows what is credited, the multiplier included.
+  const int experience = state.awardExp * state.awardExpDouble;
+  ExpAward->text = std::to_string(experience);
   clipAward->text = std::to_string(state.awardClips);  // its row stays hidden
-  state._savePlayers.curEp += static_cast<float>(state.awardExp * state.awardExpDouble);
+  state._savePlayers.curEp += static_cast<float>(experience);
   const bool isFirstClear = state.savePassChapterI < state.curSelectChapterI;
   state.isCanOpenVipBox = isFirstClear;
   if (isFirstClear) Pay(state.awarddiamondNum, state.diamondNum, *diamondAward);

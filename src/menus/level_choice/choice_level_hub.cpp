@@ -114,9 +114,9 @@ void ChoiceLevelPanel::OnlineRewardEvent() {
   if (const int number = state.OnlineAwardCount; number >= 1 && number <= kOnlineGiftCount) {
     state.OnlineAwardCount = number < kOnlineGiftCount ? number + 1 : 0;
     onLineReward->SetActive(state.OnlineAwardCount != 0);
-    // Only the last gift of the series stores its time: a series cut short by a restart starts over.
+    // Every claim stores its time, so that the series goes on where it was after a restart.
     state.lastOnlineTime = data::NowStamp();
-    if (state.OnlineAwardCount == 0) state.SetLastOnlineTime();
+    state.SetLastOnlineTime();
     const Gift& gift = kOnlineGifts[number - 1];
     GiveAward(gift.type, gift.amount, gift.picture);
   }
@@ -137,15 +137,22 @@ void ChoiceLevelPanel::SetFaceBookShare() {
 }
 
 void ChoiceLevelPanel::SetShowVideoAwardPage() {
-  if (isEveryShow) return videoPage->SetActive(true);
+  if (isEveryShow) return videoPage->SetActive(IsInFront());
   Start(WaitForTimeShowVideo(kVideoPageDelay));
 }
 
-// Under the tutorial's overlay or the new-mode banner the page could be neither used nor closed.
+// The page never opens under another: there it could be neither used nor closed, and it would take the
+// back key from the page in front.
 Routine ChoiceLevelPanel::WaitForTimeShowVideo(float time) {
   co_await Seconds(time);
-  const bool isCovered = IsOpen(EnumUIType::PanelTutorial) || newLevelModelTipPanel->IsActive();
-  if (SetProbability(kVideoPageChance) && !isCovered) videoPage->SetActive(true);
+  if (SetProbability(kVideoPageChance) && IsInFront()) videoPage->SetActive(true);
+}
+
+// Nothing stands over the screen: no tutorial overlay, no new-mode banner, and the back key is its own.
+bool ChoiceLevelPanel::IsInFront() const {
+  const auto& actions = UIManager::mInstance().PanelAction;
+  const bool hasBackKey = !actions.empty() && actions.back().owner.Get() == this;
+  return hasBackKey && !IsOpen(EnumUIType::PanelTutorial) && !newLevelModelTipPanel->IsActive();
 }
 
 bool ChoiceLevelPanel::SetProbability(int pro) { return Random::Range(0, 100) < pro; }

@@ -104,6 +104,7 @@ class ChoiceLevelPanel : public framework::BackKeyPanel {
   void OnlineRewardEvent();
   void SetFaceBookShare();
   void SetShowVideoAwardPage();
+  bool IsInFront() const;
   engine::Routine WaitForTimeShowVideo(float time);
   static bool SetProbability(int pro);  // in a hundred
 

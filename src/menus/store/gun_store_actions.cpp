@@ -23,18 +23,12 @@ namespace {
 
 constexpr const char* kPageName = "GunStorePagePanel";
 
-// Takes the one price that the store shows: diamonds come before gold. A test only checks that the price
-// could be paid.
-bool Pay(int diamonds, int gold, bool isHalved, bool isTest = false) {
+// Takes the one price that the store shows: diamonds come before gold.
+bool Pay(int diamonds, int gold, bool isHalved) {
   using rewards::Currency;
-  const Currency currency = diamonds >= 1 ? Currency::kDiamonds : Currency::kGold;
-  const int full = std::max(diamonds >= 1 ? diamonds : gold, 0);
-  const int price = isHalved ? full / 2 : full;
-  if (!isTest) return rewards::PayOrShowNotEnough(currency, price, kPageName);
-  const int purse = currency == Currency::kGold ? PlayerState().goldNum : PlayerState().diamondNum;
-  if (purse >= price) return true;
-  rewards::ShowNotEnough(currency, kPageName);
-  return false;
+  const int price = std::max(diamonds >= 1 ? diamonds : gold, 0);
+  return rewards::PayOrShowNotEnough(diamonds >= 1 ? Currency::kDiamonds : Currency::kGold,
+                                     isHalved ? price / 2 : price, kPageName);
 }
 
 }  // namespace
@@ -84,11 +78,12 @@ void GunStorePagePanel::ShowBuySucced(const engine::Sprite& picture) {
 void GunStorePagePanel::SetUpgrade() {
   const GunItem& item = *curGunItem;
   if (item.upgradePayGold < 0 && item.upgradePayDiamond < 0) return;
-  // A press at the top level counts for the daily task too, but takes nothing.
-  if (!Pay(item.upgradePayDiamond, item.upgradePayGold, false, item.IsAtTopLevel())) return;
+  // At the top level there is nothing to buy: the press takes nothing, counts for no task and sounds no
+  // upgrade.
+  if (item.IsAtTopLevel()) return;
+  if (!Pay(item.upgradePayDiamond, item.upgradePayGold, false)) return;
   PlayUiSound(UiSound::kUpgrade);
   rewards::CountTask(rewards::TaskAwrdType::UpgradeGunNum);
-  if (item.IsAtTopLevel()) return;
 
   auto& state = PlayerState();
   rewards::LogSpending(item.itemType, ++state._savePlayers.haveGuns.at(curGunId).gunLevel);
@@ -122,8 +117,17 @@ void GunStorePagePanel::SetWatchVideoGetAward() {
   data::WatchVideo(*this, rewards::VideoAwardPage::SuccedCallBack);
 }
 
+// What stands over the store goes first, the upgrade's celebration even before it is over, so that one
+// press never closes two pages.
 void GunStorePagePanel::SetBack() {
   PlayUiSound(UiSound::kBack);
+  if (upgradePage->IsActive()) {
+    StopRoutines();
+    efffect->SetActive(false);
+    isNextClick = true;
+    return SetUpgradeMessInit();
+  }
+  if (gunLan->IsActive()) return gunLan->SetActive(false);
   PlayerState().ClossGuide();
   data::GoBack();
   rewards::LogPageChange(kPageName);

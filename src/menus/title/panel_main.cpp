@@ -3,7 +3,6 @@
 #include "data/data_manager.h"
 #include "data/hand_offs.h"
 #include "engine/core/time.h"
-#include "engine/platform/input.h"
 #include "engine/tween/tween.h"
 #include "framework/panels/event_trigger_listener.h"
 #include "framework/panels/ui_manager.h"
@@ -29,6 +28,7 @@ constexpr float kLastPageLinger = 1;  // seconds
 }  // namespace
 
 void PanelMain::OnEnable() {
+  BackKeyPanel::OnEnable();
   const DataManager& state = PlayerState();
   if (DataManager::JudgeTimeIsMoreOneDay(state.lastSignTime) && state.isShowSevenSign == 0) SetSevenDaySign();
 }
@@ -40,7 +40,6 @@ void PanelMain::OnStart() {
 }
 
 void PanelMain::OnUpdate() {
-  if (Input::KeyPressed(Key::kBack)) SetQuitGame();
   if (isShowStory) FadeTitle();
   if (PlayerState().isShowSevenSign == kSignInDone) sevensDayBtn->SetActive(false);
 }
@@ -82,6 +81,12 @@ void PanelMain::SetStart() {
 }
 
 void PanelMain::SetQuitGame() { sdk::ZarvSDK::ExitGame(); }
+
+// The key is meant for whatever stands over the title; only the title alone asks to leave.
+void PanelMain::SetBack() {
+  const bool isInFront = UIManager::mInstance().OpenPanels() == UIManager::Types{EnumUIType::PanelMain};
+  if (isInFront) SetQuitGame();
+}
 
 void PanelMain::ClickShowStory() {
   isShowStory = true;

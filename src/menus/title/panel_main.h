@@ -1,17 +1,17 @@
 // The title screen. Once a day its start button first tells the three pages of the intro story. The back
-// key quits from it, whatever stands over it.
+// key asks to leave the game while the title is in front.
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/panels/back_key.h"
 
 namespace menus {
 
-class PanelMain : public engine::Component {
+class PanelMain : public framework::BackKeyPanel {
  public:
   static constexpr int kStoryPages = 3;
 
@@ -31,6 +31,7 @@ class PanelMain : public engine::Component {
   void SetSevenDaySign();
   void SetStart();
   void SetQuitGame();
+  void SetBack() override;
 
   void ClickShowStory();
   void ShowStory();

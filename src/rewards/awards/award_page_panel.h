@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/panels/back_key.h"
+#include "rewards/awards/prize.h"
 
 namespace rewards {
 
@@ -27,6 +28,7 @@ class AwardPagePanel : public framework::BackKeyPanel {
   void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnQuit() override { CreditAllInTurn(); }
 
   void ShowAward();
   void Show(const engine::Sprite& picture, const std::string& line);

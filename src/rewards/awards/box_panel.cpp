@@ -156,8 +156,7 @@ void BoxPanel::Open(Chest& chest) {
 // Chests opened in quick succession take turns at the pop-up.
 Routine BoxPanel::PayShortly() {
   co_await Seconds(0.5f);
-  while (framework::IsOpen(EnumUIType::AwardPagePanel)) co_await NextStep();
-  if (!owed.empty()) TakeOwedPrize().Give();
+  if (!owed.empty()) TakeOwedPrize().GiveInTurn();
 }
 
 Prize BoxPanel::TakeOwedPrize() {
@@ -178,7 +177,8 @@ void BoxPanel::SetBack() {
   data::CloseAndForget(EnumUIType::BoxPanel);
   data::OpenAndRemember(EnumUIType::TaskPanel);
   LogPageChange("BoxPanel");
-  if (!owed.empty()) TakeOwedPrize().Give();
+  // What is not paid yet is shown over the next screen, one prize after another.
+  while (!owed.empty()) TakeOwedPrize().GiveInTurn();
 }
 
 void BoxPanel::OnDisable() {

@@ -1,13 +1,25 @@
 #include "rewards/awards/prize.h"
 
+#include <deque>
+
 #include "data/data_manager.h"
 #include "data/hand_offs.h"
+#include "framework/panels/ui_manager.h"
 
 namespace rewards {
 
 using data::AddCapped, data::PlayerState;
 
 constexpr int kJackpotGold = 5000, kJackpotDiamonds = 250;
+
+namespace {
+
+std::deque<Prize>& Waiting() {
+  static std::deque<Prize> waiting;  // the first is the next to show
+  return waiting;
+}
+
+}  // namespace
 
 void Prize::Give() const {
   GrantGun(gunId);  // first, so that the pop-up's save holds it
@@ -39,6 +51,28 @@ void Prize::Credit() const {
     default:
       return;
   }
+}
+
+void Prize::GiveInTurn() const {
+  Waiting().push_back(*this);
+  if (!framework::IsOpen(framework::EnumUIType::AwardPagePanel)) GiveNextInTurn();
+}
+
+void GiveNextInTurn() {
+  if (Waiting().empty()) return;
+  const Prize next = Waiting().front();
+  Waiting().pop_front();
+  next.Give();
+}
+
+void CreditAllInTurn() {
+  if (Waiting().empty()) return;
+  for (const Prize& prize : Waiting()) {
+    GrantGun(prize.gunId);
+    prize.Credit();
+  }
+  Waiting().clear();
+  PlayerState().SetSaveData();
 }
 
 void GrantGun(int gunId) {

@@ -33,7 +33,12 @@ struct Prize {
 
   void Give() const;    // the pop-up opens, credits and saves
   void Credit() const;  // the amount only, unseen and unsaved
+  // Given at once when the pop-up is free, else once those before it have been shown and closed.
+  void GiveInTurn() const;
 };
+
+void GiveNextInTurn();   // when the pop-up closes
+void CreditAllInTurn();  // when the game ends with prizes still waiting
 
 void GrantGun(int gunId);
 

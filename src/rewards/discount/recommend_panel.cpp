@@ -1,5 +1,7 @@
 #include "rewards/discount/recommend_panel.h"
 
+#include <utility>
+
 #include "data/data_manager.h"
 #include "data/hand_offs.h"
 #include "engine/tween/tween.h"
@@ -60,9 +62,9 @@ void RecommendPanel::ShowWing() {
   TurnWings(*WingLetf, *WingRight, 0, kUnfoldTime).OnComplete([self = Ref(this)] { self->isClick = true; });
 }
 
+// Also while it opens, so that no press of the back key is lost; buying waits until it is fully open.
 void RecommendPanel::SetBack() {
-  if (!isClick) return;
-  isClosing = true;
+  if (std::exchange(isClosing, true)) return;
   framework::PlayUiSound(framework::UiSound::kBack);
   for (const auto& moving : {recommendBg, WingLetf, WingRight}) Tween::KillAll(*moving);
   TurnWings(*WingLetf, *WingRight, kFoldedAngle, kFoldTime).OnComplete([self = Ref(this)] {

@@ -42,7 +42,7 @@ void TurntableEvent::OnUpdate() {
   if (isStart && !spinning) {
     const auto factor = static_cast<float>(randomTime);
     Tween::ShakeRotation(*pointer, factor * 3, {{0, 0, 15}, 80, 80, false});
-    Start(SpinTheWheel(factor * 3, factor * 360 + static_cast<float>(itemNumber) * anglePerItem));
+    turning = Start(SpinTheWheel(factor * 3, factor * 360 + static_cast<float>(itemNumber) * anglePerItem));
   }
   ShowResidueTime();
 }
@@ -127,7 +127,18 @@ Routine TurntableEvent::SpinTheWheel(float time, float maxAngle) {
     turntable->SetLocalEuler({0, 0, start + (maxAngle - start + kExtraTurns) * Eased(curve, timer / time)});
     co_await NextStep();
   }
-  turntable->SetLocalEuler({0, 0, maxAngle});
+  Settle();
+}
+
+void TurntableEvent::FinishSpin() {
+  if (!IsTurning()) return;
+  turning.Stop();
+  Settle();
+}
+
+void TurntableEvent::Settle() {
+  const float angle = static_cast<float>(randomTime) * 360 + static_cast<float>(itemNumber) * anglePerItem;
+  turntable->SetLocalEuler({0, 0, angle});
   EndSpin();
   PlayerState().isShowTurnTableRedPoint = false;
   kOwedSector.Take();

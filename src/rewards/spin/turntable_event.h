@@ -1,5 +1,5 @@
 // The prize wheel: three counted spins a day, five minutes apart, and spins for diamonds or for nothing.
-// While it turns, it refuses every press.
+// While it turns, it refuses every press; only the back key ends the spin at once.
 #pragma once
 
 #include <array>
@@ -47,6 +47,7 @@ class TurntableEvent : public engine::Component {
   void PayDiamondStartTurntable();
   void WatchVideoStartTurntable();  // an extra spin, which asks for no video
   void ClickExitAwardPage();
+  void FinishSpin();  // at once where it was to stop, paid as if it had run its time
 
   int GetNumber(const Weights& pro) { return Draw(pro, {0, 2, 3, 1, 4, 5}); }
   int GetNumberInPaoMaLight(const Weights& pro) { return Draw(pro, {0, 25, 26, 27, 28, 29}); }
@@ -65,11 +66,13 @@ class TurntableEvent : public engine::Component {
 
   void RequestSpin();
   void EndSpin();
+  void Settle();  // stopped where drawn, and paid
   int Draw(const Weights& weights, const std::array<int, 6>& outcomes);
   void PayLuckyHour() const;
 
   bool isStart = false;  // a spin is requested
   bool spinning = false;
+  engine::RoutineHandle turning;
   int randomTime = 0;  // the spin's length factor
   int itemNumber = 0;  // its sector
   data::Ticks lastAwardTimeNum = 0;

@@ -80,7 +80,7 @@ void TurntablePanel::PayOwedSpins() {
 }
 
 void TurntablePanel::OnButtonClick(Object& go) {
-  if (backBtn == go) return SetBack();
+  if (backBtn == go) return IsIdle() ? SetBack() : void();
   PlayUiSound(UiSound::kButton);
   if (!IsIdle()) return;
   if (videoGetBtn == go) SetVideoGet();
@@ -168,10 +168,25 @@ void TurntablePanel::PayOut(const SipnReward& slot) {
   data::GiveAward(slot.rType, slot.RewardNum, slot.awardImgId);
 }
 
+// In mid-spin the back key ends the spin at once and pays it, so that no paid spin is lost and the press
+// shows; the next press leaves, once the prize has been seen.
 void TurntablePanel::SetBack() {
+  if (wheel->IsTurning()) return wheel->FinishSpin();
+  if (spin.IsRunning()) return FinishSpin();
   if (!IsIdle()) return;
   PlayUiSound(UiSound::kBack);
   data::GoBack();
+}
+
+void TurntablePanel::FinishSpin() {
+  spin.Stop();
+  SetIdle(true);
+  kOwedSlot.Take();
+  const auto slot = std::ranges::find(rewards, getRewardId, &SipnReward::id);
+  if (slot == rewards.end()) return;
+  truePoint->SetParent(slot->trueReward.Get(), false);
+  truePoint->SetLocalPosition(kZero);
+  PayOut(*slot);
 }
 
 }  // namespace rewards

@@ -57,6 +57,7 @@ class TurntablePanel : public framework::BackKeyPanel {
 
   void SetIdle(bool isIdle);
   engine::Routine StopOn(const SipnReward& slot);
+  void FinishSpin();
   void PayOut(const SipnReward& slot);
   void PayOwedSpins();  // of a game that ended in mid-spin
 

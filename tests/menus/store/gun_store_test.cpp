@@ -77,13 +77,18 @@ TEST_F(GunStore, UpgradesToTheTopAndNoFurther) {
     session.Wait(1.3f);
     session.Tap("bgBack");
   }
-  session.Tap("UpgradeBtn");
+  // At the top a press does nothing at all, even with an empty purse.
+  state.goldNum = expectedGold = 0;
+  state.SetSaveData();
+  EXPECT_FALSE(Clicks(session, "UpgradeBtn")) << "no upgrade sound";
+  session.Wait(0.2f);
+  EXPECT_FALSE(IsOpen(Panel::GoldLackPagePanel));
 
   state.SetLoadData();
   EXPECT_EQ(Gun(0).gunLevel, levels.Highest());
   EXPECT_EQ(state.goldNum, expectedGold);
-  EXPECT_EQ(rewards::TaskManager::instence->curUpgradeGunNum, levels.Highest())
-      << "the press at the top counts";
+  EXPECT_EQ(rewards::TaskManager::instence->curUpgradeGunNum, levels.Highest() - 1)
+      << "the press at the top counts for no task";
   EXPECT_FALSE(store.upMessage->IsActive());
 }
 
@@ -108,6 +113,20 @@ TEST_F(GunStore, ExchangesAtLeastTheNeededChipsAndEquipsFromTheRoleLevelOn) {
   EXPECT_TRUE(Gun(kAk).isHave);
   EXPECT_EQ(player.selectGunIs, 0);
   EXPECT_EQ(player.selectGunIs2, kAk);
+}
+
+// The key closes what stands over the store first; the next press leaves the store.
+TEST_F(GunStore, TheBackKeyClosesTheSlotChooserBeforeTheStore) {
+  Gun(kUzi).isHave = true;
+  player.level = 15;
+  auto& store = OpenOn(kUzi);
+  session.Tap("UseBtn");
+  ASSERT_TRUE(store.gunLan->IsActive());
+  session.Back();
+  EXPECT_FALSE(store.gunLan->IsActive());
+  EXPECT_TRUE(framework::IsOpen(Panel::GunStorePagePanel));
+  session.Back();
+  EXPECT_FALSE(framework::IsOpen(Panel::GunStorePagePanel));
 }
 
 TEST_F(GunStore, TheTutorialLeadsFromBuyToUse) {

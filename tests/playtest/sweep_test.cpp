@@ -1,0 +1,252 @@
+// The back key and the battle's interruptions, tried as a player tries them. In the menus each page is
+// reached through the menus, and one press of the back key must do exactly one thing that shows: close
+// the page in front, or, on the title alone, ask whether to leave. In battle every order of the back key,
+// pause, death, revive, the hostage's death, the win and the result panels' buttons must leave the player
+// able to go on or to leave, with no pause left behind.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/flow/game_manager.h"
+#include "battle/flow/hostage.h"
+#include "battle/flow/level_manager.h"
+#include "battle/flow/player.h"
+#include "data/data_manager.h"
+#include "enemies/enemy.h"
+#include "engine/core/store.h"
+#include "engine/core/time.h"
+#include "engine/platform/device.h"
+#include "engine/ui/queries.h"
+#include "framework/panels/ui_manager.h"
+#include "framework/time_scale.h"
+#include "hud/game_panel.h"
+#include "playtest/finding.h"
+#include "playtest/script.h"
+#include "playtest/state.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using namespace engine;
+using framework::EnumUIType;
+using playtest::IsShowing;
+using playtest::Session;
+
+// A step is a line of a playtest script, or one of the battle's events below, which no player's press
+// can bring about on cue.
+void Kill(auto& victim) {
+  battle::AttackParam ap{.damage = 1e9f, .isSpecialDead = true};
+  victim.ReceiveAttack(ap);
+}
+
+const std::map<std::string, std::function<void(Session&)>, std::less<>> kEvents = {
+    {"die",
+     [](Session& session) {
+       ASSERT_TRUE(session.WaitFor([] {
+         Kill(*battle::Player::instance);
+         return battle::Player::instance->isDead;
+       }));
+       // An endless level has no revive.
+       ASSERT_TRUE(session.WaitFor([] { return IsShowing("RelivePanel") || IsShowing("LostPanel"); }));
+     }},
+    {"hostage dies",
+     [](Session& session) {
+       const battle::Player& player = *battle::Player::instance;
+       battle::GameManager::instance->hostageObj.Instantiate(player.object().ToWorld({0, 0, 3}));
+       session.Step();
+       Kill(*battle::Hostage::Instance);
+       session.Until("RelivePanel");
+     }},
+    {"clear the wave",
+     [](Session& session) {
+       ASSERT_TRUE(session.WaitFor(
+           [] {
+             for (const auto& enemy :
+                  battle::LevelManager::EnemyList(battle::LevelManager::instance->LevelEnemys)) {
+               if (enemy && !enemy->isWillDead) Kill(*enemy);
+             }
+             return IsShowing("endlessLevel");
+           },
+           60));
+     }},
+};
+
+void RunSteps(Session& session, const std::vector<std::string>& steps) {
+  for (const std::string& step : steps) {
+    if (const auto event = kEvents.find(step); event != kEvents.end()) {
+      event->second(session);
+      continue;
+    }
+    std::istringstream line(step);
+    std::ostringstream output;
+    playtest::RunScript(session, line, output);
+  }
+}
+
+// Past the first-day gift and its page, to the level choice by the title's start button.
+const std::vector<std::string> kToLevelChoice = {"tap doneBtn", "back", "tap startBtn",
+                                                 "until ChoiceLevelPanel"};
+
+std::vector<std::string> Then(std::vector<std::string> steps, const std::vector<std::string>& more) {
+  steps.insert(steps.end(), more.begin(), more.end());
+  return steps;
+}
+
+struct MenuCase {
+  const char* page;
+  std::vector<std::string> reach;
+  const char* gone;   // no longer shows after one press; empty when the press opens something
+  const char* front;  // reachable after it
+  int progress = 7;   // levels unlocked
+  float experience = 0;
+};
+
+struct BattleCase {
+  const char* order;
+  std::vector<std::string> steps;  // from the level choice
+  int level = 2;
+  bool isRunning = false;  // the battle runs on after the steps, unpaused
+};
+
+bool IsInBattle() { return hud::GamePanel::instance != nullptr; }
+
+// Whatever is up, the player can go on or leave, and nothing stays paused.
+void GoOnOrLeave(Session& session) {
+  ASSERT_TRUE(session.WaitFor([] { return !IsShowing("PanelLoading"); }));
+  if (IsShowing("pausePanel")) session.Tap("continueBtn");
+  if (IsShowing("endlessLevel")) session.Tap(IsShowing("continueGame") ? "continueGame" : "quitGame");
+  if (IsShowing("RelivePanel")) session.Tap("RelivePanel/back");
+  if (IsShowing("LostPanel") || IsShowing("WinPanel")) {
+    ASSERT_TRUE(session.WaitFor(
+        [] {
+          const Ref<Object> button = playtest::FindVisible("returnBtn");
+          return button && IsReachable(*button);
+        },
+        3));
+    session.Wait(2.1f);  // the buttons' guard
+    session.Tap("returnBtn");
+    ASSERT_TRUE(session.WaitFor([] { return !IsInBattle(); }, 5)) << playtest::State();
+  }
+  EXPECT_EQ(framework::TimeScale::pauseNum(), 0) << playtest::State();
+  EXPECT_EQ(Time::Scale(), 1);
+  if (!IsInBattle()) return;
+  EXPECT_FALSE(battle::Player::instance->isDead);
+  session.Back();
+  EXPECT_TRUE(IsShowing("pausePanel")) << "the battle goes on and can be paused";
+  session.Tap("continueBtn");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+class Sweep : public testing::Test {
+ protected:
+  // A new save each time, with progress enough for every entry of the level choice, and no tutorial.
+  app::GameSettings NewSave(int progress = 7, float experience = 0) {
+    app::GameSettings settings;
+    settings.world.save = folder.Path() / ("save" + std::to_string(++saves) + ".db");
+    World world({.save = settings.world.save});
+    Store::SetInt("saveUnclockChapterI", progress);
+    Store::SetInt("savePassChapterI", progress - 1);
+    Store::SetInt("PlayerLevel", 4);
+    Store::SetFloat("CurEp", experience);
+    Store::SetInt("GoldNum", 3000);
+    Store::SetInt("DiamondNum", 5);
+    Store::SetInt("isNeedGuide", 0);
+    return settings;
+  }
+
+  ScratchFolder folder;
+  int saves = 0;
+};
+
+TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
+  const MenuCase menuCases[] = {
+      {"the first day's gift", {}, "AwardPagePanel", "SevenDaySignInPagePanel/backBtn"},
+      {"the sign-in page", {"tap doneBtn"}, "SevenDaySignInPagePanel", "startBtn"},
+      {"the title", {"tap doneBtn", "back"}, "", "stayBtn"},
+      {"the leaving question", {"tap doneBtn", "back", "back"}, "stayBtn", "startBtn"},
+      {"the level choice", kToLevelChoice, "ChoiceLevelPanel", "startBtn"},
+      {"the gun store", Then(kToLevelChoice, {"tap gunsBtn"}), "GunStorePagePanel", "playgameBtn"},
+      {"the sign-in, again", Then(kToLevelChoice, {"tap sevensDayBtn"}), "SevenDaySignInPagePanel",
+       "playgameBtn"},
+      {"the spin board", Then(kToLevelChoice, {"tap turntableBtn"}), "TurntablePanel", "playgameBtn"},
+      {"the daily tasks", Then(kToLevelChoice, {"tap taskBtn"}), "TaskPanel", "playgameBtn"},
+      {"the shop", Then(kToLevelChoice, {"tap goldBtn"}), "GoldAndDiamondShopPanel", "playgameBtn"},
+      {"the not-enough page", Then(kToLevelChoice, {"tap goldBtn", "tap diamondBtn", "tap expBagBtn"}),
+       "GoldLackPagePanel", "expBagBtn"},
+      {"the discount", Then(kToLevelChoice, {"tap recommendBtn"}), "recommendPage", "playgameBtn"},
+      {"the sniper page", Then(kToLevelChoice, {"tap snipeBtns[0]"}), "SnipePanel", "playgameBtn"},
+      {"the rifle's offer", Then(kToLevelChoice, {"tap snipeBtns[0]", "tap snipeGunM12"}), "snipeBuyPanel",
+       "snipePlayBtn"},
+      {"the shop's free gift", Then(kToLevelChoice, {"tap goldBtn", "tap freegiftBtn", "tap btnBuy"}),
+       "AwardPagePanel", "freegiftBtn"},
+      {"the wheel", Then(kToLevelChoice, {"tap turntableBtn", "tap wheelBtn"}), "TurntablePanel",
+       "playgameBtn"},
+      {"the spin board in mid-spin", Then(kToLevelChoice, {"tap turntableBtn", "tap freeGetBtn"}), "",
+       "AwardPagePanel/doneBtn"},
+      {"the wheel in mid-spin", Then(kToLevelChoice, {"tap turntableBtn", "tap wheelBtn", "tap playBtn"}), "",
+       "AwardPagePanel/doneBtn"},
+      {"the gold rush's prompt", Then(kToLevelChoice, {"tap awardBtns[0]", "tap playgameBtn"}), "awardTip",
+       "playgameBtn"},
+      {"an upgrade's celebration", Then(kToLevelChoice, {"tap gunsBtn", "tap UpgradeBtn"}), "upgradePage",
+       "UpgradeBtn"},
+      {"the rate page", kToLevelChoice, "praisepage", "playgameBtn", 5},
+      {"the level-up page", Then(kToLevelChoice, {"until UpdratePanel"}), "UpdratePanel", "playgameBtn", 7,
+       300},
+      {"the chests after a win",
+       Then(kToLevelChoice, {"level 2", "fight", "wait 2.1", "tap returnBtn", "until BoxPanel", "wait 3"}),
+       "BoxPanel", "TaskPanel/backBtn"},
+  };
+  for (const MenuCase& c : menuCases) {
+    SCOPED_TRACE(c.page);
+    Session session(NewSave(c.progress, c.experience));
+    ASSERT_NO_THROW(RunSteps(session, c.reach)) << playtest::State();
+    ASSERT_TRUE(*c.gone == '\0' || IsShowing(c.gone)) << playtest::State();
+    session.Back();
+    session.Wait(1);
+    EXPECT_TRUE(*c.gone == '\0' || !IsShowing(c.gone)) << playtest::State();
+    const Ref<Object> front = playtest::FindVisible(c.front);
+    EXPECT_TRUE(front && IsReachable(*front)) << c.front << " " << playtest::State();
+    EXPECT_FALSE(Device::QuitRequested());
+    EXPECT_EQ(IsShowing("stayBtn"), std::string_view(c.front) == "stayBtn");
+  }
+
+  const BattleCase battleCases[] = {
+      {"pause, back", {"back", "back"}, 2, true},
+      {"pause, continue", {"tap PauseBtn", "tap continueBtn"}},
+      {"pause, restart", {"back", "tap reStart", "wait 3"}},
+      {"pause, home", {"back", "tap homePage"}},
+      {"death, back, give up", {"die", "back", "tap RelivePanel/back", "back"}},
+      {"death, back, revive", {"die", "back", "tap watchVideo", "back", "back"}, 2, true},
+      {"death, too few diamonds, back", {"die", "tap payDiamond", "back", "back"}},
+      {"death, the revive runs out", {"die", "wait 11", "back"}},
+      {"hostage death, back, give up", {"hostage dies", "back", "tap RelivePanel/back", "back"}},
+      {"hostage death, revive, pause button",
+       {"hostage dies", "tap watchVideo", "tap PauseBtn", "tap continueBtn"}},
+      {"hostage death, back, give up at once",
+       {"hostage dies", "back", "tap RelivePanel/back", "tap returnBtn"}},
+      {"win, back", {"fight", "back", "back"}},
+      {"win, back at once, return", {"fight", "back", "wait 1", "tap returnBtn", "back"}},
+      {"revive, then death again", {"die", "tap watchVideo", "die", "back", "tap RelivePanel/back"}},
+      {"an endless break, back", {"clear the wave", "back", "back"}, 52},
+      {"an endless break, next wave, pause", {"clear the wave", "tap continueGame", "back"}, 52},
+      {"an endless break, quit", {"clear the wave", "tap quitGame"}, 52},
+      {"death in an endless level, back", {"die", "back"}, 52},
+      {"a gold rush's countdown, back", {"fight", "back"}, 51},
+      {"a sniper level's win, back", {"fight", "back"}, 60},
+      {"a boss's entrance, back", {"back", "wait 8", "back"}, 5},
+  };
+  for (const BattleCase& c : battleCases) {
+    SCOPED_TRACE(c.order);
+    Session session(NewSave());
+    ASSERT_NO_THROW(RunSteps(session, Then(kToLevelChoice, {"level " + std::to_string(c.level)})));
+    ASSERT_NO_THROW(RunSteps(session, c.steps)) << playtest::State();
+    EXPECT_TRUE(!c.isRunning || (Time::Scale() == 1 && !IsShowing("pausePanel"))) << playtest::State();
+    ASSERT_NO_THROW(GoOnOrLeave(session)) << playtest::State();
+  }
+}
+
+}  // namespace
