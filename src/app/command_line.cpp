@@ -37,7 +37,8 @@ void AddGameOptions(CLI::App& program, GameSettings& settings) {
       ->option_text("DIR");
 }
 
-int ParseAndRun(CLI::App& program, int argc, char** argv, const std::function<void()>& run) {
+int ParseAndRun(CLI::App& program, int argc, char** argv, const std::function<void()>& run,
+                const std::function<void(const std::string&)>& tell) {
   try {
     program.parse(argc, argv);
     run();
@@ -49,6 +50,7 @@ int ParseAndRun(CLI::App& program, int argc, char** argv, const std::function<vo
     return kUsageStatus;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", program.get_name(), error.what());
+    if (tell) tell(error.what());
     return EXIT_FAILURE;
   }
 }

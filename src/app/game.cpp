@@ -4,7 +4,6 @@
 #include "engine/audio/speaker.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
-#include "sdk/offline/offline_publisher.h"
 #include "sdk/web_api.h"
 
 namespace app {
@@ -28,7 +27,8 @@ Game::Game(const GameSettings& settings) : world_(settings.world) {
     engine::Speaker::Open();
   }
   sdk::WebApi::Settings().baseAddress = WithLastSlash(settings.webApi);
-  auto offline = std::make_unique<sdk::OfflinePublisher>(PromotionFile(settings.world.save));
+  auto offline =
+      std::make_unique<sdk::OfflinePublisher>(PromotionFile(settings.world.save), settings.videosADay);
   publisher_ = offline.get();
   engine::Java::Attach(std::move(offline));
   content::RegisterAll();

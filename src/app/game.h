@@ -6,10 +6,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/world.h"
-
-namespace sdk {
-class OfflinePublisher;
-}
+#include "sdk/offline/offline_publisher.h"
 
 namespace app {
 
@@ -21,6 +18,7 @@ struct GameSettings {
   bool usesDevice = false;  // sounds through the speaker and adapts to the machine's memory
   std::string scene;        // none: the boot scene
   std::string webApi;       // its base address; none: nothing is posted
+  int videosADay = sdk::OfflinePublisher::kVideosADay;  // rewarded videos that the publisher plays a day
 };
 
 class Game {

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "engine/core/error.h"
 #include "engine/platform/main_loop.h"
+#include "engine/platform/message_box.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -43,5 +44,8 @@ int main(int argc, char** argv) {
   program.footer(fmt::format(
       "Environment:\n  {:<28}The base address of the publisher's web API (none: nothing is posted)",
       kWebApiVariable));
-  return app::ParseAndRun(program, argc, argv, [&] { Play(settings, fullscreen); });
+  // Someone who started the game from the desktop sees no terminal.
+  const auto tell = [](const std::string& text) { engine::ShowErrorBox("Hollow Fair", text); };
+  return app::ParseAndRun(
+      program, argc, argv, [&] { Play(settings, fullscreen); }, tell);
 }

@@ -183,6 +183,7 @@ class GamePanel : public battle::BattleScreen {
   void CheckAttack();
   void ShowPaused(bool isPaused);
   static bool EndHint();  // false before the battle's first hint
+  static void AimAtNearestHead();
 
   void CatchUpGreyBars();
   void ShowOnlyAimPoint(int step);

@@ -1,5 +1,8 @@
 // The in-battle screen's buttons and keys, and the hints that teach them.
+#include "battle/camera/camera_manager.h"
+#include "battle/flow/level_manager.h"
 #include "data/data_manager.h"
+#include "enemies/enemy.h"
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
@@ -149,6 +152,7 @@ void GamePanel::ShowGuide(TeachEnum guidetype) {
     isCanClickFight = guidetype == TeachEnum::开火;
     isCanClickReSetBullte = guidetype == TeachEnum::换子弹;
     isCanClickSkill = guidetype == TeachEnum::放技能;
+    if (guidetype == TeachEnum::开火) AimAtNearestHead();
     if (guidetype == TeachEnum::滑动) {
       guidePanel->ShowSwipe(hint);
     } else {
@@ -159,6 +163,20 @@ void GamePanel::ShowGuide(TeachEnum guidetype) {
       PlayerState().SetSaveData();
     }
   }
+}
+
+// The fire hint teaches a head shot, so the shot that it asks for must be one, wherever the swipe before it
+// left the view.
+void GamePanel::AimAtNearestHead() {
+  const LevelManager& level = *LevelManager::instance;
+  const Vec3 eye = CameraManager::instance->object().Position();
+  Ref<enemies::Enemy> nearest;
+  for (const Ref<enemies::Enemy>& enemy : level.LevelEnemys) {
+    if (!enemy || enemy->isWillDead || !level.IsInView(enemy->headPoint->Position(), *enemy)) continue;
+    const auto distance = [&eye](const auto& one) { return Distance(one->headPoint->Position(), eye); };
+    if (!nearest || distance(enemy) < distance(nearest)) nearest = enemy;
+  }
+  if (nearest) CameraManager::instance->AimAt(nearest->headPoint->Position());
 }
 
 bool GamePanel::EndHint() {

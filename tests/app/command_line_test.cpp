@@ -1,3 +1,5 @@
+#include "app/command_line.h"
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -52,6 +54,27 @@ TEST_F(CommandLineTest, EachFaultIsOneLineThatNamesIt) {
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
   }
   EXPECT_TRUE(exists(folder.Path() / "hollowfair"));
+}
+
+TEST(ParseAndRun, WhatStopsTheGameIsAlsoToldAndUsageIsNot) {
+  std::vector<std::string> told;
+  const auto tell = [&told](const std::string& text) { told.push_back(text); };
+  const auto fail = [] { throw std::runtime_error("the save is in use"); };
+  struct {
+    std::vector<const char*> arguments;
+    int status;
+    std::vector<std::string> told;
+  } cases[] = {{{"game"}, 1, {"the save is in use"}}, {{"game", "--size", "12"}, 2, {}}};
+  for (auto& [arguments, status, expected] : cases) {
+    told.clear();
+    CLI::App program;
+    app::GameSettings settings;
+    app::AddGameOptions(program, settings);
+    EXPECT_EQ(app::ParseAndRun(program, static_cast<int>(arguments.size()),
+                               const_cast<char**>(arguments.data()), fail, tell),
+              status);
+    EXPECT_EQ(told, expected);
+  }
 }
 
 }  // namespace

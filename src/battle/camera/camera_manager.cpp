@@ -88,6 +88,11 @@ void CameraManager::LockEnemy(Vec3 pos) {
   Tween::LookAt(object(), pos, kLockSwingSeconds).OnComplete([this] { isDoLookOver = true; });
 }
 
+void CameraManager::AimAt(Vec3 point) {
+  object().LookAt(point);
+  isRotateToPlayer = isRotateToGoal = false;
+}
+
 void CameraManager::QuickChangeCamera(bool isLeft) {
   if (isRotateToPlayer || !followTarget) return;
   constexpr float kQuarter = 90, kExactly = 0.01f;

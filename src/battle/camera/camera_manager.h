@@ -40,6 +40,7 @@ class CameraManager : public engine::Component {
   void SetFollowTarget(engine::Object& tf);
   void SetRoleRotate();
   void LockEnemy(engine::Vec3 pos);
+  void AimAt(engine::Vec3 point);  // at once, and it stays there until the player drags
   void SetUnlockCamera() {}
   void QuickChangeCamera(bool isLeft);  // to the next of the player's four directions
   void SetPlayerDeadCamera(bool isDead);

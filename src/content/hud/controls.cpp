@@ -1,5 +1,6 @@
 // What the thumbs press, and the hints that point at it. A touch on the right fifth of the screen does not
-// turn the view, so the buttons that are held or pressed in haste stand there.
+// turn the view, so the buttons that are held or pressed in haste stand there. Everything on the right stays
+// in the lower third, beside the fire button, so that enemies who come from that side are not hidden.
 #include "content/hud/parts.h"
 #include "hud/skill_slider.h"
 #include "hud/story/guide_panel.h"
@@ -31,8 +32,8 @@ void AddSkill(Screen& screen, Object& corner) {
   screen.skillSprit = {HudArt("alarm_bomb"), HudArt("twin_pistols"), HudArt("ice"), HudArt("lock_on"),
                        ui::Icon("bolt")};
 
-  screen.skill = ui::Group(corner, "skill").At(-146, 212);
-  gauge.readyGlow = ui::Rays(*screen.skill, "readyGlow", 190).Alpha(1).Hidden();
+  screen.skill = ui::Group(corner, "skill").At(-300, 118);
+  gauge.readyGlow = ui::Rays(*screen.skill, "readyGlow", 150).Alpha(1).Hidden();
   const ui::Widget button = Pad(*screen.skill, "skillBtn", screen.skillSprit[0], 74);
   screen.skillBtn = button;
   screen.skillImg = button->Child(0).Get<Image>();
@@ -59,7 +60,7 @@ void AddRightThumb(Screen& screen) {
   Object& corner = ui::Group(screen.object(), "rightThumb").At(ui::kBottomRight, 0, 0);
   AddMagazine(screen, corner);
   AddSkill(screen, corner);
-  screen.miaozun = Pad(corner, "miaozun", ui::Icon("target"), 76).At(-50, 204).OnClick([self] {
+  screen.miaozun = Pad(corner, "miaozun", ui::Icon("target"), 72).At(-212, 156).OnClick([self] {
     self->OnClickChangeView();
   });
   screen.ChangeBullit = Pad(corner, "ChangeBullit", HudArt("reload"), 80).At(-208, 54).OnClick([self] {

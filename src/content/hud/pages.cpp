@@ -40,7 +40,8 @@ std::pair<Ref<Object>, Ref<Object>> AddBossPoster(Object& band, const std::strin
 hud::GuidePanel& FillGuide(Object& page) {
   auto& guide = page.Add<hud::GuidePanel>();
   ui::Shade(page, "shade", 0.45f);
-  guide.talkMes = SpeechCard(ui::Card(page, "card", {520, 92}, "card").At(0, 118));
+  // Left of the middle, clear of the head-shot badge in the top right corner.
+  guide.talkMes = SpeechCard(ui::Card(page, "card", {520, 92}, "card").At(-60, 118));
   guide.DragObj = ui::Page(page, "DragObj");
   guide.DragObj->Add<DragArea>().onDrag = [panel = Ref(guide)](const PointerEvent&) { panel->SetDrag(); };
 

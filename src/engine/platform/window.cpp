@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/error.h"
 #include "engine/platform/desktop_events_internal.h"
@@ -53,6 +54,40 @@ void KeepFreedMemory() {
 #endif
 }
 
+// The part of the display that the desktop leaves to windows, less the window's frame. Nothing when the
+// display cannot tell.
+std::optional<SDL_Rect> RoomFor(SDL_Window* window) {
+  SDL_Rect room;
+  const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &room) != 0 || room.w <= 0 || room.h <= 0) return {};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (window) SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);  // zeros when unknown
+  return SDL_Rect{room.x + left, room.y + top, room.w - left - right, room.h - top - bottom};
+}
+
+// A window larger than the room would hide the screen's edges and the controls along them.
+WindowSettings FittedToDisplay(WindowSettings settings) {
+  if (settings.fullscreen || settings.offscreen) return settings;
+  if (const std::optional<SDL_Rect> room = RoomFor(nullptr)) {
+    settings.width = std::min(settings.width, room->w);
+    settings.height = std::min(settings.height, room->h);
+  }
+  return settings;
+}
+
+// Once the window shows, its frame is known: shrinks and moves it so that the frame fits too.
+void KeepOnDisplay(SDL_Window* window) {
+  const std::optional<SDL_Rect> room = RoomFor(window);
+  if (!room) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  if (width <= room->w && height <= room->h) return;
+  width = std::min(width, room->w);
+  height = std::min(height, room->h);
+  SDL_SetWindowSize(window, width, height);
+  SDL_SetWindowPosition(window, room->x + (room->w - width) / 2, room->y + (room->h - height) / 2);
+}
+
 }  // namespace
 
 struct Window::Native {
@@ -85,14 +120,16 @@ struct Window::Native {
   DesktopEvents events;
 };
 
-Window::Window(const WindowSettings& settings) : native_(std::make_unique<Native>(settings.offscreen)) {
+Window::Window(const WindowSettings& wanted) : native_(std::make_unique<Native>(wanted.offscreen)) {
   KeepFreedMemory();
+  const WindowSettings settings = FittedToDisplay(wanted);
   // Only a context can tell what draws it, so the first window may be a trial.
   const bool smooth = !settings.offscreen && native_->Open(settings, kSamples) && !gl::IsSoftware();
   if (!smooth && !native_->Open(settings, 0)) throw Error("no OpenGL ES 3: {}", SDL_GetError());
   if (settings.offscreen) return;
   SDL_SetWindowMinimumSize(native_->window.get(), kMinimumWidth, kMinimumHeight);
   SDL_ShowWindow(native_->window.get());
+  if (!settings.fullscreen) KeepOnDisplay(native_->window.get());
   SDL_GL_SetSwapInterval(1);
 }
 

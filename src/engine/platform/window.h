@@ -19,7 +19,8 @@ struct WindowSettings {
 
 class Window {
  public:
-  // Framebuffer 0 has 24 bits of depth, 8 of stencil and, on a real GPU, 4x multisampling.
+  // Framebuffer 0 has 24 bits of depth, 8 of stencil and, on a real GPU, 4x multisampling. A window on a
+  // display is made no larger than the part of it that the desktop leaves to windows.
   // Throws Error when there is no display or no OpenGL ES 3. Needs no World.
   explicit Window(const WindowSettings& settings);
   ~Window();

@@ -93,16 +93,23 @@ void GunStorePagePanel::SetUpgrade() {
   state.SetLoadData();
 }
 
+// The tutorial tells a new player to take the gun in hand for the next fight, so there it goes straight into
+// the first slot, which the fight starts with, instead of asking him for a slot.
 void GunStorePagePanel::SetUse() {
+  const bool isTutorial = PlayerState().isNeedGuide;
   if (curGunItem->IsLocked()) {
     tip->SetLocalPosition(kTipPlace);
     tip->SetActive(true);
+  } else if (isTutorial) {
+    PlayUiSound(UiSound::kButton);
+    PutIntoSlot(PlayerState()._savePlayers.selectGunIs);
+    SetInit(curGunId);
   } else {
     PlayUiSound(UiSound::kButton);
     gunLan->SetActive(true);
     SetGunLanInit();
   }
-  if (!PlayerState().isNeedGuide) return;
+  if (!isTutorial) return;
   PlayerState().ClossGuide();
   PlayerState().SetSaveData();
 }

@@ -22,6 +22,9 @@ namespace {
 constexpr Prize kWoodPrizes[] = {Prize::Gold(30), Prize::Diamonds(3), Prize::Experience(20)};
 constexpr Prize kCopperPrizes[] = {Prize::Gold(120), Prize::Diamonds(10), Prize::Experience(100)};
 
+// The gold chest's amount swells while it counts up, enough to catch the eye yet no larger than a chest.
+constexpr float kCountingScale = 1.3f;
+
 int FirstClearBonus(int passedLevel) {
   constexpr int kBonuses[] = {100, 100, 100, 80, 80, 80, 60, 60, 60, 60};
   return passedLevel >= 0 && passedLevel < std::ssize(kBonuses) ? kBonuses[passedLevel] : 10;
@@ -107,7 +110,7 @@ Routine BoxPanel::Intro() {
 
 Routine BoxPanel::CountUpDiamonds() {
   Object& label = goldBox3.awardNum->object();
-  co_await Finish(Tween::Scale(label, 2.5f, 0.1f));
+  co_await Finish(Tween::Scale(label, kCountingScale, 0.1f));
   const auto show = [this](float progress) {
     goldBox3.awardNum->text =
         Plus(getDiaNum + static_cast<int>((goldBox3.prize.amount - getDiaNum) * progress));

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/clock.h"
+#include "engine/core/store.h"
 #include "engine/platform/device.h"
 #include "engine/scene/template.h"
 #include "sdk/java_classes.h"
@@ -12,10 +14,27 @@
 namespace sdk {
 namespace {
 
+using engine::Clock;
 using engine::Device;
+using engine::Store;
 using engine::Template;
 
 constexpr const char* kCoolDownSeconds = "30";
+
+// The rewarded videos played to the end on one day of the clock: the day's number and its count.
+constexpr const char* kVideoDayKey = "offlineVideoDay";
+constexpr const char* kVideoCountKey = "offlineVideoCount";
+
+int Today() { return static_cast<int>(Clock::Now() / Clock::kTicksPerDay); }
+
+int VideosToday() { return Store::GetInt(kVideoDayKey, -1) == Today() ? Store::GetInt(kVideoCountKey) : 0; }
+
+void CountVideo() {
+  const int count = VideosToday() + 1;
+  Store::SetInt(kVideoDayKey, Today());
+  Store::SetInt(kVideoCountKey, count);
+  Store::Flush();
+}
 
 // What needs the network, by Java method, and what the player is told instead.
 constexpr std::pair<std::string_view, const char*> kNotices[] = {
@@ -60,6 +79,7 @@ void OfflinePublisher::Poll() {
 }
 
 void OfflinePublisher::ShowVideo(const Video& video) {
+  if (IsOverDailyLimit(video)) return Answer(video, AdPlayResultCode::上限);
   if (scriptedAnswer) return Answer(video, *scriptedAnswer);
   if (playing) return Answer(video, AdPlayResultCode::其他广告播放中);
   card = Template::Load(VideoCard::kTemplate).Instantiate().Get<VideoCard>();
@@ -67,7 +87,12 @@ void OfflinePublisher::ShowVideo(const Video& video) {
   Device::SetSuspended(true);
 }
 
+bool OfflinePublisher::IsOverDailyLimit(const Video& video) const {
+  return TypeAtPosition(video.position) == PushType::Video && VideosToday() >= videosADay;
+}
+
 void OfflinePublisher::Answer(const Video& video, AdPlayResultCode code) {
+  if (code == AdPlayResultCode::成功 && TypeAtPosition(video.position) == PushType::Video) CountVideo();
   const auto* outcome = std::ranges::find(kAdOutcomes, code, &AdOutcome::code);
   std::string text = std::to_string(static_cast<int>(TypeAtPosition(video.position)));
   if (code == AdPlayResultCode::CD) text = text + "_" + kCoolDownSeconds;

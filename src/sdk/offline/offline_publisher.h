@@ -1,5 +1,7 @@
 // Takes the place of the publisher's Java side on the desktop, so that every reward can be earned with no
-// network. Logs and reports are dropped: nothing leaves the machine.
+// network. Logs and reports are dropped: nothing leaves the machine. As a publisher's SDK does, it plays only
+// so many rewarded videos a day, by the game's clock, and answers the daily limit after that; the count is
+// stored with the game's save, so that starting the game again does not renew it.
 #pragma once
 
 #include <filesystem>
@@ -18,11 +20,14 @@ class VideoCard;
 
 class OfflinePublisher : public engine::JavaSide {
  public:
+  static constexpr int kVideosADay = 10;
+
   // The promotion list is the JSON in `promotionFile`, and empty when there is no such file.
-  explicit OfflinePublisher(std::filesystem::path promotionFile = {})
-      : promotions(std::move(promotionFile)) {}
+  explicit OfflinePublisher(std::filesystem::path promotionFile = {}, int videosADay = kVideosADay)
+      : promotions(std::move(promotionFile)), videosADay(videosADay) {}
 
   // For scripted runs: later videos show no card and answer `code`. With no code the card shows again.
+  // A scripted success counts towards the day's videos as a watched one does.
   void AnswerVideosWith(std::optional<AdPlayResultCode> code) { scriptedAnswer = code; }
   std::optional<AdPlayResultCode> ScriptedAnswer() const { return scriptedAnswer; }
 
@@ -39,11 +44,13 @@ class OfflinePublisher : public engine::JavaSide {
 
   void ShowVideo(const Video& video);
   void Answer(const Video& video, AdPlayResultCode code);
+  bool IsOverDailyLimit(const Video& video) const;
   void Notify(const std::string& text);
   void AskToExit();
   std::string ReadPromotions() const;
 
   std::filesystem::path promotions;
+  int videosADay;
   std::optional<AdPlayResultCode> scriptedAnswer;
   std::optional<Video> playing;
   engine::Ref<VideoCard> card;

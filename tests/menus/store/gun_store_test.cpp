@@ -3,6 +3,7 @@
 #include "data/config_data.h"
 #include "menus/store/gun_store_page_panel.h"
 #include "menus/store/store_fixture.h"
+#include "playtest/finding.h"
 #include "rewards/tasks/task_manager.h"
 #include "support/clicks.h"
 
@@ -140,9 +141,9 @@ TEST_F(GunStore, TheTutorialLeadsFromBuyToUse) {
   session.Back();  // closes the award
   session.Until("PanelTutorial", 2);
   session.Tap("UseBtn");
-  session.Tap("gun1");
   EXPECT_EQ(state.guireStep, 6);
-  EXPECT_EQ(player.selectGunIs, kUzi);
+  EXPECT_EQ(player.selectGunIs, kUzi) << "in hand for the next fight, with no slot to choose";
+  EXPECT_FALSE(playtest::IsShowing("gunLan"));
   EXPECT_FALSE(framework::IsOpen(Panel::PanelTutorial));
 }
 

@@ -1,0 +1,73 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/platform/screen.h"
+#include "engine/ui/queries.h"
+#include "engine/ui/text.h"
+#include "hud/screen_fixture.h"
+
+namespace hud {
+namespace {
+
+using engine::Box2;
+using engine::Object;
+
+// What it covers on the screen, in pixels; for a text that sizes itself, the room that its letters take.
+Box2 BoxOf(const char* name) {
+  const Object* found = Object::FindInScene(name);
+  if (!found) return {};
+  const Box2 box = engine::ScreenBox(*found);
+  const auto* text = found->Get<engine::Text>();
+  if (!text || !box.IsEmpty()) return box;
+  const engine::Vec2 screen = engine::Screen::Size();
+  const float pixelsPerUnit = std::min(screen.x / 960, screen.y / 540);  // the canvas is always in view
+  const engine::Vec2 half = text->Measure() * pixelsPerUnit / 2.f;
+  return {box.Center() - half, box.Center() + half};
+}
+
+std::string Describe(const Box2& box) {
+  return fmt::format("({}, {}) to ({}, {})", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
+// The aspects of phones, from the old 4:3 ones to the tall ones held sideways.
+class BattleLayout : public InBattle, public testing::WithParamInterface<engine::Vec2> {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    Enter(kPlainLevel, true);
+  }
+};
+
+TEST_P(BattleLayout, TheHintCardLeavesTheHeadShotBadgeInView) {
+  Screen().HeadKillEffect->SetActive(true);
+  Screen().ShowGuide(data::TeachEnum::开火);
+  const Box2 card = BoxOf("card");
+  ASSERT_FALSE(card.IsEmpty());
+  for (const char* part : {"headKilliMg", "caption"}) {
+    EXPECT_TRUE(card.Overlap(BoxOf(part)).IsEmpty()) << part << " " << Describe(BoxOf(part));
+  }
+}
+
+// Enemies' heads are seen from the middle of the screen up, so the right thumb's buttons stay below it, and
+// each keeps its own place to be pressed.
+TEST_P(BattleLayout, TheRightThumbsButtonsStayLowAndApart) {
+  const char* buttons[] = {"FightBtn", "ChangeBullit", "miaozun", "skillBtn"};
+  const float lowThird = engine::Screen::Size().y * 0.4f;
+  for (const char* button : buttons) {
+    const Box2 box = BoxOf(button);
+    ASSERT_FALSE(box.IsEmpty()) << button;
+    EXPECT_LE(box.max.y, lowThird) << button << " " << Describe(box);
+    for (const char* other : buttons) {
+      if (other == button) continue;
+      EXPECT_TRUE(box.Overlap(BoxOf(other)).IsEmpty()) << button << " and " << other;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, BattleLayout,
+                         testing::Values(engine::Vec2(1280, 720), engine::Vec2(1024, 768),
+                                         engine::Vec2(1440, 720), engine::Vec2(2400, 1080)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+}  // namespace
+}  // namespace hud
