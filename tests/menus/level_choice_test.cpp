@@ -214,13 +214,16 @@ TEST_F(LevelChoice, TheOnlineGiftSeriesGoesOnAcrossRestarts) {
 }
 
 TEST_F(LevelChoice, TheVideoGiftPageComesOnlyWhileNothingCoversTheScreen) {
+  // Each online gift is a video, and the publisher plays only ten a day.
   const struct {
     const char* button;
     Panel over;
-  } covers[] = {{"onLineReward", Panel::AwardPagePanel}, {"sevensDayBtn", Panel::SevenDaySignInPagePanel}};
-  for (const auto& [button, over] : covers) {
+    int visits;
+  } covers[] = {{"onLineReward", Panel::AwardPagePanel, 10},
+                {"sevensDayBtn", Panel::SevenDaySignInPagePanel, 20}};
+  for (const auto& [button, over, visits] : covers) {
     bool hasShown = false;
-    for (int visit = 0; visit < 20; ++visit) {
+    for (int visit = 0; visit < visits; ++visit) {
       State().onLineTime = 0;
       State().OnlineAwardCount = 1;  // the gold, which brings no level-up page
       OpenLevelChoice(1, true);
