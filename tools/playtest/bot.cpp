@@ -57,7 +57,6 @@ constexpr const char* kFire = "FightBtn";
 constexpr const char* kReload = "ChangeBullit";
 constexpr const char* kSkill = "skillBtn";
 constexpr const char* kScope = "miaozun";
-constexpr const char* kHitMarker = "crossPoint";
 
 bool IsSkillReady() {
   return hud::SkillSlider::instance && hud::SkillSlider::instance->skillSliderImg->fillAmount >= 1;
@@ -87,7 +86,7 @@ void Bot::Play() {
 // Firing on and on with no hit marker, at a target that shrugs its shots off or that it keeps missing,
 // it turns to others for a while.
 void Bot::WatchHitMarker() {
-  if (IsShowing(kHitMarker)) markedAt = step;
+  if (IsHitMarkerShowing()) markedAt = step;
   const bool isFiring = buttonFinger && pressed == kFire;
   if (!isFiring || !target || step - std::max(pressedAt, markedAt) < kUnmarkedPatience) return;
   unmarked = target->owner;

@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
-#include "playtest/finding.h"
+#include "hud/game_panel.h"
 
 namespace playtest {
 
@@ -25,11 +25,13 @@ std::string Clip(const enemies::Enemy& enemy) {
   return enemy.animator ? enemy.animator->CurrentState().name : std::string();
 }
 
+const hud::GamePanel* Hud() {
+  return dynamic_cast<const hud::GamePanel*>(battle::BattleScreen::current.Get());
+}
+
 // Nearer enemies make brighter arrows.
-float Brightness(const char* arrow) {
-  const Ref<Object> shown = FindVisible(arrow);
-  const Image* picture = shown ? shown->Get<Image>() : nullptr;
-  return picture ? picture->color.a : 0;
+float Brightness(const Ref<Image>& arrow) {
+  return arrow && arrow->object().IsActiveInScene() ? arrow->color.a : 0;
 }
 
 }  // namespace
@@ -65,9 +67,16 @@ bool LooksUnhurt(const enemies::Enemy& enemy) {
 }
 
 int SideHint(float faintest) {
-  const float left = Brightness("leftEnemyTip"), right = Brightness("rightEnemyTip");
+  const hud::GamePanel* hud = Hud();
+  if (!hud) return 0;
+  const float left = Brightness(hud->leftEnemyTip), right = Brightness(hud->rightEnemyTip);
   if (std::max(left, right) < faintest) return 0;
   return left > right ? -1 : 1;
+}
+
+bool IsHitMarkerShowing() {
+  const hud::GamePanel* hud = Hud();
+  return hud && hud->crossPoint && hud->crossPoint->IsActiveInScene();
 }
 
 }  // namespace playtest

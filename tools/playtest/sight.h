@@ -30,4 +30,7 @@ bool LooksUnhurt(const enemies::Enemy& enemy);
 // 0 none. The nearer the enemy, the brighter the arrow: full at the player, gone at 40 m.
 int SideHint(float faintest);
 
+// The cross-hair's hit marker, which flashes only when a shot does harm.
+bool IsHitMarkerShowing();
+
 }  // namespace playtest
