@@ -70,6 +70,16 @@ TEST_F(Eyes, JudgeAnglesExactlyOnlyInThePicture) {
   EXPECT_NEAR(offset(-120, 1.2f), -144, 0.1f);  // behind: only roughly
 }
 
+// By its fall, not by what the game knows of it.
+TEST_F(Eyes, TellADyingEnemyByItsClip) {
+  ASSERT_TRUE(session.WaitFor([] { return static_cast<bool>(EnemyInSight()); }));
+  const Ref<enemies::Enemy> enemy = EnemyInSight();
+  EXPECT_FALSE(LooksDying(*enemy));
+  enemy->animator->SetInteger(enemies::Enemy::StateI, enemies::EnemyState::死亡);  // its figure falls
+  session.Step();
+  EXPECT_TRUE(LooksDying(*enemy));
+}
+
 TEST_F(Eyes, AnswerANewEnemyNoSoonerThanAPerson) {
   constexpr int kReactionSteps = 18;                // 0.3 s
   constexpr float kStill = 0.001f, kTurned = 0.5f;  // degrees
