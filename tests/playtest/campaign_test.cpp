@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <ranges>
 
 #include "battle/flow/player.h"
@@ -114,19 +115,25 @@ TEST(StartingPistol, BeatsTheFirstBossButNotTheThirdPage) {
   EXPECT_FALSE(std::ranges::all_of(std::views::iota(20, 30), wins));
 }
 
-TEST(Campaign, IsWonFromANewSaveOnWhatItPays) {
+// The bot sees only what a player sees, so its tries stand for a new player's.
+TEST(Campaign, IsWonFromANewSaveOnWhatItPaysWithinThreeTries) {
+  constexpr int kMostTries = 3, kLaterPages = 20;
   Session session;
-  int lastLevelBelowTopRole = 0;
+  int lastLevelBelowTopRole = 0, laterLosses = 0;
+  std::map<int, int> tries;
   FightResult last;
   PlayCampaign(session, kLastLevel, [&](const FightResult& fight) {
     last = fight;
     if (fight.level < 10) {
       EXPECT_EQ(fight.result, "win") << "the first page is gentle: " << fight.AsJson();
     }
+    EXPECT_LE(++tries[fight.level], kMostTries) << fight.AsJson();
+    if (fight.level >= kLaterPages && fight.result != "win") ++laterLosses;
     if (PlayerState()._savePlayers.level < PlayerState().maxLevel) lastLevelBelowTopRole = fight.level;
   });
   EXPECT_EQ(last.level, kLastLevel);
   EXPECT_EQ(last.result, "win");
+  EXPECT_GT(laterLosses, 0) << "the later pages should take retries";
   EXPECT_NEAR(lastLevelBelowTopRole, 45, 2);
 }
 

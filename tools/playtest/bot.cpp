@@ -12,6 +12,7 @@
 #include "framework/time_scale.h"
 #include "hud/skill_slider.h"
 #include "playtest/finding.h"
+#include "playtest/sight.h"
 
 namespace playtest {
 
@@ -23,17 +24,31 @@ namespace {
 constexpr int kAimFinger = 1, kButtonFinger = 2;
 
 // In steps.
-constexpr int kReaction = 18;
+constexpr int kReaction = 18;  // 0.3 s, from noticing a thing to moving on it
+constexpr int kLag = 9;        // how far behind the moving target its eye and hand follow
+constexpr int kMemory = 60;    // how long it keeps a target in mind that it no longer sees
 constexpr int kThinkEvery = 6;
 constexpr int kWobbleEvery = 24;
 constexpr int kLongestBurst = 40;  // then it lets go, and the spread starts anew
 constexpr int kTapGap = 30;
+constexpr int kUnmarkedPatience = 24;  // of firing with no hit marker
+constexpr int kUnmarkedPause = 90;
+constexpr int kLookRoundAfter = 60;   // with nothing in sight
+constexpr int kLookRoundEvery = 180;  // it switches between the horizon and the ground
 
-constexpr float kTurnSpeed = 140;   // degrees a second, at most
-constexpr float kTurnShare = 0.2f;  // of the way left that it turns in a step
-constexpr float kAimError = 2.0f;   // degrees, at most, without a scope
-constexpr float kFireSlack = 0.6f;  // degrees beside the target at which it still fires
-constexpr float kNormalView = 60;   // degrees
+constexpr float kTurnSpeed = 140;       // degrees a second, at most
+constexpr float kTurnShare = 0.2f;      // of the way left that it turns in a step
+constexpr float kFirstError = 4.0f;     // degrees, at most, on a new target without a scope
+constexpr float kSettleShare = 0.977f;  // of the first error left after a step on the target: half in 0.5 s
+constexpr float kSteadyError = 1.0f;    // degrees, at most, without a scope
+constexpr float kMisjudgement = 0.2f;   // the most by which it misjudges angles beyond the picture
+constexpr float kFireSlack = 0.6f;      // degrees beside the target at which it still fires
+constexpr float kNormalView = 60;       // degrees
+constexpr float kLookRoundSpeed = 60;   // degrees a second
+constexpr float kLookDownPitch = 55;    // degrees
+constexpr float kFaintestHint = 0.15f;  // of an arrow's full opacity: fainter ones go unnoticed
+constexpr float kCloseHint = 0.85f;     // an arrow as bright as this is an enemy within 6 m
+constexpr float kCloseRange = 6;        // metres
 constexpr int kSkillThreat = 3;
 
 const Box2 kAimArea{{0.22f, 0.3f}, {0.72f, 0.8f}};  // fractions of the screen
@@ -47,10 +62,8 @@ bool IsSkillReady() {
   return hud::SkillSlider::instance && hud::SkillSlider::instance->skillSliderImg->fillAmount >= 1;
 }
 
-// Yaw to the right and pitch downwards.
-Vec2 Bearing(Vec3 direction) {
-  return glm::degrees(
-      Vec2(std::atan2(direction.x, direction.z), std::atan2(-direction.y, glm::length(Flat(direction)))));
+Vec2 Clamped(Vec2 degrees, float most) {
+  return glm::length(degrees) > most ? glm::normalize(degrees) * most : degrees;
 }
 
 }  // namespace
@@ -65,34 +78,100 @@ void Bot::Play() {
   if (!Player::instance || !BattleScreen::current) return;
   if (buttonFinger && (pressed != kFire || step - pressedAt > kLongestBurst)) return Release();
   if (framework::TimeScale::GetCurIsPause()) return FollowHint();
+  WatchHitMarker();
   Think();
   WorkControls(Aim());
 }
 
+// Firing on and on with no hit marker, at a target that shrugs its shots off or that it keeps missing,
+// it turns to others for a while.
+void Bot::WatchHitMarker() {
+  if (IsHitMarkerShowing()) markedAt = step;
+  const bool isFiring = buttonFinger && pressed == kFire;
+  if (!isFiring || !target || step - std::max(pressedAt, markedAt) < kUnmarkedPatience) return;
+  unmarked = target->owner;
+  unmarkedUntil = step + kUnmarkedPause;
+  markedAt = step;
+}
+
 void Bot::Think() {
-  if (target && !target->IsThere()) target.reset();
-  if (step % kWobbleEvery == 0) aimError = Vec2(random.InSphere()) * kAimError;
-  if (step % kThinkEvery != 0) return;
-  const std::optional<Target> chosen = ChooseTarget(target);
-  if (chosen && (!target || chosen->owner != target->owner)) reactsAt = step + kReaction;
+  if (target && (!target->IsThere() || step - seenAt > kMemory)) target.reset();
+  if (step % kWobbleEvery == 0) steadyError = Vec2(random.InSphere()) * kSteadyError;
+  if (step % kThinkEvery == 0) {
+    const std::optional<Target> chosen =
+        ChooseTarget(target, step < unmarkedUntil ? unmarked.Get() : nullptr);
+    if (chosen && (!target || chosen->owner != target->owner || chosen->part != target->part))
+      Notice(*chosen);
+    if (IsHintPressing()) target.reset();
+  }
+  Track();
+}
+
+// An arrow says that an enemy is closer than anything in sight.
+bool Bot::IsHintPressing() const {
+  return target && SideHint(kCloseHint) != 0 &&
+         Distance(target->Point(), CameraManager::instance->object().Position()) > kCloseRange;
+}
+
+// A new thing to shoot, or another part of the same: the eye has to find it first.
+void Bot::Notice(const Target& chosen) {
+  if (!target || chosen.owner != target->owner) {
+    reactsAt = step + kReaction;
+    settlingError = Vec2(random.InSphere()) * kFirstError;
+    misjudgement = 1 + random.Range(-kMisjudgement, kMisjudgement);
+  }
   target = chosen;
+  sightings.clear();
+  seenAt = step;
+}
+
+// It follows where the target showed a moment ago; out of sight, the last place it showed.
+void Bot::Track() {
+  if (!target) return;
+  if (target->IsSeen()) {
+    sightings.push_back(target->Point());
+    seenAt = step;
+    if (step >= reactsAt) settlingError *= kSettleShare;
+  } else if (sightings.size() > 1) {
+    sightings.pop_front();
+  }
+  if (sightings.size() > kLag) sightings.pop_front();
 }
 
 bool Bot::Aim() {
   if (LevelManager::instance->isLockEnemy) return true;  // the camera aims by itself
-  if (!target || step < reactsAt) return false;
+  if (!target || sightings.empty() || step < reactsAt) return Search(), false;
 
   const CameraManager& rig = *CameraManager::instance;
   const float zoom = rig.mainCameraTf->fieldOfView / kNormalView;
-  const Vec3 toTarget = target->Point() - rig.object().Position();
-  const Vec2 goal = Bearing(toTarget) + aimError * zoom, now = Bearing(rig.object().Forward());
-  const Vec2 off{DeltaAngle(now.x, goal.x), goal.y - now.y};
-
-  const float most = kTurnSpeed * Time::kStep;
-  const Vec2 turn = off * kTurnShare;
-  Turn(glm::length(turn) > most ? glm::normalize(turn) * most : turn);
-  const float size = glm::degrees(std::atan2(target->Radius(), glm::length(toTarget)));
+  const Vec3 seen = sightings.front();
+  const Vec2 off = OffsetInView(seen, misjudgement) + (settlingError + steadyError) * zoom;
+  Turn(Clamped(off * kTurnShare, kTurnSpeed * Time::kStep));
+  const float size =
+      glm::degrees(std::atan2(target->Radius(), Distance(seen, rig.mainCameraTf->object().Position())));
   return glm::length(off) < size + kFireSlack * zoom;
+}
+
+// With nothing to aim at, it turns towards a side hint once it has noticed it. Shown nothing for a while,
+// it looks round, sweeping the horizon and the ground below by turns.
+void Bot::Search() {
+  if (target) {  // it is about to move on one
+    idleSince = step;
+    return;
+  }
+  const int side = SideHint(kFaintestHint);
+  if (side != hintSide) hintSince = step;
+  hintSide = side;
+  if (side != 0) {
+    if (step - hintSince >= kReaction) Turn({side * kTurnSpeed * Time::kStep, 0});
+    return;
+  }
+  if (step - idleSince < kLookRoundAfter) return;
+  const bool isLookingDown = (step - idleSince) / kLookRoundEvery % 2 == 1;
+  const Vec3 forward = CameraManager::instance->mainCameraTf->object().Forward();
+  const float pitch = glm::degrees(std::asin(-forward.y));  // down, as the horizon shows it
+  const float goal = isLookingDown ? kLookDownPitch : 0;
+  Turn({kLookRoundSpeed * Time::kStep, std::clamp(goal - pitch, -1.f, 1.f) * kLookRoundSpeed * Time::kStep});
 }
 
 void Bot::Turn(Vec2 degrees) {

@@ -1,7 +1,9 @@
 // Plays a battle as a fair person would: with one thumb that drags to aim, at a limited speed, late and a
-// little off, and another that presses the controls. It reads the game but never writes it.
+// little off, and another that presses the controls. It knows only what the screen shows (see sight.h),
+// and it follows a target where it saw it a moment ago. It reads the game but never writes it.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -22,7 +24,12 @@ class Bot {
 
  private:
   void Think();
-  bool Aim();  // whether the cross-hair is on the target
+  bool IsHintPressing() const;
+  void Notice(const Target& chosen);
+  void Track();
+  bool Aim();  // whether the cross-hair looks to be on the target
+  void Search();
+  void WatchHitMarker();
   void Turn(engine::Vec2 degrees);
   void WorkControls(bool isOnTarget);
   void FollowHint();
@@ -35,8 +42,20 @@ class Bot {
   long step = 0;
 
   std::optional<Target> target;
-  long reactsAt = 0;         // the step from which it moves on the target
-  engine::Vec2 aimError{0};  // degrees of yaw and pitch
+  std::deque<engine::Vec3> sightings;  // where the target showed in the last steps, the oldest first
+  long seenAt = 0;                     // the step in which it last showed
+  long reactsAt = 0;                   // the step from which it moves on the target
+  engine::Vec2 settlingError{0};       // degrees of yaw and pitch, shrinking while it holds on
+  engine::Vec2 steadyError{0};         // degrees, the hand's unrest
+  float misjudgement = 1;              // of angles beyond the picture's edge
+
+  long markedAt = 0;                     // the step in which the hit marker last showed
+  engine::Ref<engine::Object> unmarked;  // it showed none for a while under fire
+  long unmarkedUntil = 0;
+
+  int hintSide = 0;  // the side hint that shows: -1 left, 1 right
+  long hintSince = 0;
+  long idleSince = 0;  // the step since which it has had nothing to aim at
 
   std::optional<engine::Vec2> aimFinger, buttonFinger;  // where each is down
   std::string pressed;

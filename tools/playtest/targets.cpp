@@ -10,7 +10,7 @@
 #include "battle/props/wooden_box.h"
 #include "data/const_data.h"
 #include "enemies/enemy.h"
-#include "engine/physics/physics.h"
+#include "playtest/sight.h"
 
 namespace playtest {
 
@@ -24,34 +24,31 @@ namespace {
 
 // Urgency is in metres: a target counts as an enemy that far from its victim, and the nearest goes first.
 constexpr float kProjectile = 2.5f, kTrap = 5, kThrower = 7, kPickUp = 8, kCrate = 12, kBystander = 200;
-constexpr float kUntouchable = 30;     // added while an enemy takes no harm
-constexpr float kLoyalty = 2;          // taken off the current target
-constexpr float kTurnCost = 1.f / 30;  // for each degree
-constexpr float kPropRange = 22;       // metres
-constexpr float kHeadShotRange = 10;   // metres, without a scope
-constexpr float kBallHeight = 0.1f;    // metres
-constexpr float kTrapReach = 8;        // metres
+constexpr float kUntouchable = 30;      // added while an enemy seems to take no harm
+constexpr float kLoyalty = 2;           // taken off the current target
+constexpr float kTurnCost = 1.f / 30;   // for each degree
+constexpr float kPropRange = 22;        // metres
+constexpr float kHeadShotRange = 10;    // metres, without a scope
+constexpr float kBallHeight = 0.1f;     // metres
+constexpr float kTrapReach = 8;         // metres
+constexpr float kHealthyEnough = 0.9f;  // of full health
 
 const Object& Rig() { return CameraManager::instance->object(); }
-
-bool CanHit(const Target& target) {
-  const auto hit = LineCast(Rig().Position(), target.Point());
-  return !hit || hit->collider->object().IsWithin(*target.owner) ||
-         hit->collider->object().GetInParents<Enemy>();  // one in front is as good
-}
 
 std::optional<Target> PartToShoot(Enemy& enemy) {
   const bool isNear =
       Distance(enemy.Position(), Rig().Position()) < kHeadShotRange || CameraManager::instance->isViewNear;
+  const bool isHeadDrawn = !enemy.enemyHead || enemy.enemyHead->IsActiveInScene();
   const bool wantsHead = isNear && enemy.monsterType != EnemyType::小丑怪J;  // his only pops off
   std::optional<Target> best;
   float bestWorth = 0;
   for (const auto& part : enemy.object().GetAllInChildren<Collider>()) {
     const std::string& tag = part->object().tag;
-    if (!part->IsRunning() || tag == "Enemy" || tag == "ElectTowerCol") continue;
+    const bool isHead = tag == ConstData::HeadTag;
+    if (!part->IsRunning() || tag == "Enemy" || tag == "ElectTowerCol" || (isHead && !isHeadDrawn)) continue;
     const Target target{enemy.object(), part};
-    const float worth = target.Radius() + (tag != ConstData::HeadTag ? 1.f : wantsHead ? 2.f : 0.f);
-    if (worth <= bestWorth || !CanHit(target)) continue;
+    const float worth = target.Radius() + (!isHead ? 1.f : wantsHead ? 2.f : 0.f);
+    if (worth <= bestWorth || !target.IsSeen()) continue;
     best = target;
     bestWorth = worth;
   }
@@ -63,7 +60,7 @@ float Urgency(const Enemy& enemy) {
       Hostage::Instance ? Hostage::Instance->object().Position() : Player::instance->Position();
   float urgency = Distance(enemy.Position(), victim);
   if (enemy.monsterType == EnemyType::远程怪) urgency = std::min(urgency, kThrower);
-  if (enemy.isInvincible) urgency += kUntouchable;
+  if (LooksUnhurt(enemy)) urgency += kUntouchable;
   const auto& goals = LevelManager::instance->Selected().levelGoals;
   if (!goals.empty() && goals[0].enemyGoal[0].enmeyType != enemy.curMonsterId) urgency += kBystander;
   return urgency;
@@ -71,8 +68,16 @@ float Urgency(const Enemy& enemy) {
 
 int EnemiesNear(Vec3 point, float radius) {
   return static_cast<int>(std::ranges::count_if(LevelManager::instance->LevelEnemys, [&](const auto& enemy) {
-    return enemy && !enemy->isWillDead && Distance(enemy->Position(), point) < radius;
+    return enemy && IsInSight(enemy->headPoint->Position(), enemy->object()) && !LooksDying(*enemy) &&
+           Distance(enemy->Position(), point) < radius;
   }));
+}
+
+// What the health bar shows: a hurt player wants what crates and pick-ups may give.
+float HealthShown() {
+  constexpr float kLeast = 0.25f;
+  const Player& player = *Player::instance;
+  return std::max(kLeast, player.curHp / player.HP);
 }
 
 // A trap takes one shot and then needs time, so it gets one second in twelve.
@@ -85,8 +90,11 @@ std::optional<float> Urgency(const Object& thing) {
                       position.y > kBallHeight;  // a clown's box has the same tag, but stands on the ground
   if (thing.tag == ConstData::FlyBullet || isBall) return kProjectile;
   if (thing.layer != ConstData::GroundLayer || Distance(position, Rig().Position()) > kPropRange) return {};
-  if (thing.tag == ConstData::SceneItemTag) return kPickUp;
-  if (thing.Get<WoodenBox>()) return kCrate;
+  if (thing.tag == ConstData::SceneItemTag) return kPickUp * HealthShown();
+  if (thing.Get<WoodenBox>()) {
+    if (HealthShown() >= kHealthyEnough) return {};  // it keeps crates for when they may heal
+    return kCrate * HealthShown();
+  }
   if (thing.tag == ConstData::OilBoxTag) {
     const OilBox& barrel = *thing.GetInParents<OilBox>();
     if (barrel.isMoveOilBox || EnemiesNear(position, barrel.damageRadius) >= 2) return kTrap;
@@ -100,8 +108,10 @@ std::optional<float> Urgency(const Object& thing) {
 
 bool Target::IsThere() const {
   const Enemy* enemy = owner ? owner->Get<Enemy>() : nullptr;
-  return owner && part && part->IsRunning() && !(enemy && enemy->isWillDead);
+  return owner && part && part->IsRunning() && !(enemy && LooksDying(*enemy));
 }
+
+bool Target::IsSeen() const { return IsInSight(Point(), *owner); }
 
 float Target::Radius() const {
   const Shape shape = part->WorldShape();
@@ -109,7 +119,7 @@ float Target::Radius() const {
                                              : std::min({shape.size.x, shape.size.y, shape.size.z});
 }
 
-std::optional<Target> ChooseTarget(const std::optional<Target>& current) {
+std::optional<Target> ChooseTarget(const std::optional<Target>& current, const Object* unmarked) {
   std::optional<Target> best;
   float bestUrgency = 0;
   const auto consider = [&](const Target& target, float urgency) {
@@ -120,12 +130,13 @@ std::optional<Target> ChooseTarget(const std::optional<Target>& current) {
     bestUrgency = urgency;
   };
   for (const auto& enemy : LevelManager::instance->LevelEnemys) {
-    if (!enemy || enemy->isWillDead) continue;
-    if (const auto target = PartToShoot(*enemy)) consider(*target, Urgency(*enemy));
+    if (!enemy || LooksDying(*enemy)) continue;
+    const float shrugged = &enemy->object() == unmarked ? kUntouchable : 0;
+    if (const auto target = PartToShoot(*enemy)) consider(*target, Urgency(*enemy) + shrugged);
   }
   for (const auto& part : Object::FindAllInScene<Collider>()) {
     const std::optional<float> urgency = part->IsRunning() ? Urgency(part->object()) : std::nullopt;
-    if (const Target target{part->object(), part}; urgency && CanHit(target)) consider(target, *urgency);
+    if (const Target target{part->object(), part}; urgency && target.IsSeen()) consider(target, *urgency);
   }
   return best;
 }
@@ -135,7 +146,7 @@ int ThreatInView() {
   const LevelManager& level = *LevelManager::instance;
   int threat = 0;
   for (const auto& enemy : level.LevelEnemys) {
-    if (!enemy || enemy->isWillDead || !level.IsInView(enemy->headPoint->Position(), *enemy)) continue;
+    if (!enemy || LooksDying(*enemy) || !IsInSight(enemy->headPoint->Position(), enemy->object())) continue;
     threat += LevelManager::instance->KillCounter(enemy->curMonsterId) ? 1 : kBossThreat;
   }
   return threat;

@@ -1,4 +1,4 @@
-// What the bot would shoot at next. It only reads the game.
+// What the bot would shoot at next, of what a player sees. It only reads the game.
 #pragma once
 
 #include <optional>
@@ -11,15 +11,17 @@ struct Target {
   engine::Ref<engine::Object> owner;  // the enemy, projectile or prop
   engine::Ref<engine::Collider> part;
 
-  bool IsThere() const;  // and not dying
+  bool IsThere() const;  // and does not look dying
+  bool IsSeen() const;
   engine::Vec3 Point() const { return part->WorldShape().position; }
   float Radius() const;  // metres
 };
 
-// The most urgent thing that can be hit from where the player is. `current` wins when it is nearly as urgent.
-std::optional<Target> ChooseTarget(const std::optional<Target>& current);
+// The most urgent thing in sight. `current` wins when it is nearly as urgent; `unmarked`, which has lately
+// shown no hit marker under fire, waits for the rest.
+std::optional<Target> ChooseTarget(const std::optional<Target>& current, const engine::Object* unmarked);
 
-// The enemies on the screen, with a boss counting for several.
+// The enemies in sight, with a boss counting for several.
 int ThreatInView();
 
 }  // namespace playtest
