@@ -21,6 +21,7 @@ using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+constexpr const char* kTableAsStored = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
 constexpr const char* kLogEndings[] = {"-wal", "-shm"};
 
 struct Failure {
@@ -91,16 +92,29 @@ void Bind(const Statement& statement, int index, const StoredValue& value) {
   }
 }
 
-StoredValues ReadRows(const Database& database) {
+// A table of another shape, a view or a trigger may read well and still refuse every write: only the
+// table that a write makes, with its key's index, is taken as it stands.
+bool IsOwnShape(const Database& database) {
+  const Statement schema = Prepare(database.get(), "SELECT type, name, sql FROM sqlite_master");
+  while (Step(schema)) {
+    const std::string type = TextAt(schema, 0), name = TextAt(schema, 1);
+    const bool isTable = type == "table" && name == "prefs" && TextAt(schema, 2) == kTableAsStored;
+    if (!isTable && !(type == "index" && name == "sqlite_autoindex_prefs_1")) return false;
+  }
+  return true;
+}
+
+SaveContents ReadRows(const Database& database) {
   const Statement check = Prepare(database.get(), "PRAGMA quick_check");
   if (!Step(check) || TextAt(check, 0) != "ok") throw Failure{SQLITE_CORRUPT, "it fails its check"};
-  StoredValues values;
-  if (!Step(Prepare(database.get(), "SELECT 1 FROM sqlite_master"))) return values;  // never written
+  SaveContents contents;
+  if (!Step(Prepare(database.get(), "SELECT 1 FROM sqlite_master"))) return contents;  // never written
   const Statement rows = Prepare(database.get(), "SELECT key, value FROM prefs");
   while (Step(rows)) {
-    if (auto value = ValueAt(rows, 1)) values[TextAt(rows, 0)] = std::move(*value);
+    if (auto value = ValueAt(rows, 1)) contents.values[TextAt(rows, 0)] = std::move(*value);
   }
-  return values;
+  contents.isWritable = IsOwnShape(database);
+  return contents;
 }
 
 // An address that opens the file without its log, which a read-only folder or a full disk has no room for.
@@ -115,7 +129,7 @@ bool IsDamage(const Failure& failure) {
 }
 
 // Nothing for a damaged file.
-std::optional<StoredValues> Read(const fs::path& path) {
+std::optional<SaveContents> Read(const fs::path& path) {
   Failure last;
   for (const auto& [name, flags] : {std::pair(path.string(), SQLITE_OPEN_READWRITE),
                                     {ImmutableAddress(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
@@ -166,31 +180,35 @@ StoredValues SaveFile::Load() {
   const fs::path copy = Beside(".good");
   const bool hasCopy = fs::exists(copy, ignored);
   const bool emptied = hasCopy && fs::file_size(path_, ignored) == 0;
-  if (auto values = emptied ? std::nullopt : Read(path_)) {
-    KeepCopy(*values);
-    return *values;
+  if (auto contents = emptied ? std::nullopt : Read(path_)) {
+    if (!contents->isWritable) {
+      SetAside("it cannot be written as it is");
+      WriteWhole(contents->values, path_);
+    }
+    WriteWhole(contents->values, copy);
+    return contents->values;
   }
-  SetAside();
-  const auto values = hasCopy ? Read(copy) : std::nullopt;
-  Log::Warning(values ? "going on with the copy from the last good start" : "starting a new save");
-  if (values) {
+  SetAside("it is damaged");
+  const auto contents = hasCopy ? Read(copy) : std::nullopt;
+  Log::Warning(contents ? "going on with the copy from the last good start" : "starting a new save");
+  if (contents) {
     fs::copy_file(copy, Beside(".new"), fs::copy_options::overwrite_existing, ignored);
     if (!ignored) fs::rename(Beside(".new"), path_, ignored);
   }
-  return values.value_or(StoredValues());
+  return contents ? contents->values : StoredValues();
 }
 
-void SaveFile::SetAside() const {
+void SaveFile::SetAside(std::string_view why) const {
   std::error_code error;
   fs::path aside = Beside(".damaged");
   for (int serial = 2; fs::exists(aside, error); ++serial) aside = Beside(fmt::format(".damaged{}", serial));
   fs::rename(path_, aside, error);
-  if (error) throw Error("{}: the save is damaged and cannot be moved: {}", path_.string(), error.message());
+  if (error) throw Error("{}: {} and the save cannot be moved: {}", path_.string(), why, error.message());
   for (const char* log : kLogEndings) fs::rename(Beside(log), fs::path(aside) += log, error);
-  Log::Warning(fmt::format("{}: the save is damaged; it is kept as {}", path_.string(), aside.string()));
+  Log::Warning(fmt::format("{}: {}; it is kept as {}", path_.string(), why, aside.string()));
 }
 
-void SaveFile::KeepCopy(const StoredValues& values) const {
+void SaveFile::WriteWhole(const StoredValues& values, const fs::path& file) const {
   if (values.empty()) return;
   std::set<std::string> keys;
   for (const auto& [key, value] : values) keys.insert(key);
@@ -201,7 +219,7 @@ void SaveFile::KeepCopy(const StoredValues& values) const {
     const Database database = Open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Execute(database.get(), "PRAGMA journal_mode = MEMORY");
     WriteRows(database.get(), values, keys);
-    fs::rename(draft, Beside(".good"), ignored);
+    fs::rename(draft, file, ignored);
   } catch (const Failure&) {
     fs::remove(draft, ignored);  // the older copy stays; the first write will report the disk
   }
