@@ -55,18 +55,40 @@ void DecodeWithVorbis(Bytes bytes) {
   ov_clear(&vorbis);
 }
 
-// The mixer has a decoder of its own, which the game plays through.
-void DecodeWithMixer(Bytes bytes) {
+// Most bent bytes would only spoil a page's checksum, so each page is given the right one: what lies
+// beyond that check then gets bent as well.
+std::vector<unsigned char> WithChecksumsMended(Bytes bytes) {
+  std::vector<unsigned char> mended(bytes.begin(), bytes.end());
+  for (size_t at = 0, size = 0; (size = engine::OggPageLength(std::span(mended).subspan(at))) > 0;
+       at += size) {
+    constexpr size_t kChecksumAt = 22;
+    std::uint32_t checksum = engine::OggPageChecksum(std::span(mended).subspan(at, size));
+    for (size_t byte = 0; byte < 4; ++byte, checksum >>= 8) mended[at + kChecksumAt + byte] = checksum & 0xFF;
+  }
+  return mended;
+}
+
+bool OpenMixer() {
   static const bool isOpen = [] {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   }();
-  if (!isOpen) return;
+  return isOpen;
+}
+
+// The mixer has a decoder of its own, which the game plays through.
+void DecodeWithMixer(Bytes bytes) {
+  if (!OpenMixer()) return;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_FreeChunk(Mix_LoadWAV_RW(stream, 1));
 }
 
 }  // namespace
+
+void Prepare() {
+  SDL_SetError("none yet");
+  OpenMixer();
+}
 
 void Picture(Bytes bytes) {
   Refusing([&] { engine::DecodePicture(AsText(bytes), "fuzz"); });
@@ -84,9 +106,10 @@ void Level(Bytes bytes) {
 }
 
 void Sound(Bytes bytes) {
-  if (!engine::CheckOggVorbis(bytes).empty()) return;
-  DecodeWithVorbis(bytes);
-  DecodeWithMixer(bytes);
+  const std::vector<unsigned char> mended = WithChecksumsMended(bytes);
+  if (!engine::CheckOggVorbis(mended).empty()) return;
+  DecodeWithVorbis(mended);
+  DecodeWithMixer(mended);
 }
 
 }  // namespace fuzz

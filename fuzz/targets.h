@@ -10,6 +10,9 @@ namespace fuzz {
 
 using Bytes = std::span<const unsigned char>;
 
+// Readies what the targets keep for the whole run, such as the mixer that decodes sounds.
+void Prepare();
+
 void Picture(Bytes bytes);        // a PNG or JPEG, or an SVG drawn as a sprite
 void Model(Bytes bytes);          // a .glb or .gltf file, read and copied into a scene
 void Level(Bytes bytes);          // a YAML file, walked to its leaves

@@ -13,7 +13,9 @@ constexpr size_t kPageHeader = 27, kSerialAt = 14, kChecksumAt = 22;
 constexpr unsigned char kLastPageFlag = 0x04;
 constexpr size_t kWholeSegment = 255;
 
-std::uint32_t PageChecksum(std::span<const unsigned char> page) {
+}  // namespace
+
+std::uint32_t OggPageChecksum(std::span<const unsigned char> page) {
   static const auto kTable = [] {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t entry = 0; entry < 256; ++entry) {
@@ -31,6 +33,17 @@ std::uint32_t PageChecksum(std::span<const unsigned char> page) {
   }
   return sum;
 }
+
+size_t OggPageLength(std::span<const unsigned char> bytes) {
+  if (bytes.size() < kPageHeader || std::memcmp(bytes.data(), "OggS", 4) != 0) return 0;
+  const size_t segments = bytes[kPageHeader - 1];
+  if (bytes.size() < kPageHeader + segments) return 0;
+  size_t size = kPageHeader + segments;
+  for (size_t segment = 0; segment < segments; ++segment) size += bytes[kPageHeader + segment];
+  return bytes.size() < size ? 0 : size;
+}
+
+namespace {
 
 std::uint32_t ReadWord(std::span<const unsigned char> bytes, size_t at) {
   std::uint32_t word = 0;
@@ -61,12 +74,9 @@ std::string CheckOggPages(std::span<const unsigned char> bytes, size_t count, st
   for (size_t at = 0; at < bytes.size();) {
     const auto rest = bytes.subspan(at);
     if (rest.size() < kPageHeader || std::memcmp(rest.data(), "OggS", 4) != 0) return "a page is garbled";
-    const size_t segments = rest[kPageHeader - 1];
-    if (rest.size() < kPageHeader + segments) return "it is cut short";
-    size_t size = kPageHeader + segments;
-    for (size_t segment = 0; segment < segments; ++segment) size += rest[kPageHeader + segment];
-    if (rest.size() < size) return "it is cut short";
-    if (PageChecksum(rest.first(size)) != ReadWord(rest, kChecksumAt)) return "a page is damaged";
+    const size_t size = OggPageLength(rest);
+    if (size == 0) return "it is cut short";
+    if (OggPageChecksum(rest.first(size)) != ReadWord(rest, kChecksumAt)) return "a page is damaged";
     if (ReadWord(rest, kSerialAt) != ReadWord(bytes, kSerialAt)) return "it holds more than one stream";
     if (ended) return "a page follows the end of the stream";
     Collect(rest.first(size), count, opening, isOpen);

@@ -100,15 +100,15 @@ struct Neighbours {
 // A regular file, so that a pipe or a device cannot block the game or feed it for ever.
 bool IsAllowed(const std::string& joined, const Neighbours& neighbours, std::string& reason) {
   namespace fs = std::filesystem;
-  std::error_code error;
+  std::error_code error, assetError;
   const std::string_view name =
       std::string_view(joined).substr(std::min(joined.size(), neighbours.folder.size() + 1));
   const fs::path found = fs::weakly_canonical(joined, error);
-  const fs::path assets = fs::weakly_canonical(AssetFolder(), error);
+  const fs::path assets = fs::weakly_canonical(AssetFolder(), assetError);
   const auto [outside, inside] = std::ranges::mismatch(assets, found);
   if (!joined.starts_with(neighbours.folder + '/') || name.starts_with('/')) {
     reason = "it is not a name beside the model";
-  } else if (error || outside != assets.end() || inside == found.end()) {
+  } else if (error || assetError || outside != assets.end() || inside == found.end()) {
     reason = "it is outside the asset folder";
   } else if (!fs::is_regular_file(fs::status(found, error))) {
     reason = error ? "it is missing" : "it is not a regular file";
