@@ -125,7 +125,7 @@ bool ReadNeighbour(std::vector<unsigned char>* bytes, std::string* reason, const
   return reason->empty();
 }
 
-// The parser's default expands "~" and more through the shell's rules; names are taken as they stand.
+// Names are taken as they stand, with nothing in them expanded.
 std::string AsItStands(const std::string& name, void*) { return name; }
 bool AlwaysThere(const std::string&, void*) { return true; }  // so that ReadNeighbour gives the reason
 
