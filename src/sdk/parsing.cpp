@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace sdk {
 namespace {
@@ -22,6 +24,92 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return number;
 }
 
+// The deepest nesting of arrays and objects, in one pass: brackets inside strings do not count. Asking the
+// parser to watch the depth instead costs it time that grows with the square of the entries.
+int Nesting(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (const char letter : text) {
+    if (escaped) {
+      escaped = false;
+    } else if (inString) {
+      escaped = letter == '\\';
+      inString = letter != '"';
+    } else if (letter == '"') {
+      inString = true;
+    } else if (letter == '[' || letter == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (letter == ']' || letter == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// Builds the value as the parser reads it. Json keeps an object's members in order in a list, which finds
+// a key by looking through it all; each open object here keeps an index of its keys instead, so that an
+// object of many members takes time in step with its length. A key given twice keeps its first place and
+// its last value, as Json itself does.
+class Builder {
+ public:
+  Json Result() { return std::move(root_); }
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(Json::number_integer_t value) { return Add(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+  bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+  bool string(Json::string_t& value) { return Add(std::move(value)); }
+  bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+  bool key(Json::string_t& key) {
+    Container& object = open_.back();
+    Members& members = object.value->get_ref<Json::object_t&>();
+    const auto [found, isNew] = object.keys.try_emplace(key, members.size());
+    if (isNew) members.emplace_back(std::move(key), nullptr);
+    object.member = &members[found->second].second;
+    return true;
+  }
+
+ private:
+  using Members = Json::object_t::Container;  // the list alone, without its search for the key
+
+  struct Container {
+    Json* value;
+    std::unordered_map<std::string, std::size_t> keys;  // an object's, to their places
+    Json* member = nullptr;                             // which its next value fills
+  };
+
+  // Open values stay where they are, since only the last of each is ever added to.
+  Json& Next() {
+    if (open_.empty()) return root_;
+    Container& open = open_.back();
+    return open.value->is_array() ? open.value->emplace_back() : *open.member;
+  }
+  bool Add(Json value) {
+    Next() = std::move(value);
+    return true;
+  }
+  bool Open(Json value) {
+    Json& next = Next();
+    next = std::move(value);
+    open_.push_back({&next});
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Json root_;
+  std::vector<Container> open_;  // from the outermost
+};
+
 }  // namespace
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
@@ -38,13 +126,9 @@ int Truncate(float value) {
 }
 
 Json ParseJson(const std::string& text) {
-  bool tooDeep = false;
-  const auto keep = [&](int depth, Json::parse_event_t, Json&) {
-    tooDeep = tooDeep || depth > kDeepestNesting;
-    return !tooDeep;
-  };
-  Json parsed = Json::parse(text, keep, /*allow_exceptions=*/false);
-  return tooDeep || parsed.is_discarded() ? Json() : parsed;
+  if (Nesting(text) > kDeepestNesting) return {};
+  Builder builder;
+  return Json::sax_parse(text, &builder) ? builder.Result() : Json();
 }
 
 const Json& Member(const Json& object, const std::string& key) {

@@ -33,7 +33,16 @@ struct Picture {
   const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-// Decodes a PNG, JPEG or SVG. Throws an Error that carries `name` when it is damaged.
+// The most pixels that a picture may have, as its header or an SVG's size gives them, before any is made.
+constexpr std::int64_t kMostPixels = 4096 * 4096;
+constexpr int kLongestSide = 16384;  // pixels
+
+// Throws an Error that carries `name` when a picture of that size would be empty, too big, or so thin
+// that a side of one pixel would make the other one too long.
+void CheckPictureSize(Vec2 size, std::string_view name);
+
+// Decodes a PNG or JPEG; other kinds are refused. Throws an Error that carries `name` when it is damaged
+// or too big.
 Picture DecodePicture(std::span<const char> bytes, std::string_view name);
 
 // Draws an SVG at the largest size of its own proportions that fits in `width` x `height` pixels.

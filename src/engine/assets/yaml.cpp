@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "engine/assets/files.h"
 #include "engine/core/error.h"
@@ -13,7 +14,9 @@
 namespace engine {
 
 struct Yaml::Node {
-  static Yaml From(const YAML::Node& source, const std::shared_ptr<const std::string>& file, int depth);
+  // Copies the tree below `source`, each alias anew. `budget` is how many nodes it may still make.
+  static Yaml From(const YAML::Node& source, const std::shared_ptr<const std::string>& file, int depth,
+                   int& budget);
 
   std::shared_ptr<const std::string> file;
   int line = 0;
@@ -26,6 +29,9 @@ struct Yaml::Node {
 namespace {
 
 constexpr int kDeepest = 32;  // an alias can make a node hold itself
+// Aliases of aliases multiply: a few hundred bytes could stand for more nodes than memory holds. The
+// biggest level has well under a thousand.
+constexpr int kMostNodes = 100'000;
 
 struct LoadedFiles {
   std::map<std::string, Yaml> byAsset;
@@ -43,18 +49,21 @@ Vector ReadVector(const Yaml& node) {
 
 }  // namespace
 
-Yaml Yaml::Node::From(const YAML::Node& source, const std::shared_ptr<const std::string>& file, int depth) {
-  const auto node = std::make_shared<Node>(file, std::max(source.Mark().line, 0) + 1, source.Type());
+Yaml Yaml::Node::From(const YAML::Node& source, const std::shared_ptr<const std::string>& file, int depth,
+                      int& budget) {
+  const auto node = std::make_shared<Node>(Node{file, std::max(source.Mark().line, 0) + 1, source.Type()});
   const Yaml result(node);
   if (depth > kDeepest) result.Fail("it is nested too deeply");
+  if (--budget < 0) result.Fail(fmt::format("its aliases make more than {} nodes", kMostNodes));
   if (source.IsScalar()) node->text = source.Scalar();
+  std::unordered_set<std::string> keys;  // a map's, so far
   for (const auto& child : source) {
     if (source.IsMap()) {
-      const Yaml key = From(child.first, file, depth + 1);
-      if (result.Has(key.Text())) key.Fail(fmt::format("\"{}\" is given twice", key.Text()));
+      const Yaml key = From(child.first, file, depth + 1, budget);
+      if (!keys.insert(key.Text()).second) key.Fail(fmt::format("\"{}\" is given twice", key.Text()));
       node->keys.push_back(key);
     }
-    node->items.push_back(From(source.IsMap() ? child.second : child, file, depth + 1));
+    node->items.push_back(From(source.IsMap() ? child.second : child, file, depth + 1, budget));
   }
   return result;
 }
@@ -67,7 +76,8 @@ Yaml Yaml::Load(const std::string& asset) {
 
 Yaml Yaml::Parse(const std::string& text, const std::string& fileName) {
   try {
-    return Node::From(YAML::Load(text), std::make_shared<std::string>(fileName), 0);
+    int budget = kMostNodes;
+    return Node::From(YAML::Load(text), std::make_shared<std::string>(fileName), 0, budget);
   } catch (const YAML::Exception& failure) {
     throw Error("{}:{}: {}", fileName, failure.mark.line + 1, failure.msg);
   }

@@ -11,97 +11,14 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/core/save_rows.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
-
-constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
 constexpr const char* kLogEndings[] = {"-wal", "-shm"};
-
-struct Failure {
-  int code;
-  std::string reason;
-};
-
-[[noreturn]] void Fail(sqlite3* database) {
-  throw Failure{sqlite3_errcode(database), sqlite3_errmsg(database)};
-}
-
-Database Open(const std::string& name, int flags) {
-  sqlite3* handle = nullptr;
-  const int code = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
-  Database database(handle, sqlite3_close);
-  if (code != SQLITE_OK) Fail(handle);
-  return database;
-}
-
-void Execute(sqlite3* database, const char* sql) {
-  if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(database);
-}
-
-Statement Prepare(sqlite3* database, const char* sql) {
-  sqlite3_stmt* handle = nullptr;
-  if (sqlite3_prepare_v2(database, sql, -1, &handle, nullptr) != SQLITE_OK) Fail(database);
-  return {handle, sqlite3_finalize};
-}
-
-// False once there are no more rows.
-bool Step(const Statement& statement) {
-  const int code = sqlite3_step(statement.get());
-  if (code != SQLITE_ROW && code != SQLITE_DONE) Fail(sqlite3_db_handle(statement.get()));
-  return code == SQLITE_ROW;
-}
-
-std::string TextAt(const Statement& row, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
-  return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
-}
-
-std::optional<StoredValue> ValueAt(const Statement& row, int column) {
-  using Int = std::numeric_limits<int>;
-  switch (sqlite3_column_type(row.get(), column)) {
-    case SQLITE_INTEGER:
-      return static_cast<int>(
-          std::clamp<sqlite3_int64>(sqlite3_column_int64(row.get(), column), Int::min(), Int::max()));
-    case SQLITE_FLOAT: {
-      const double number = sqlite3_column_double(row.get(), column);
-      if (std::abs(number) > std::numeric_limits<float>::max()) return {};
-      return static_cast<float>(number);
-    }
-    case SQLITE_TEXT:
-      return TextAt(row, column);
-    default:
-      return {};
-  }
-}
-
-void Bind(const Statement& statement, int index, const StoredValue& value) {
-  if (const auto* integer = std::get_if<int>(&value)) {
-    sqlite3_bind_int(statement.get(), index, *integer);
-  } else if (const auto* number = std::get_if<float>(&value)) {
-    sqlite3_bind_double(statement.get(), index, *number);
-  } else {
-    const auto& text = std::get<std::string>(value);
-    sqlite3_bind_text(statement.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-}
-
-StoredValues ReadRows(const Database& database) {
-  const Statement check = Prepare(database.get(), "PRAGMA quick_check");
-  if (!Step(check) || TextAt(check, 0) != "ok") throw Failure{SQLITE_CORRUPT, "it fails its check"};
-  StoredValues values;
-  if (!Step(Prepare(database.get(), "SELECT 1 FROM sqlite_master"))) return values;  // never written
-  const Statement rows = Prepare(database.get(), "SELECT key, value FROM prefs");
-  while (Step(rows)) {
-    if (auto value = ValueAt(rows, 1)) values[TextAt(rows, 0)] = std::move(*value);
-  }
-  return values;
-}
 
 // An address that opens the file without its log, which a read-only folder or a full disk has no room for.
 std::string ImmutableAddress(const fs::path& path) {
@@ -110,39 +27,23 @@ std::string ImmutableAddress(const fs::path& path) {
   return address + "?immutable=1";
 }
 
-bool IsDamage(const Failure& failure) {
+bool IsDamage(const SaveFailure& failure) {
   return failure.code == SQLITE_CORRUPT || failure.code == SQLITE_NOTADB || failure.code == SQLITE_ERROR;
 }
 
 // Nothing for a damaged file.
-std::optional<StoredValues> Read(const fs::path& path) {
-  Failure last;
+std::optional<SaveContents> Read(const fs::path& path) {
+  SaveFailure last;
   for (const auto& [name, flags] : {std::pair(path.string(), SQLITE_OPEN_READWRITE),
                                     {ImmutableAddress(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
     try {
-      return ReadRows(Open(name, flags));
-    } catch (const Failure& failure) {
+      return ReadRows(OpenDatabase(name, flags));
+    } catch (const SaveFailure& failure) {
       if (IsDamage(failure)) return {};
       last = failure;
     }
   }
   throw Error("{}: the save cannot be read: {}", path.string(), last.reason);
-}
-
-void WriteRows(sqlite3* database, const StoredValues& values, const std::set<std::string>& keys) {
-  Execute(database, "BEGIN IMMEDIATE");
-  Execute(database, kCreateTable);
-  const Statement put = Prepare(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
-  const Statement drop = Prepare(database, "DELETE FROM prefs WHERE key = ?");
-  for (const std::string& key : keys) {
-    const auto found = values.find(key);
-    const Statement& statement = found == values.end() ? drop : put;
-    Bind(statement, 1, key);
-    if (found != values.end()) Bind(statement, 2, found->second);
-    Step(statement);
-    sqlite3_reset(statement.get());
-  }
-  Execute(database, "COMMIT");
 }
 
 }  // namespace
@@ -166,31 +67,35 @@ StoredValues SaveFile::Load() {
   const fs::path copy = Beside(".good");
   const bool hasCopy = fs::exists(copy, ignored);
   const bool emptied = hasCopy && fs::file_size(path_, ignored) == 0;
-  if (auto values = emptied ? std::nullopt : Read(path_)) {
-    KeepCopy(*values);
-    return *values;
+  if (auto contents = emptied ? std::nullopt : Read(path_)) {
+    if (!contents->isWritable) {
+      SetAside("it cannot be written as it is");
+      WriteWhole(contents->values, path_);
+    }
+    WriteWhole(contents->values, copy);
+    return contents->values;
   }
-  SetAside();
-  const auto values = hasCopy ? Read(copy) : std::nullopt;
-  Log::Warning(values ? "going on with the copy from the last good start" : "starting a new save");
-  if (values) {
+  SetAside("it is damaged");
+  const auto contents = hasCopy ? Read(copy) : std::nullopt;
+  Log::Warning(contents ? "going on with the copy from the last good start" : "starting a new save");
+  if (contents) {
     fs::copy_file(copy, Beside(".new"), fs::copy_options::overwrite_existing, ignored);
     if (!ignored) fs::rename(Beside(".new"), path_, ignored);
   }
-  return values.value_or(StoredValues());
+  return contents ? contents->values : StoredValues();
 }
 
-void SaveFile::SetAside() const {
+void SaveFile::SetAside(std::string_view why) const {
   std::error_code error;
   fs::path aside = Beside(".damaged");
   for (int serial = 2; fs::exists(aside, error); ++serial) aside = Beside(fmt::format(".damaged{}", serial));
   fs::rename(path_, aside, error);
-  if (error) throw Error("{}: the save is damaged and cannot be moved: {}", path_.string(), error.message());
+  if (error) throw Error("{}: {} and the save cannot be moved: {}", path_.string(), why, error.message());
   for (const char* log : kLogEndings) fs::rename(Beside(log), fs::path(aside) += log, error);
-  Log::Warning(fmt::format("{}: the save is damaged; it is kept as {}", path_.string(), aside.string()));
+  Log::Warning(fmt::format("{}: {}; it is kept as {}", path_.string(), why, aside.string()));
 }
 
-void SaveFile::KeepCopy(const StoredValues& values) const {
+void SaveFile::WriteWhole(const StoredValues& values, const fs::path& file) const {
   if (values.empty()) return;
   std::set<std::string> keys;
   for (const auto& [key, value] : values) keys.insert(key);
@@ -198,11 +103,11 @@ void SaveFile::KeepCopy(const StoredValues& values) const {
   const fs::path draft = Beside(".new");
   fs::remove(draft, ignored);
   try {
-    const Database database = Open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    Execute(database.get(), "PRAGMA journal_mode = MEMORY");
+    const Database database = OpenDatabase(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    ExecuteSql(database.get(), "PRAGMA journal_mode = MEMORY");
     WriteRows(database.get(), values, keys);
-    fs::rename(draft, Beside(".good"), ignored);
-  } catch (const Failure&) {
+    fs::rename(draft, file, ignored);
+  } catch (const SaveFailure&) {
     fs::remove(draft, ignored);  // the older copy stays; the first write will report the disk
   }
 }
@@ -212,7 +117,7 @@ std::string SaveFile::Write(const StoredValues& values, const std::set<std::stri
     OpenForWriting();
     WriteRows(database_.get(), values, changed);
     return {};
-  } catch (const Failure& failure) {
+  } catch (const SaveFailure& failure) {
     database_.reset();  // rolls back
     return failure.reason;
   }
@@ -226,8 +131,8 @@ void SaveFile::OpenForWriting() {
   for (const char* log : kLogEndings) {
     fs::permissions(Beside(log), fs::perms::owner_write, fs::perm_options::add, ignored);
   }
-  Database database = Open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  Execute(database.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  Database database = OpenDatabase(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  ExecuteSql(database.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   database_ = std::move(database);
 }
 
@@ -238,7 +143,7 @@ void SaveFile::OpenEarly() {
     OpenForWriting();
     // SQLite falls back to reading a file it may not write; the first write opens it again and reports it.
     if (sqlite3_db_readonly(database_.get(), "main") != 0) database_.reset();
-  } catch (const Failure&) {
+  } catch (const SaveFailure&) {
     // the first write tries again and reports the disk
   }
 }

@@ -15,12 +15,18 @@ namespace engine {
 using StoredValue = std::variant<int, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue>;
 
+struct SaveContents {
+  StoredValues values;
+  bool isWritable = true;  // false when the file's shape would refuse writes
+};
+
 class SaveFile {
  public:
   // Takes the file for this program alone; throws `Error` when another has it.
   explicit SaveFile(std::filesystem::path path);
 
-  // A damaged file is renamed aside and replaced first.
+  // A damaged file is renamed aside and replaced first. So is one that reads but whose shape would refuse
+  // writes: it is made anew with every value that it held.
   StoredValues Load();
 
   // Stores the `changed` keys in one transaction, deleting those that `values` lacks. Returns the reason
@@ -37,8 +43,9 @@ class SaveFile {
   using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
   std::filesystem::path Beside(std::string_view ending) const;
-  void KeepCopy(const StoredValues& values) const;
-  void SetAside() const;
+  // Writes all the values to a new file that takes the place of `file`; none is left when it fails.
+  void WriteWhole(const StoredValues& values, const std::filesystem::path& file) const;
+  void SetAside(std::string_view why) const;
   void OpenForWriting();  // throws SQLite's reason
 
   std::filesystem::path path_;

@@ -84,6 +84,7 @@ struct Sprite::Library {
       if (!IsWholeSvg(source.svg)) throw Error("{}: not a readable picture (it is cut short)", path);
       source.size = SvgSize(source.svg);
       if (source.size.x <= 0 || source.size.y <= 0) throw Error("{}: not an SVG with a size", path);
+      CheckPictureSize(source.size, path);  // before any size is worked out from it
       const Vec4 border = RootNumbers(source.svg, "data-border");
       source.slicing = {.low = {border.x, border.w},
                         .high = {border.z, border.y},

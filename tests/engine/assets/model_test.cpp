@@ -1,11 +1,13 @@
 #include "engine/assets/model.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/files.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/render/merge.h"
 #include "support/scratch_folder.h"
 #include "support/world_test.h"
@@ -191,6 +193,71 @@ TEST_F(ModelTest, ADamagedPictureIsRefused) {
         << length;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "only the error tells of the damage";
   }
+}
+
+TEST_F(ModelTest, AChainOfNodesTooDeepToCopyIsRefused) {
+  Json json = {{"asset", {{"version", "2.0"}}}, {"nodes", Json::array()}};
+  for (int node = 1; node < 100'000; ++node) json["nodes"].push_back({{"children", {node}}});
+  json["nodes"].push_back(Json::object());
+  EXPECT_THAT(FaultOf(json.dump()),
+              AllOf(testing::StartsWith("bad.glb: "), testing::HasSubstr("more than 128 deep")));
+}
+
+// The figure's buffer and a picture for its material, as files that the model names.
+TEST_F(ModelTest, ItsFilesComeOnlyFromRegularFilesBesideItInTheAssetFolder) {
+  const auto withFiles = [](const std::string& buffer, const std::string& image) {
+    Json json = Figure();
+    json["buffers"][0]["uri"] = buffer;
+    json["images"] = {{{"uri", image}}};
+    json["textures"] = {{{"source", 0}}};
+    json["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+    return json.dump();
+  };
+  folder.Write("models/figure.bin", BytesOf(Buffer()));
+  WritePng(Picture::Filled(2, 2), folder.Path() / "models/skin.png");
+  folder.Write("models/figure.gltf", withFiles("figure.bin", "skin.png"));
+  EXPECT_TRUE(ReadModel("models/figure.gltf")->Node("body").materials[0].texture);
+
+  ASSERT_EQ(mkfifo((folder.Path() / "models/pipe").c_str(), 0600), 0);
+  const struct {
+    std::string buffer, image, reason;
+  } cases[] = {
+      {"pipe", "skin.png", "pipe : it is not a regular file"},
+      {"figure.bin", "pipe", "not a PNG or JPEG picture"},  // the picture is left unread
+      {"../../../../../../../etc/hostname", "skin.png", "it is outside the asset folder"},
+      {"/etc/hostname", "skin.png", "it is not a name beside the model"},
+      {"missing.bin", "skin.png", "it is missing"},
+  };
+  for (const auto& [buffer, image, reason] : cases) {
+    folder.Write("models/bad.gltf", withFiles(buffer, image));
+    EXPECT_THAT([] { ReadModel("models/bad.gltf"); },
+                testing::ThrowsMessage<Error>(
+                    AllOf(testing::StartsWith("models/bad.gltf: "), testing::HasSubstr(reason))))
+        << buffer << " " << image;
+  }
+}
+
+TEST_F(ModelTest, WhatTheEngineDoesNotDrawIsNamedWhenTheModelLoads) {
+  std::vector<std::string> warnings;
+  Log::SetHook([&](LogKind kind, std::string_view message) {
+    if (kind == LogKind::kWarning) warnings.emplace_back(message);
+  });
+  Json json = Figure();
+  for (const int mode : {5, 1, 6})
+    json["meshes"][0]["primitives"].push_back({{"mode", mode}, {"attributes", {{"POSITION", 0}}}});
+  json["nodes"][4]["matrix"] = {1, 0, 0, 0, 0.5, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  folder.Write("odd.glb", Glb(json));
+  folder.Write("bare.gltf", R"({"asset": {"version": "2.0"}, "nodes": [{"name": "anchor"}]})");
+  ReadModel("figure.glb");
+  EXPECT_THAT(warnings, testing::IsEmpty());
+  ReadModel("odd.glb");
+  ReadModel("bare.gltf");
+  EXPECT_THAT(warnings,
+              testing::ElementsAre(
+                  "odd.glb: the engine does not draw its lines, shear of node \"muzzle\", triangle fans, "
+                  "triangle strips",
+                  "bare.gltf: there is no mesh in it to draw"));
+  Log::SetHook({});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/error.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
+#include "support/corpus.h"
 #include "support/scratch_folder.h"
 
 namespace engine {
@@ -31,6 +32,35 @@ TEST(CutShortVector, IsRefusedByName) {
   const World world({.assets = folder.Path()});
   EXPECT_GT(Sprite("ui/whole.svg").NativeSize().x, 0);
   EXPECT_THAT([] { Sprite("ui/cut.svg"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("ui/cut.svg")));
+}
+
+// A few bytes of header may claim any size, and other kinds of picture would be guessed at and obeyed.
+TEST(HostilePicture, IsRefusedByItsHeaderBeforeAnyPixelIsMade) {
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"png_million_by_million.png", "the picture is too big (1000000 x 1000000 pixels)"},
+      {"png_30000_by_30000.png", "the picture is too big"},
+      {"jpeg_65000_by_65000.jpg", "the picture is too big"},
+      {"xcf_huge.xcf", "not a PNG or JPEG picture"},
+      {"bmp_huge.bmp", "not a PNG or JPEG picture"},
+  };
+  for (const auto& [file, reason] : cases) {
+    const std::string bytes = ReadCorpus("picture", file);
+    EXPECT_THAT([&] { DecodePicture(bytes, file); },
+                testing::ThrowsMessage<Error>(testing::StartsWith(fmt::format("{}: {}", file, reason))));
+  }
+}
+
+TEST(HostileVector, SoThinThatItsSizeWouldOverflowIsRefused) {
+  const ScratchFolder folder;
+  folder.Write("ui/thin.svg", ReadCorpus("picture", "thin.svg"));
+  const World world({.assets = folder.Path()});
+  EXPECT_THAT([] { Sprite("ui/thin.svg"); },
+              testing::ThrowsMessage<Error>(testing::StartsWith("ui/thin.svg: the picture is too thin")));
+  EXPECT_THAT([] { DecodeSvg(ReadAsset("ui/thin.svg"), 20'000, 20'000, "thin.svg"); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("too big")));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/save_file.h"
 #include "engine/world.h"
+#include "support/corpus.h"
 #include "support/scratch_folder.h"
 
 using namespace engine;
@@ -134,6 +135,31 @@ TEST_F(StoreTest, AReadOnlySaveIsWrittenOnceItMayBe) {
   SaveGold(3);
   EXPECT_EQ(GoldAfterRestart(), 3);
   EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
+}
+
+// Each reads, but would refuse every write: an extra column that may not be empty, a view, a strict
+// type, a trigger.
+TEST_F(StoreTest, ASaveWhoseShapeRefusesWritesIsSetAsideAndMadeAnewWithEveryValue) {
+  for (const char* shape :
+       {"prefs_with_a_not_null_column", "prefs_as_a_view", "prefs_strict", "prefs_with_a_trigger"}) {
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directories(folder.Path());
+    std::filesystem::copy_file(CorpusFile("save", fmt::format("{}.db", shape)), save);
+    testing::internal::CaptureStderr();
+    for (int start = 0; start < 2; ++start) {
+      World world({.save = save});
+      EXPECT_EQ(Store::GetInt("gold"), 120) << shape;
+      EXPECT_EQ(Store::GetInt("level"), 7) << shape;
+      Store::SetString("name", fmt::format("start {}", start));
+      Store::Sync();
+    }
+    EXPECT_EQ(GoldAfterRestart(), 120);
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::MatchesRegex("[^\\n]*save.db: it cannot be written as it is; it is kept as [^\\n]*\n"))
+        << shape;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save.db.damaged")) << shape;
+  }
 }
 
 TEST_F(StoreTest, ASecondGameIsRefused) {

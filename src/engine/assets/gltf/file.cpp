@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 #include <limits>
 
 #include "engine/assets/files.h"
@@ -90,6 +92,43 @@ std::vector<Element> ReadElements(const File& file, int index, size_t mostCompon
   return elements;
 }
 
+// The files that a model names, which must lie beside it inside the asset folder.
+struct Neighbours {
+  std::string folder;  // the model's, as the parser joins it to each name
+};
+
+// A regular file, so that a pipe or a device cannot block the game or feed it for ever.
+bool IsAllowed(const std::string& joined, const Neighbours& neighbours, std::string& reason) {
+  namespace fs = std::filesystem;
+  std::error_code error, assetError;
+  const std::string_view name =
+      std::string_view(joined).substr(std::min(joined.size(), neighbours.folder.size() + 1));
+  const fs::path found = fs::weakly_canonical(joined, error);
+  const fs::path assets = fs::weakly_canonical(AssetFolder(), assetError);
+  const auto [outside, inside] = std::ranges::mismatch(assets, found);
+  if (!joined.starts_with(neighbours.folder + '/') || name.starts_with('/')) {
+    reason = "it is not a name beside the model";
+  } else if (error || assetError || outside != assets.end() || inside == found.end()) {
+    reason = "it is outside the asset folder";
+  } else if (!fs::is_regular_file(fs::status(found, error))) {
+    reason = error ? "it is missing" : "it is not a regular file";
+  }
+  return reason.empty();
+}
+
+bool ReadNeighbour(std::vector<unsigned char>* bytes, std::string* reason, const std::string& joined,
+                   void* neighbours) {
+  if (!IsAllowed(joined, *static_cast<const Neighbours*>(neighbours), *reason)) return false;
+  std::ifstream file(joined, std::ios::binary);
+  if (!file) *reason = "it cannot be read";
+  bytes->assign(std::istreambuf_iterator<char>(file), {});
+  return reason->empty();
+}
+
+// Names are taken as they stand, with nothing in them expanded.
+std::string AsItStands(const std::string& name, void*) { return name; }
+bool AlwaysThere(const std::string&, void*) { return true; }  // so that ReadNeighbour gives the reason
+
 }  // namespace
 
 File Parse(std::string_view path, const std::string& bytes) {
@@ -97,9 +136,15 @@ File Parse(std::string_view path, const std::string& bytes) {
   if (isBinary) CheckLength(bytes);
   tinygltf::TinyGLTF parser;
   parser.SetImageLoader(KeepImage, nullptr);
+  Neighbours neighbours{AssetPath(path).parent_path()};
+  parser.SetFsCallbacks({.FileExists = AlwaysThere,
+                         .ExpandFilePath = AsItStands,
+                         .ReadWholeFile = ReadNeighbour,
+                         .WriteWholeFile = nullptr,
+                         .user_data = &neighbours});
   File file;
   std::string error, warning;
-  const std::string folder = AssetPath(path).parent_path();
+  const std::string& folder = neighbours.folder;
   const auto size = static_cast<unsigned>(bytes.size());
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const bool isParsed = isBinary

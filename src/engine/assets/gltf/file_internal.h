@@ -6,6 +6,7 @@
 #include <tiny_gltf.h>
 
 #include <glm/gtc/color_space.hpp>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +19,11 @@ namespace engine::gltf {
 
 using File = tinygltf::Model;
 
-// Parses a .glb or .gltf file of the asset folder.
+// What a file holds that the engine does not draw, such as "lines", for a warning to the artist.
+using Undrawn = std::set<std::string>;
+
+// Parses a .glb or .gltf file of the asset folder. The buffers and images that it names must be regular
+// files beside it, inside the asset folder.
 File Parse(std::string_view path, const std::string& bytes);
 
 template <typename Item>
@@ -50,7 +55,7 @@ std::vector<Material> ReadMaterials(const File& file);
 
 // Fills in a node's mesh, materials and bones.
 void ReadMesh(const File& file, const tinygltf::Node& source, const std::vector<Material>& materials,
-              ModelNode& node);
+              ModelNode& node, Undrawn& undrawn);
 
 Clips ReadClips(const File& file, const std::vector<ModelNode>& nodes);
 

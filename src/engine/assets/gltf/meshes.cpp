@@ -90,10 +90,22 @@ std::vector<Mat4> ReadBindPoses(const File& file, const tinygltf::Skin& skin) {
   return poses;
 }
 
+std::string_view ModeName(int mode) {
+  static constexpr std::pair<int, std::string_view> kNames[] = {
+      {TINYGLTF_MODE_POINTS, "points"},
+      {TINYGLTF_MODE_LINE, "lines"},
+      {TINYGLTF_MODE_LINE_LOOP, "line loops"},
+      {TINYGLTF_MODE_LINE_STRIP, "line strips"},
+      {TINYGLTF_MODE_TRIANGLE_STRIP, "triangle strips"},
+      {TINYGLTF_MODE_TRIANGLE_FAN, "triangle fans"}};
+  const auto* found = std::ranges::find(kNames, mode, &std::pair<int, std::string_view>::first);
+  return found == std::end(kNames) ? "primitives of an unknown mode" : found->second;
+}
+
 }  // namespace
 
 void ReadMesh(const File& file, const tinygltf::Node& source, const std::vector<Material>& materials,
-              ModelNode& node) {
+              ModelNode& node, Undrawn& undrawn) {
   const tinygltf::Mesh& mesh = At(file.meshes, source.mesh, "mesh");
   std::vector<Mat4> bindPoses;
   if (source.skin >= 0) {
@@ -107,7 +119,10 @@ void ReadMesh(const File& file, const tinygltf::Node& source, const std::vector<
 
   std::vector<MeshPiece> pieces;
   for (const tinygltf::Primitive& primitive : mesh.primitives) {
-    if (primitive.mode != TINYGLTF_MODE_TRIANGLES) continue;
+    if (primitive.mode != TINYGLTF_MODE_TRIANGLES) {
+      undrawn.emplace(ModeName(primitive.mode));
+      continue;
+    }
     Mesh part = PrimitiveReader(file, primitive).Read(!bindPoses.empty());
     part.name = mesh.name;
     part.bindPoses = bindPoses;

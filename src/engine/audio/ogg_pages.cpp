@@ -1,0 +1,90 @@
+#include "engine/audio/ogg_pages.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// An Ogg page: "OggS", version, flags, granule (8), serial (4), sequence (4), checksum (4), the count of
+// segments and their lengths, then the segments. A packet ends with a segment shorter than 255 bytes.
+constexpr size_t kPageHeader = 27, kSerialAt = 14, kChecksumAt = 22;
+constexpr unsigned char kLastPageFlag = 0x04;
+constexpr size_t kWholeSegment = 255;
+
+}  // namespace
+
+std::uint32_t OggPageChecksum(std::span<const unsigned char> page) {
+  static const auto kTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t entry = 0; entry < 256; ++entry) {
+      std::uint32_t value = entry << 24;
+      for (int bit = 0; bit < 8; ++bit)
+        value = (value & 0x80000000u) != 0 ? (value << 1) ^ 0x04C11DB7u : value << 1;
+      table[entry] = value;
+    }
+    return table;
+  }();
+  std::uint32_t sum = 0;
+  for (size_t at = 0; at < page.size(); ++at) {
+    const unsigned char byte = at >= kChecksumAt && at < kChecksumAt + 4 ? 0 : page[at];
+    sum = (sum << 8) ^ kTable[((sum >> 24) ^ byte) & 0xFF];
+  }
+  return sum;
+}
+
+size_t OggPageLength(std::span<const unsigned char> bytes) {
+  if (bytes.size() < kPageHeader || std::memcmp(bytes.data(), "OggS", 4) != 0) return 0;
+  const size_t segments = bytes[kPageHeader - 1];
+  if (bytes.size() < kPageHeader + segments) return 0;
+  size_t size = kPageHeader + segments;
+  for (size_t segment = 0; segment < segments; ++segment) size += bytes[kPageHeader + segment];
+  return bytes.size() < size ? 0 : size;
+}
+
+namespace {
+
+std::uint32_t ReadWord(std::span<const unsigned char> bytes, size_t at) {
+  std::uint32_t word = 0;
+  for (int byte = 3; byte >= 0; --byte) word = (word << 8) | bytes[at + byte];
+  return word;
+}
+
+// Adds a page's segments to the packets that open the stream, until `count` are whole. The last packet
+// is unfinished while `isOpen`.
+void Collect(std::span<const unsigned char> page, size_t count, std::vector<Packet>& opening, bool& isOpen) {
+  const size_t segments = page[kPageHeader - 1];
+  const unsigned char* data = &page[kPageHeader + segments];
+  for (size_t segment = 0; segment < segments; ++segment) {
+    const size_t length = page[kPageHeader + segment];
+    if (!isOpen && opening.size() == count) return;
+    if (!isOpen) opening.emplace_back();
+    opening.back().insert(opening.back().end(), data, data + length);
+    isOpen = length == kWholeSegment;
+    data += length;
+  }
+}
+
+}  // namespace
+
+std::string CheckOggPages(std::span<const unsigned char> bytes, size_t count, std::vector<Packet>& opening) {
+  opening.clear();
+  bool ended = false, isOpen = false;
+  for (size_t at = 0; at < bytes.size();) {
+    const auto rest = bytes.subspan(at);
+    if (rest.size() < kPageHeader || std::memcmp(rest.data(), "OggS", 4) != 0) return "a page is garbled";
+    const size_t size = OggPageLength(rest);
+    if (size == 0) return "it is cut short";
+    if (OggPageChecksum(rest.first(size)) != ReadWord(rest, kChecksumAt)) return "a page is damaged";
+    if (ReadWord(rest, kSerialAt) != ReadWord(bytes, kSerialAt)) return "it holds more than one stream";
+    if (ended) return "a page follows the end of the stream";
+    Collect(rest.first(size), count, opening, isOpen);
+    ended = (rest[5] & kLastPageFlag) != 0;
+    at += size;
+  }
+  if (isOpen) opening.pop_back();
+  return ended ? "" : "it is cut short";
+}
+
+}  // namespace engine

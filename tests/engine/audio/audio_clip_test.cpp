@@ -1,0 +1,131 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/assets/files.h"
+#include "engine/audio/vorbis_headers.h"
+#include "engine/core/error.h"
+#include "engine/world.h"
+#include "support/corpus.h"
+#include "support/scratch_folder.h"
+
+namespace engine {
+namespace {
+
+// Writes fields least significant bit first, as Vorbis packs them.
+struct BitWriter {
+  Packet bytes;
+  int bits = 0;
+
+  BitWriter& Put(std::uint32_t value, int count) {
+    for (int bit = 0; bit < count; ++bit, ++bits) {
+      if (bits % 8 == 0) bytes.push_back(0);
+      bytes.back() |= static_cast<unsigned char>(((value >> bit) & 1) << (bits % 8));
+    }
+    return *this;
+  }
+  BitWriter& Header(int type) {
+    Put(type, 8);
+    for (const char letter : std::string_view("vorbis")) Put(letter, 8);
+    return *this;
+  }
+};
+
+// A mono stream with two books: scalars that classify, and vectors of two that make the residue.
+struct Stream {
+  int channels = 1;
+  int shortBlock = 8, longBlock = 11;  // powers of two
+  int vectorDimensions = 2;
+  std::vector<int> classLengths = {1, 1};  // of the scalar book's codes
+  int classBook = 0, residueBook = 1;
+  bool couples = false;
+  int modeMapping = 0;
+
+  std::vector<Packet> Headers() const {
+    BitWriter id, comments, setup;
+    id.Header(1).Put(0, 32).Put(channels, 8).Put(44100, 32).Put(0, 32).Put(0, 32).Put(0, 32);
+    id.Put(shortBlock, 4).Put(longBlock, 4).Put(1, 1);
+    comments.Header(3).Put(0, 32).Put(0, 32).Put(1, 1);
+    setup.Header(5).Put(1, 8);
+    Book(setup, 1, classLengths, false);
+    Book(setup, vectorDimensions, {1, 1}, true);
+    setup.Put(0, 6).Put(0, 16);                                // one time transform
+    setup.Put(0, 6).Put(1, 16).Put(0, 5).Put(0, 2).Put(4, 4);  // one floor with only its ends
+    setup.Put(0, 6).Put(0, 16).Put(0, 24).Put(256, 24).Put(15, 24).Put(0, 6).Put(classBook, 8);
+    setup.Put(1, 3).Put(0, 1).Put(residueBook, 8);  // one class, decoded in one stage
+    setup.Put(0, 6).Put(0, 16).Put(0, 1).Put(couples, 1);
+    if (couples) setup.Put(0, 8).Put(0, 0).Put(0, 0);  // a single channel takes no bits
+    setup.Put(0, 2).Put(0, 8).Put(0, 8).Put(0, 8);
+    setup.Put(0, 6).Put(0, 1).Put(0, 16).Put(0, 16).Put(modeMapping, 8).Put(1, 1);
+    return {id.bytes, comments.bytes, setup.bytes};
+  }
+
+  static void Book(BitWriter& setup, int dimensions, const std::vector<int>& lengths, bool hasVectors) {
+    setup.Put(0x564342, 24).Put(dimensions, 16).Put(static_cast<std::uint32_t>(lengths.size()), 24);
+    setup.Put(0, 1).Put(0, 1);
+    for (const int length : lengths) setup.Put(length - 1, 5);
+    setup.Put(hasVectors, 4);
+    if (hasVectors) setup.Put(0, 32).Put(0, 32).Put(0, 4).Put(0, 1).Put(0, 1);  // one value of one bit
+  }
+};
+
+TEST(VorbisHeaders, ThoseThatWouldMakeADecoderFaultAreRefusedWithTheReason) {
+  EXPECT_EQ(CheckVorbisHeaders(Stream().Headers()), "");
+  const struct {
+    Stream stream;
+    const char* reason;
+  } cases[] = {
+      {{.channels = 0}, "no channels"},
+      {{.shortBlock = 12, .longBlock = 11}, "block sizes"},
+      {{.vectorDimensions = 0}, "no dimensions"},
+      {{.classLengths = {1, 2}}, "do not form a tree"},
+      {{.classLengths = {1, 1, 1}}, "do not form a tree"},
+      {{.classBook = 2}, "codebook number is out of range"},
+      {{.residueBook = 0}, "codebook of scalars"},
+      {{.couples = true}, "couples channels"},
+      {{.modeMapping = 1}, "mapping is out of range"},
+  };
+  for (const auto& [stream, reason] : cases) {
+    EXPECT_THAT(CheckVorbisHeaders(stream.Headers()), testing::HasSubstr(reason)) << reason;
+  }
+  std::vector<Packet> cut = Stream().Headers();
+  cut[2].resize(cut[2].size() / 2);
+  EXPECT_THAT(CheckVorbisHeaders(cut), testing::HasSubstr("cut short"));
+}
+
+// A shipped click with three bytes of a codebook changed and its page's checksum made right again.
+TEST(AudioClip, AStreamThatWouldKillTheDecoderIsRefusedAtLoadByName) {
+  const ScratchFolder folder;
+  folder.Write("bent.ogg", ReadCorpus("sound", "vorbis_divides_by_zero.ogg"));
+  const World world({.assets = folder.Path()});
+  EXPECT_THAT([] { AudioClip::Load("bent.ogg"); },
+              testing::ThrowsMessage<Error>(
+                  AllOf(testing::HasSubstr("bent.ogg"), testing::HasSubstr("codes do not form a tree"))));
+}
+
+// Through the mixer's own decoder, which is the one that plays them.
+TEST(AudioClip, EveryShippedSoundPassesTheCheckAndDecodesInFull) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+  ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0);
+  constexpr float kBytesASecond = 44100 * 2 * 2;
+  for (const char* folder : {"sounds", "music"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(AssetPath(folder))) {
+      const std::string path = fmt::format("{}/{}", folder, entry.path().filename().string());
+      const AudioClip clip = AudioClip::Load(path);
+      Mix_Chunk* chunk = Mix_LoadWAV(clip.File().c_str());
+      ASSERT_TRUE(chunk) << path << ": " << Mix_GetError();
+      EXPECT_NEAR(chunk->alen / kBytesASecond, clip.Length(), 0.05f) << path;
+      Mix_FreeChunk(chunk);
+    }
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
+}  // namespace engine
