@@ -122,6 +122,29 @@ TEST_F(TutorialLeft, TheGunStoresAndTheAwardLevelsHintsComeBack) {
   EXPECT_EQ(State().curSelectChapterI, State().awardLevelId);
 }
 
+TEST_F(TutorialLeft, TheGunStoresOwnHintsComeBack) {
+  State().goldNum = 500;
+  OpenLevelChoice(2);
+  ResumeAt(3);
+  session.Tap("PanelTutorial/gunsBtn");
+  session.Until("PanelTutorial/BuyBtn");
+  session.Back();
+  ASSERT_TRUE(IsOpen(Panel::ChoiceLevelPanel));
+  EXPECT_FALSE(IsOpen(Panel::GunStorePagePanel));
+  session.Wait(0.2f);
+  session.Tap("PanelTutorial/gunsBtn");
+  session.Tap("PanelTutorial/BuyBtn");
+  session.Back();
+  session.Until("PanelTutorial/UseBtn");
+  session.Back();
+  ASSERT_TRUE(IsOpen(Panel::ChoiceLevelPanel));
+  session.Wait(0.2f);
+  session.Tap("gunsBtn");
+  session.Tap("PanelTutorial/UseBtn");
+  EXPECT_EQ(State().guireStep, 6);
+  EXPECT_FALSE(IsOpen(Panel::PanelTutorial));
+}
+
 class QuittingAtStep : public testing::TestWithParam<int> {};
 
 TEST_P(QuittingAtStep, LeavesTheGamePlayable) {
