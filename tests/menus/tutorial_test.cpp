@@ -74,6 +74,77 @@ TEST_F(Tutorial, TheOverlayGoesWithItsScreen) {
   EXPECT_FALSE(IsOpen(Panel::PanelTutorial));
 }
 
+// The back key leaves the screen of a hint, and the hint comes back with the screen, where its chain goes
+// on as before.
+class TutorialLeft : public Tutorial {
+ protected:
+  void LeaveAndReturn() {
+    session.Back();
+    ASSERT_TRUE(IsOpen(Panel::PanelMain));
+    EXPECT_FALSE(IsOpen(Panel::PanelTutorial));
+    session.Tap("startBtn");
+    session.Until("ChoiceLevelPanel");
+    session.Wait(0.2f);
+  }
+};
+
+TEST_F(TutorialLeft, ANewPlayersFirstHintComesBack) {
+  session.Tap("doneBtn");
+  session.Tap("SevenDaySignInPagePanel/backBtn");
+  session.Tap("startBtn");
+  session.Until("PanelTutorial/playgameBtn");
+  LeaveAndReturn();
+  session.Tap("PanelTutorial/playgameBtn");
+  EXPECT_EQ(State().guireStep, 2);
+  session.Until("GamePanel");
+}
+
+TEST_F(TutorialLeft, TheGunStoresAndTheAwardLevelsHintsComeBack) {
+  OpenLevelChoice(2);
+  ResumeAt(3);
+  LeaveAndReturn();
+  session.Tap("PanelTutorial/gunsBtn");
+  EXPECT_TRUE(IsOpen(Panel::GunStorePagePanel));
+
+  // Left on the way to the award level, the chain starts again at its entry, which selects that level.
+  const auto tap = [this](const char* control) { session.Tap(std::string("PanelTutorial/") + control); };
+  OpenLevelChoice(13);
+  ResumeAt(6);
+  tap("awardBtns[0]");
+  LeaveAndReturn();
+  tap("awardBtns[0]");
+  tap("playgameBtn");
+  session.Until("PanelTutorial/IKnow");
+  session.Back();
+  EXPECT_FALSE(IsOpen(Panel::PanelMain)) << "the prompt closes, and the screen stays";
+  for (const char* control : {"awardBtns[0]", "playgameBtn", "IKnow"}) tap(control);
+  EXPECT_FALSE(State().isNeedGuide);
+  EXPECT_EQ(State().curSelectChapterI, State().awardLevelId);
+}
+
+TEST_F(TutorialLeft, TheGunStoresOwnHintsComeBack) {
+  State().goldNum = 500;
+  OpenLevelChoice(2);
+  ResumeAt(3);
+  session.Tap("PanelTutorial/gunsBtn");
+  session.Until("PanelTutorial/BuyBtn");
+  session.Back();
+  ASSERT_TRUE(IsOpen(Panel::ChoiceLevelPanel));
+  EXPECT_FALSE(IsOpen(Panel::GunStorePagePanel));
+  session.Wait(0.2f);
+  session.Tap("PanelTutorial/gunsBtn");
+  session.Tap("PanelTutorial/BuyBtn");
+  session.Back();
+  session.Until("PanelTutorial/UseBtn");
+  session.Back();
+  ASSERT_TRUE(IsOpen(Panel::ChoiceLevelPanel));
+  session.Wait(0.2f);
+  session.Tap("gunsBtn");
+  session.Tap("PanelTutorial/UseBtn");
+  EXPECT_EQ(State().guireStep, 6);
+  EXPECT_FALSE(IsOpen(Panel::PanelTutorial));
+}
+
 class QuittingAtStep : public testing::TestWithParam<int> {};
 
 TEST_P(QuittingAtStep, LeavesTheGamePlayable) {

@@ -103,6 +103,7 @@ struct MenuCase {
   const char* front;  // reachable after it
   int progress = 7;   // levels unlocked
   float experience = 0;
+  bool isNewPlayer = false;  // led by the tutorial
 };
 
 struct BattleCase {
@@ -143,10 +144,12 @@ void GoOnOrLeave(Session& session) {
 
 class Sweep : public testing::Test {
  protected:
-  // A new save each time, with progress enough for every entry of the level choice, and no tutorial.
-  app::GameSettings NewSave(int progress = 7, float experience = 0) {
+  // A new save each time, with progress enough for every entry of the level choice, and no tutorial unless
+  // it is a new player's.
+  app::GameSettings NewSave(int progress = 7, float experience = 0, bool isNewPlayer = false) {
     app::GameSettings settings;
     settings.world.save = folder.Path() / ("save" + std::to_string(++saves) + ".db");
+    if (isNewPlayer) return settings;
     World world({.save = settings.world.save});
     Store::SetInt("saveUnclockChapterI", progress);
     Store::SetInt("savePassChapterI", progress - 1);
@@ -169,6 +172,8 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
       {"the title", {"tap doneBtn", "back"}, "", "stayBtn"},
       {"the leaving question", {"tap doneBtn", "back", "back"}, "stayBtn", "startBtn"},
       {"the level choice", kToLevelChoice, "ChoiceLevelPanel", "startBtn"},
+      {"a new player's first hint", Then(kToLevelChoice, {"until PanelTutorial/playgameBtn"}),
+       "PanelTutorial", "startBtn", 0, 0, true},
       {"the gun store", Then(kToLevelChoice, {"tap gunsBtn"}), "GunStorePagePanel", "playgameBtn"},
       {"the sign-in, again", Then(kToLevelChoice, {"tap sevensDayBtn"}), "SevenDaySignInPagePanel",
        "playgameBtn"},
@@ -202,7 +207,7 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
   };
   for (const MenuCase& c : menuCases) {
     SCOPED_TRACE(c.page);
-    Session session(NewSave(c.progress, c.experience));
+    Session session(NewSave(c.progress, c.experience, c.isNewPlayer));
     ASSERT_NO_THROW(RunSteps(session, c.reach)) << playtest::State();
     ASSERT_TRUE(*c.gone == '\0' || IsShowing(c.gone)) << playtest::State();
     session.Back();

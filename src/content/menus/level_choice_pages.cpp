@@ -21,6 +21,7 @@ class HideOnBack : public framework::BackKeyPanel {
  public:
   void SetBack() override {
     framework::PlayUiSound(framework::UiSound::kBack);
+    ChoiceLevelPanel::TakeBackHint();
     data::DataManager::ClossGuide();
     object().SetActive(false);
   }

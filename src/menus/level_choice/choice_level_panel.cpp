@@ -20,6 +20,8 @@ namespace {
 constexpr int kAdPosition = 35, kHubVideoPosition = -1, kAwardVideoPosition = -5;
 constexpr data::Ticks kAwardCoolDown = 4 * data::kTicksPerMinute;
 constexpr int kAwardVideoGold = 600;
+// Tutorial steps whose rows this screen runs: from 3 it leads to the gun store, from 6 to the award level.
+constexpr int kToGunStore = 3, kToAwardEntry = 6, kLastStep = 8;
 
 void StartAwardCoolDown() {
   PlayerState().laetInEndlessTime = data::NowStamp();
@@ -115,6 +117,7 @@ void ChoiceLevelPanel::OnButtonClick(Object& go) {
 
 void ChoiceLevelPanel::SetBack() {
   PlayerState().isShowNewSnipeLevelImg = false;
+  TakeBackHint();
   DataManager::ClossGuide();
   BackToTitle();
   LogPage(EnumUIType::ChoiceLevelPanel, EnumUIType::PanelMain, "back");
@@ -171,10 +174,10 @@ void ChoiceLevelPanel::SuccedCallBack() {
 // ---- The tutorial. The gun store leads from step 4 to step 6.
 
 void ChoiceLevelPanel::AdvanceTutorial() {
-  constexpr int kToGunStore = 3, kToAwardEntry = 6, kLast = 8;
   DataManager& state = PlayerState();
-  const std::pair<int, const data::TeachStep*> rows[] = {
-      {1, &step1}, {2, &step1}, {kToGunStore, &step3}, {kToAwardEntry, &step5}, {7, &step1}, {kLast, &step6}};
+  const std::pair<int, const data::TeachStep*> rows[] = {{1, &step1},           {2, &step1},
+                                                         {kToGunStore, &step3}, {kToAwardEntry, &step5},
+                                                         {7, &step1},           {kLastStep, &step6}};
   const auto row =
       std::ranges::find_if(rows, [&](const auto& each) { return each.first == state.guireStep; });
   if (row == std::end(rows) || !IsOpen(EnumUIType::ChoiceLevelPanel) || IsCoveredByPanel()) return;
@@ -184,9 +187,24 @@ void ChoiceLevelPanel::AdvanceTutorial() {
   if (step == kToAwardEntry) ShowPage(1);
   state.guireStep = step + 1;
   state.isNext = step == kToGunStore;
-  state.isNeedGuide = step != kLast;
+  state.isNeedGuide = step != kLastStep;
   DataManager::OpenGuide(*target);
   state.SetSaveData();
+}
+
+// A hint left by the back key is taken back, so that it comes again with the screen instead of being
+// spent unseen. The award level's hints start again at its entry, as its selection goes with the screen.
+void ChoiceLevelPanel::TakeBackHint() {
+  DataManager& state = PlayerState();
+  if (!IsOpen(EnumUIType::PanelTutorial)) return;
+  if (state.guireStep > kToAwardEntry) {
+    state.guireStep = kToAwardEntry;
+    state.isNeedGuide = state.isShowAwardlevelGuird = true;
+    state.isNext = false;
+  } else if (state.guireStep > 1 && state.guireStep <= kToGunStore + 1) {
+    --state.guireStep;
+    state.isNext = true;
+  }
 }
 
 }  // namespace menus

@@ -80,6 +80,7 @@ class ChoiceLevelPanel : public framework::BackKeyPanel {
   void VideoPassAward();
   void SuccedCallBack();
   void SetBack() override;
+  static void TakeBackHint();  // before the back key ends a hint of the screen's tutorial
 
   // ---- Shortcuts and gifts (choice_level_hub.cpp)
 

@@ -135,6 +135,7 @@ void GunStorePagePanel::SetBack() {
     return SetUpgradeMessInit();
   }
   if (gunLan->IsActive()) return gunLan->SetActive(false);
+  TakeBackHint();
   PlayerState().ClossGuide();
   data::GoBack();
   rewards::LogPageChange(kPageName);

@@ -69,11 +69,27 @@ void GunStorePagePanel::OnUpdate() {
 void GunStorePagePanel::AdvanceGuide(int fromStep, const data::TeachStep& target) {
   auto& state = PlayerState();
   if (!state.isNeedGuide || state.guireStep != fromStep || !state.isNext) return;
-  if (!target.TeachTF->IsActive()) return;
+  // Not on the way out either, or a hint taken back by the back key would be spent at once.
+  if (!target.TeachTF->IsActive() || !framework::IsOpen(framework::EnumUIType::GunStorePagePanel)) return;
   ++state.guireStep;
   state.isNext = false;
   state.OpenGuide(target);
   state.SetSaveData();
+}
+
+// A hint left by the back key is taken back, so that it comes again instead of being spent unseen. The Buy
+// hint goes back to the level choice's pointer at the store, which opens on the tutorial's gun; the Use hint
+// comes back when the store opens again on the gun just bought.
+void GunStorePagePanel::TakeBackHint() {
+  auto& state = PlayerState();
+  if (!state.isNeedGuide || !framework::IsOpen(framework::EnumUIType::PanelTutorial)) return;
+  if (state.guireStep == kGuideBuyStep + 1) {
+    state.guireStep = kGuideBuyStep - 1;
+    state.isNext = true;
+  } else if (state.guireStep == kGuideUseStep + 1) {
+    state.guireStep = kGuideUseStep;
+    state.isNext = true;
+  }
 }
 
 void GunStorePagePanel::SetInit(int gunid) {

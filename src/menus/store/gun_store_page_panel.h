@@ -87,6 +87,7 @@ class GunStorePagePanel : public framework::BackKeyPanel {
   void ShowPrices(const GunItem& item);
   void ShowStats(const GunItem& item);
   void AdvanceGuide(int fromStep, const data::TeachStep& target);
+  static void TakeBackHint();
   engine::Routine Celebrate(engine::Ref<GunItem> item);
 
   const data::GunsChip* Chips() const;  // the chosen gun's, if it has any
