@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "engine/core/error.h"
@@ -154,10 +155,9 @@ TEST_F(StoreTest, ASaveWhoseShapeRefusesWritesIsSetAsideAndMadeAnewWithEveryValu
       Store::Sync();
     }
     EXPECT_EQ(GoldAfterRestart(), 120);
-    EXPECT_THAT(
-        testing::internal::GetCapturedStderr(),
-        testing::MatchesRegex("[^\\n]*save.db: it cannot be written as it is; it is kept as [^\\n]*\n"))
-        << shape;
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, HasSubstr("save.db: it cannot be written as it is; it is kept as ")) << shape;
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << "told once: " << told;
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save.db.damaged")) << shape;
   }
 }
