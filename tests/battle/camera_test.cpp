@@ -75,6 +75,14 @@ TEST_F(View, TheAimAssistSwingsOnceAndThenRests) {
   EXPECT_NEAR(Yaw(), swung, 0.01f);
 }
 
+TEST_F(View, TheAimAssistLeavesTheDogAllyAlone) {
+  Draw(kPistol);
+  Row().checkAttackRadius = 1;
+  AddDummy({1, 0, 10}).curRoleType = enemies::RoleType::GoodDog;
+  session.Wait(0.3f);
+  EXPECT_NEAR(Yaw(), 0, 0.01f);
+}
+
 TEST_F(View, AShakeDiesAwayAndStillWorksAfterADeathCutOneShort) {
   const auto shake = [] { Rig().CameraShake(CameraShakeType::HorizontalShark, 1, 0.5f, 0.3f, 0.1f); };
   Draw(kPistol);

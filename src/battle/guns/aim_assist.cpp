@@ -34,8 +34,10 @@ bool AimAssist::FindEnemy(float radius) {
   for (const Hit& hit :
        CapsuleCastAll(eye, eye + aim * kProbeLength, radius, aim, kReach, ConstData::EnemyLayerMask)) {
     if (LineCast(eye, hit.point, kCover)) continue;
-    // What has no head, such as a clown's ball, draws the view to where it was met.
+    // The dog ally takes shots as an enemy does, but must not draw the player's aim onto itself.
     const auto* role = hit.object->Get<enemies::RoleBase>();
+    if (role && role->curRoleType == enemies::RoleType::GoodDog) continue;
+    // What has no head, such as a clown's ball, draws the view to where it was met.
     adsorbPos = role && role->headPoint ? role->headPoint->Position() : hit.point;
     return true;
   }
