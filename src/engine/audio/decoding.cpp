@@ -1,0 +1,84 @@
+#include "engine/audio/decoding.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include "engine/core/error.h"
+
+namespace engine {
+
+struct VorbisStream::File {
+  OggVorbis_File handle{};
+};
+
+namespace {
+
+constexpr int kChunkFrames = 4096;  // asked of the decoder at once
+
+// Appends what one call to the decoder gives; 0 at the end of the stream.
+long ReadChunk(OggVorbis_File& vorbis, std::vector<float>& samples, long frames, const std::string& file) {
+  float** channelSamples = nullptr;
+  int section = 0;
+  const long got = ov_read_float(&vorbis, &channelSamples, static_cast<int>(frames), &section);
+  if (got < 0) throw Error("{}: cannot be decoded", file);
+  const int channels = ov_info(&vorbis, section)->channels;
+  for (long frame = 0; frame < got; ++frame) {
+    for (int channel = 0; channel < channels; ++channel) samples.push_back(channelSamples[channel][frame]);
+  }
+  return got;
+}
+
+void Open(OggVorbis_File& vorbis, const std::string& file, int& channels, int& rate) {
+  if (ov_fopen(file.c_str(), &vorbis) != 0) throw Error("{}: missing, or not Ogg Vorbis", file);
+  const vorbis_info* info = ov_info(&vorbis, -1);
+  channels = info->channels;
+  rate = static_cast<int>(info->rate);
+  if (channels < 1 || channels > 2) {
+    ov_clear(&vorbis);
+    throw Error("{}: {} channels, where a sound has one or two", file, channels);
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const DecodedSound> DecodeWhole(const std::string& file) {
+  auto decoded = std::make_shared<DecodedSound>();
+  OggVorbis_File vorbis;
+  Open(vorbis, file, decoded->channels, decoded->rate);
+  const ogg_int64_t frames = ov_pcm_total(&vorbis, -1);
+  if (frames > 0) decoded->samples.reserve(static_cast<size_t>(frames) * decoded->channels);
+  try {
+    while (ReadChunk(vorbis, decoded->samples, kChunkFrames, file) > 0) {
+    }
+  } catch (...) {
+    ov_clear(&vorbis);
+    throw;
+  }
+  ov_clear(&vorbis);
+  return decoded;
+}
+
+VorbisStream::VorbisStream(const std::string& file, bool loop)
+    : vorbis(std::make_unique<File>()), loop(loop) {
+  Open(vorbis->handle, file, channels, rate);
+}
+
+VorbisStream::~VorbisStream() { ov_clear(&vorbis->handle); }
+
+long VorbisStream::Read(std::vector<float>& samples, long frames) {
+  long read = 0;
+  bool rewound = false;  // once a call: a stream of no frames must not spin
+  while (read < frames) {
+    const long got = ReadChunk(vorbis->handle, samples, frames - read, "a streamed sound");
+    read += got;
+    if (got > 0) {
+      rewound = false;
+      continue;
+    }
+    if (!loop || rewound || ov_pcm_seek(&vorbis->handle, 0) != 0) break;
+    rewound = true;
+  }
+  return read;
+}
+
+}  // namespace engine

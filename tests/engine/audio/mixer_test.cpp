@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/audio/limiter.h"
+#include "engine/audio/sound_mix.h"
+#include "engine/audio/speaker.h"
+#include "engine/core/random.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = Speaker::kRate;
+
+// Stereo frames of a sine `decibels` over full scale, plus loud clicks, which are the hardest.
+std::vector<float> LoudSum(float decibels, int frames) {
+  std::vector<float> samples(2 * static_cast<size_t>(frames));
+  RandomStream noise(7);
+  const float size = std::pow(10.f, decibels / 20);
+  for (int frame = 0; frame < frames; ++frame) {
+    const float wave = size * std::sin(2 * std::numbers::pi_v<float> * 3000.f * frame / kRate);
+    const float click = frame % 4000 == 0 ? 8 * size : 0;
+    samples[2 * frame] = wave + click + noise.Range(-size, size);
+    samples[2 * frame + 1] = -wave + click;
+  }
+  return samples;
+}
+
+TEST(Limiter, NoSampleNorMidpointPassesTheCeiling) {
+  constexpr float kCeiling = 0.84f;
+  for (const float decibels : {-3.f, 6.f, 24.f}) {
+    Limiter limiter(kCeiling, kRate);
+    std::vector<float> samples = LoudSum(decibels, kRate / 2);
+    limiter.Process(samples);
+    for (size_t at = 2; at + 2 < samples.size(); ++at) {
+      ASSERT_LE(std::abs(samples[at]), kCeiling) << decibels << " dB, sample " << at;
+      const float midpoint = (9 * (samples[at] + samples[at + 2]) - samples[at - 2]) / 16;  // a fair guess
+      ASSERT_LE(std::abs(midpoint), kCeiling * 1.06f) << decibels << " dB, after sample " << at;
+    }
+  }
+}
+
+TEST(Limiter, LeavesAQuietSoundAsItWasOnlyLate) {
+  Limiter limiter(0.84f, kRate);
+  std::vector<float> samples(2000);
+  for (size_t at = 0; at < samples.size(); ++at)
+    samples[at] = 0.5f * std::sin(0.01f * static_cast<float>(at));
+  const std::vector<float> original = samples;
+  limiter.Process(samples);
+  const size_t late = 2 * static_cast<size_t>(limiter.Latency());
+  for (size_t at = late; at < samples.size(); ++at) ASSERT_FLOAT_EQ(samples[at], original[at - late]) << at;
+}
+
+TEST(SoundMix, FindsATakeByItsSoundOrFamily) {
+  SoundMix mix;
+  mix.gains = {{"shot", 0.5f}, {"shot_18", 0.8f}, {"walker_death", 0.25f}};
+  mix.ducking = {"explosion"};
+  struct {
+    const char* name;
+    float gain;
+    bool ducks;
+  } cases[] = {{"shot_3_1", 0.5f, false},    {"shot_18_0", 0.8f, false}, {"walker_death_2", 0.25f, false},
+               {"walker_groan_0", 1, false}, {"explosion", 1, true},     {"grenade_explosion", 1, false},
+               {"shotgun_shell", 1, false}};
+  for (const auto& [name, gain, ducks] : cases) {
+    EXPECT_FLOAT_EQ(mix.GainOf(name), gain) << name;
+    EXPECT_EQ(mix.Ducks(name), ducks) << name;
+  }
+  EXPECT_EQ(SoundMix::SoundOf("hit_stone_2"), "hit_stone");
+  EXPECT_EQ(SoundMix::SoundOf("shot_3"), "shot");
+  EXPECT_EQ(SoundMix::SoundOf("explosion"), "explosion");
+}
+
+class AudioClipTakes : public WorldTest {};
+
+TEST_F(AudioClipTakes, PlayInTurn) {
+  std::vector<AudioClip> takes;
+  for (const char* file : {"sounds/hit_stone_0.ogg", "sounds/hit_stone_1.ogg", "sounds/hit_stone_2.ogg"}) {
+    takes.push_back(AudioClip::Load(file));
+  }
+  const AudioClip clip = AudioClip::InTurn("hit_stone", takes);
+  EXPECT_EQ(clip.Name(), "hit_stone");
+  EXPECT_FLOAT_EQ(clip.Length(), std::max({takes[0].Length(), takes[1].Length(), takes[2].Length()}));
+  for (int play = 0; play < 7; ++play) EXPECT_EQ(clip.NextTake(), takes[play % 3]) << play;
+  EXPECT_EQ(takes[0].NextTake(), takes[0]);  // a clip of no takes plays itself
+}
+
+}  // namespace
+}  // namespace engine
