@@ -27,7 +27,10 @@ engine::SoundMix ReadMix(const Yaml& table) {
   table["takes"].AllowKeys({"gain", "pitch"});
   mix.takeGain = table["takes"]["gain"].Float();
   mix.takePitch = table["takes"]["pitch"].Float();
-  mix.atOnce = table["at_once"].Int();
+  for (const auto& [name, most] : table["at_once"].Entries()) {
+    if (most.Int() < 1) most.Fail("a sound plays at least once at a time");
+    (name == "others" ? mix.atOnce : mix.atOnceOf[name]) = most.Int();
+  }
   for (const auto& [name, gain] : table["gains"].Entries()) mix.gains[name] = FromDecibels(gain.Float());
   return mix;
 }

@@ -15,13 +15,14 @@ namespace {
 
 constexpr int kChunkFrames = 4096;  // asked of the decoder at once
 
-// Appends what one call to the decoder gives; 0 at the end of the stream.
-long ReadChunk(OggVorbis_File& vorbis, std::vector<float>& samples, long frames, const std::string& file) {
+// Appends what one call to the decoder gives: 0 at the end of the stream, less than 0 where it cannot go on.
+// A gap in the data is stepped over.
+long ReadChunk(OggVorbis_File& vorbis, std::vector<float>& samples, long frames, int channels) {
   float** channelSamples = nullptr;
   int section = 0;
-  const long got = ov_read_float(&vorbis, &channelSamples, static_cast<int>(frames), &section);
-  if (got < 0) throw Error("{}: cannot be decoded", file);
-  const int channels = ov_info(&vorbis, section)->channels;
+  long got = OV_HOLE;
+  while (got == OV_HOLE) got = ov_read_float(&vorbis, &channelSamples, static_cast<int>(frames), &section);
+  if (got > 0 && ov_info(&vorbis, section)->channels != channels) return -1;  // a chained stream changed
   for (long frame = 0; frame < got; ++frame) {
     for (int channel = 0; channel < channels; ++channel) samples.push_back(channelSamples[channel][frame]);
   }
@@ -48,8 +49,10 @@ std::shared_ptr<const DecodedSound> DecodeWhole(const std::string& file) {
   const ogg_int64_t frames = ov_pcm_total(&vorbis, -1);
   if (frames > 0) decoded->samples.reserve(static_cast<size_t>(frames) * decoded->channels);
   try {
-    while (ReadChunk(vorbis, decoded->samples, kChunkFrames, file) > 0) {
+    long got = 0;
+    while ((got = ReadChunk(vorbis, decoded->samples, kChunkFrames, decoded->channels)) > 0) {
     }
+    if (got < 0) throw Error("{}: cannot be decoded", file);
   } catch (...) {
     ov_clear(&vorbis);
     throw;
@@ -69,7 +72,8 @@ long VorbisStream::Read(std::vector<float>& samples, long frames) {
   long read = 0;
   bool rewound = false;  // once a call: a stream of no frames must not spin
   while (read < frames) {
-    const long got = ReadChunk(vorbis->handle, samples, frames - read, "a streamed sound");
+    const long got = ReadChunk(vorbis->handle, samples, frames - read, channels);
+    if (got < 0) break;  // the device's thread reads streams: what cannot be decoded ends, and throws nothing
     read += got;
     if (got > 0) {
       rewound = false;

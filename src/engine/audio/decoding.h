@@ -31,7 +31,8 @@ class VorbisStream {
 
   int Channels() const { return channels; }
   int Rate() const { return rate; }
-  // Appends up to `frames` frames to `samples`, from the start again when it loops. Fewer only at the end.
+  // Appends up to `frames` frames to `samples`, from the start again when it loops. Fewer only at the end,
+  // or where the rest cannot be decoded.
   long Read(std::vector<float>& samples, long frames);
 
  private:

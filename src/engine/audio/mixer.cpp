@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr float kFade = 0.01f;        // seconds over which a gain changes, so that no change clicks
+constexpr float kFade = 0.01f;     // seconds over which a gain changes, so that no change clicks
+constexpr float kRelease = 0.03f;  // seconds over which a stopped voice dies away, as a struck string would
 constexpr float kDuckAttack = 0.08f;  // seconds for the music to go most of its way down
 constexpr float kDuckRelease = 0.6f;  // and back up
 
@@ -29,6 +30,7 @@ struct Mixer::Playing {
   double step = 1;      // frames of the sound a frame of output
   float gain = 0;       // now, ramping to `target`
   float target = 0;
+  float ramp = 0;  // the gain's change a frame
   bool stopping = false;
   long started = 0;  // playCount at the time
 
@@ -36,6 +38,16 @@ struct Mixer::Playing {
 
   // The frame `index` of the sound, false once it has ended.
   bool FrameAt(long index, float* frame);
+
+  void RampTo(float level, float seconds) {
+    target = level;
+    ramp = std::abs(target - gain) / (seconds * kRate);
+  }
+
+  void Release() {
+    stopping = true;
+    RampTo(0, kRelease);
+  }
 };
 
 bool Mixer::Playing::FrameAt(long index, float* frame) {
@@ -150,16 +162,14 @@ void Mixer::MakeRoomFor(const std::string& family) {
     ++sounding;
     if (!oldest || playing->started < oldest->started) oldest = playing.get();
   }
-  if (sounding < mix.atOnce) return;
-  oldest->stopping = true;
-  oldest->target = 0;
+  if (sounding < mix.AtOnce(family)) return;
+  oldest->Release();
 }
 
 void Mixer::Stop(const AudioSource* source, bool oneShotsToo) {
   for (auto& playing : voices) {
     if (playing && playing->start.voice.source == source && (oneShotsToo || !playing->start.voice.oneShot)) {
-      playing->stopping = true;
-      playing->target = 0;
+      playing->Release();
     }
   }
 }
@@ -168,7 +178,7 @@ void Mixer::SetVolume(const AudioSource* source, float volume) {
   for (auto& playing : voices) {
     if (playing && playing->start.voice.source == source && !playing->stopping) {
       playing->start.voice.volume = volume;
-      playing->target = playing->start.gain * volume;
+      playing->RampTo(playing->start.gain * volume, kFade);
     }
   }
 }
@@ -205,7 +215,6 @@ void Mixer::Render(std::span<float> frames) {
 
 // A voice that has ended is left stopping at gain 0, for Render to free.
 void Mixer::MixVoice(Playing& playing, std::span<float> bus) {
-  const float fadeStep = 1 / (kFade * kRate);
   float now[2], next[2];
   for (size_t at = 0; at + 1 < bus.size(); at += 2) {
     const auto index = static_cast<long>(playing.position);
@@ -216,8 +225,8 @@ void Mixer::MixVoice(Playing& playing, std::span<float> bus) {
     }
     if (!playing.FrameAt(index + 1, next)) std::copy_n(now, 2, next);
     const auto part = static_cast<float>(playing.position - static_cast<double>(index));
-    playing.gain = playing.gain < playing.target ? std::min(playing.target, playing.gain + fadeStep)
-                                                 : std::max(playing.target, playing.gain - fadeStep);
+    playing.gain = playing.gain < playing.target ? std::min(playing.target, playing.gain + playing.ramp)
+                                                 : std::max(playing.target, playing.gain - playing.ramp);
     bus[at] += (now[0] + (next[0] - now[0]) * part) * playing.gain;
     bus[at + 1] += (now[1] + (next[1] - now[1]) * part) * playing.gain;
     playing.position += playing.step;

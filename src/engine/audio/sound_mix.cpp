@@ -14,17 +14,22 @@ bool FindByStem(std::string name, const Found& found) {
   return true;
 }
 
+// The entry of the longest stem of `name` that `table` has, or `fallback`.
+template <typename Value>
+Value Find(const std::map<std::string, Value>& table, const std::string& name, Value fallback) {
+  FindByStem(name, [&](const std::string& stem) {
+    const auto entry = table.find(stem);
+    if (entry != table.end()) fallback = entry->second;
+    return entry != table.end();
+  });
+  return fallback;
+}
+
 }  // namespace
 
-float SoundMix::GainOf(const std::string& name) const {
-  float gain = 1;
-  FindByStem(name, [&](const std::string& stem) {
-    const auto entry = gains.find(stem);
-    if (entry != gains.end()) gain = entry->second;
-    return entry != gains.end();
-  });
-  return gain;
-}
+float SoundMix::GainOf(const std::string& name) const { return Find(gains, name, 1.f); }
+
+int SoundMix::AtOnce(const std::string& name) const { return Find(atOnceOf, name, atOnce); }
 
 bool SoundMix::Ducks(const std::string& name) const {
   return FindByStem(name, [&](const std::string& stem) { return ducking.contains(stem); });

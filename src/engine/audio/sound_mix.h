@@ -17,10 +17,12 @@ struct SoundMix {
   // By a clip's name or, failing that, by the name less its last "_part", then the next: "shot_3_1" is
   // found as "shot_3_1", "shot_3" or "shot".
   std::map<std::string, float> gains;
-  std::set<std::string> ducking;  // names, as for `gains`, that duck the music
+  std::set<std::string> ducking;        // names, as for `gains`, that duck the music
+  std::map<std::string, int> atOnceOf;  // in place of `atOnce`, by names as for `gains`
 
   float GainOf(const std::string& name) const;  // 1 for a name the table leaves out
   bool Ducks(const std::string& name) const;
+  int AtOnce(const std::string& name) const;
 
   static std::string SoundOf(const std::string& take);  // "hit_stone_2" is a take of "hit_stone"
 };

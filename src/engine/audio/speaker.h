@@ -36,8 +36,9 @@ class Speaker {
   // The mix table; it holds also for a speaker opened later.
   static void SetMix(const SoundMix& mix);
 
-  // A long clip that loops is streamed, and only one at a time is. Others are decoded when first played
-  // and kept so while room remains; those played longest ago make room. A clip of takes plays its next.
+  // A long clip that is not a one-shot is streamed, decoded as it plays. Others are decoded when first
+  // played and kept so while room remains; those played longest ago make room. A clip of takes plays its
+  // next take.
   static void Play(const AudioClip& clip, const Voice& voice);
   static void Stop(const AudioSource* source, bool oneShotsToo);  // fades out in a moment
   static void SetVolume(const AudioSource* source, float volume);

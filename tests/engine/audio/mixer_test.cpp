@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/audio/limiter.h"
 #include "engine/audio/sound_mix.h"
 #include "engine/audio/speaker.h"
@@ -58,6 +59,8 @@ TEST(SoundMix, FindsATakeByItsSoundOrFamily) {
   SoundMix mix;
   mix.gains = {{"shot", 0.5f}, {"shot_18", 0.8f}, {"walker_death", 0.25f}};
   mix.ducking = {"explosion"};
+  mix.atOnce = 2;
+  mix.atOnceOf = {{"walker_groan", 1}};
   struct {
     const char* name;
     float gain;
@@ -69,14 +72,16 @@ TEST(SoundMix, FindsATakeByItsSoundOrFamily) {
     EXPECT_FLOAT_EQ(mix.GainOf(name), gain) << name;
     EXPECT_EQ(mix.Ducks(name), ducks) << name;
   }
+  EXPECT_EQ(mix.AtOnce("walker_groan"), 1);
+  EXPECT_EQ(mix.AtOnce("walker_death"), 2);
   EXPECT_EQ(SoundMix::SoundOf("hit_stone_2"), "hit_stone");
   EXPECT_EQ(SoundMix::SoundOf("shot_3"), "shot");
   EXPECT_EQ(SoundMix::SoundOf("explosion"), "explosion");
 }
 
-class AudioClipTakes : public WorldTest {};
+class MixerTest : public WorldTest {};
 
-TEST_F(AudioClipTakes, PlayInTurn) {
+TEST_F(MixerTest, TakesPlayInTurn) {
   std::vector<AudioClip> takes;
   for (const char* file : {"sounds/hit_stone_0.ogg", "sounds/hit_stone_1.ogg", "sounds/hit_stone_2.ogg"}) {
     takes.push_back(AudioClip::Load(file));
@@ -86,6 +91,21 @@ TEST_F(AudioClipTakes, PlayInTurn) {
   EXPECT_FLOAT_EQ(clip.Length(), std::max({takes[0].Length(), takes[1].Length(), takes[2].Length()}));
   for (int play = 0; play < 7; ++play) EXPECT_EQ(clip.NextTake(), takes[play % 3]) << play;
   EXPECT_EQ(takes[0].NextTake(), takes[0]);  // a clip of no takes plays itself
+}
+
+// A crowd's cries would add up without end: beyond its limit the oldest play of a sound makes way.
+TEST_F(MixerTest, ASoundHeardTooOftenAtOnceMakesWay) {
+  Speaker::SetMix({.atOnce = 2});
+  Speaker::OpenInStep();
+  AudioSource& source = Object::Create("crowd").Add<AudioSource>();
+  const AudioClip groan = AudioClip::Load("sounds/walker_groan_0.ogg");
+  const AudioClip other = AudioClip::Load("sounds/walker_groan_1.ogg");
+  for (int groans = 0; groans < 5; ++groans) source.PlayOneShot(groan);
+  source.PlayOneShot(other);
+  EXPECT_EQ(Speaker::VoicesSounding(), 2);  // the two takes are one sound
+  std::vector<std::int16_t> frames(2 * 4410);
+  Speaker::Mix(frames);
+  EXPECT_THAT(frames, testing::Contains(testing::Ne(0)));
 }
 
 }  // namespace
