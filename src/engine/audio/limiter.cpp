@@ -10,7 +10,6 @@ Limiter::Limiter(float ceiling, int rate)
       lookahead(std::max(1, static_cast<int>(std::lround(kLookahead * static_cast<float>(rate))))),
       releaseKeep(std::exp(-1 / (kRelease * static_cast<float>(rate)))),
       delayed(lookahead + 1),
-      wanted(lookahead + 1, 1),
       smoothed(lookahead + 1, 1),
       smoothedSum(lookahead + 1) {}
 
@@ -40,8 +39,12 @@ float Limiter::Peak() const {
 Limiter::Frame Limiter::Limit(const Frame& frame, float peak) {
   const size_t size = delayed.size();
   delayed[at] = frame;
-  wanted[at] = peak > ceiling ? ceiling / peak : 1;
-  const float lowest = *std::min_element(wanted.begin(), wanted.end());
+  const float gainWanted = peak > ceiling ? ceiling / peak : 1;
+  while (!wanted.empty() && wanted.back().second >= gainWanted) wanted.pop_back();
+  wanted.emplace_back(frameCount, gainWanted);
+  if (wanted.front().first <= frameCount - static_cast<long>(size)) wanted.pop_front();
+  ++frameCount;
+  const float lowest = wanted.front().second;
   releasedGain = std::min(lowest, 1 - (1 - releasedGain) * releaseKeep);
   smoothedSum += releasedGain - smoothed[at];
   smoothed[at] = releasedGain;

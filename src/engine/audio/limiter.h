@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,8 +37,11 @@ class Limiter {
   float releasedGain = 1;
   std::array<Frame, 4> recent{};  // the newest input frames, for the midpoint estimate
   std::vector<Frame> delayed;     // rings of `lookahead + 1`, indexed by `at`
-  std::vector<float> wanted;      // the gain each delayed frame wants
-  std::vector<float> smoothed;    // the released gains that the last frames used
+  // The gains that the frames of the lookahead want, as the smallest of each later stretch: the front is
+  // the smallest of all. With the frame's count.
+  std::deque<std::pair<long, float>> wanted;
+  long frameCount = 0;
+  std::vector<float> smoothed;  // the released gains that the last frames used
   double smoothedSum = 0;
   size_t at = 0;
 };

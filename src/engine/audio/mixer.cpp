@@ -34,10 +34,22 @@ struct Mixer::Playing {
   bool stopping = false;
   long started = 0;  // playCount at the time
 
-  int Channels() const { return start.sound ? start.sound->channels : start.stream->Channels(); }
+  // The frame `index` of the sound, false once it has ended. Decoded sounds are the many: kept short.
+  bool FrameAt(long index, float* frame) {
+    if (!start.sound) return StreamedFrameAt(index, frame);
+    const DecodedSound& sound = *start.sound;
+    const long frames = sound.Frames();
+    if (index >= frames) {
+      if (!start.voice.loop || frames == 0) return false;
+      index %= frames;
+    }
+    const float* samples = &sound.samples[static_cast<size_t>(index) * sound.channels];
+    frame[0] = samples[0];
+    frame[1] = samples[sound.channels - 1];
+    return true;
+  }
 
-  // The frame `index` of the sound, false once it has ended.
-  bool FrameAt(long index, float* frame);
+  bool StreamedFrameAt(long index, float* frame);
 
   void RampTo(float level, float seconds) {
     target = level;
@@ -50,24 +62,17 @@ struct Mixer::Playing {
   }
 };
 
-bool Mixer::Playing::FrameAt(long index, float* frame) {
-  const int channels = Channels();
-  const float* samples = nullptr;
-  if (start.sound) {
-    const long frames = start.sound->Frames();
-    if (frames == 0 || (index >= frames && !start.voice.loop)) return false;
-    samples = &start.sound->samples[static_cast<size_t>(index % frames) * channels];
-  } else {
-    if (index < streamedFirst) index = streamedFirst;
-    while (!streamEnded && index >= streamedFirst + static_cast<long>(streamed.size()) / channels) {
-      const long keepFrom = std::min(static_cast<long>(position), index) - streamedFirst;
-      streamed.erase(streamed.begin(), streamed.begin() + keepFrom * channels);
-      streamedFirst += keepFrom;
-      streamEnded = start.stream->Read(streamed, kRate / 4) == 0;
-    }
-    if (index >= streamedFirst + static_cast<long>(streamed.size()) / channels) return false;
-    samples = &streamed[static_cast<size_t>(index - streamedFirst) * channels];
+bool Mixer::Playing::StreamedFrameAt(long index, float* frame) {
+  const int channels = start.stream->Channels();
+  if (index < streamedFirst) index = streamedFirst;
+  while (!streamEnded && index >= streamedFirst + static_cast<long>(streamed.size()) / channels) {
+    const long keepFrom = std::min(static_cast<long>(position), index) - streamedFirst;
+    streamed.erase(streamed.begin(), streamed.begin() + keepFrom * channels);
+    streamedFirst += keepFrom;
+    streamEnded = start.stream->Read(streamed, kRate / 4) == 0;
   }
+  if (index >= streamedFirst + static_cast<long>(streamed.size()) / channels) return false;
+  const float* samples = &streamed[static_cast<size_t>(index - streamedFirst) * channels];
   frame[0] = samples[0];
   frame[1] = samples[channels - 1];
   return true;

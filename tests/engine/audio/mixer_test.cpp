@@ -16,26 +16,35 @@ namespace {
 
 constexpr int kRate = Speaker::kRate;
 
-// Stereo frames of a sine `decibels` over full scale, plus loud clicks, which are the hardest.
+// Stereo frames of a sine and noise `decibels` from full scale, plus clicks over it, which are the hardest.
 std::vector<float> LoudSum(float decibels, int frames) {
   std::vector<float> samples(2 * static_cast<size_t>(frames));
   RandomStream noise(7);
   const float size = std::pow(10.f, decibels / 20);
   for (int frame = 0; frame < frames; ++frame) {
     const float wave = size * std::sin(2 * std::numbers::pi_v<float> * 3000.f * frame / kRate);
-    const float click = frame % 4000 == 0 ? 8 * size : 0;
+    const float click = frame % 4000 == 0 ? std::max(8 * size, 1.5f) : 0;
     samples[2 * frame] = wave + click + noise.Range(-size, size);
     samples[2 * frame + 1] = -wave + click;
   }
   return samples;
 }
 
-TEST(Limiter, NoSampleNorMidpointPassesTheCeiling) {
+TEST(Limiter, NoSampleNorMidpointPassesTheCeilingAndNothingIsClipped) {
   constexpr float kCeiling = 0.84f;
-  for (const float decibels : {-3.f, 6.f, 24.f}) {
+  for (const float decibels : {-20.f, -3.f, 6.f, 24.f}) {
     Limiter limiter(kCeiling, kRate);
-    std::vector<float> samples = LoudSum(decibels, kRate / 2);
+    const std::vector<float> loud = LoudSum(decibels, kRate / 2);
+    std::vector<float> samples = loud;
     limiter.Process(samples);
+    // A gain, the same on both channels, and no clipping: what comes out is what went in, only quieter.
+    const size_t late = 2 * static_cast<size_t>(limiter.Latency());
+    for (size_t at = late; at + 1 < samples.size(); at += 2) {
+      const float left = samples[at] / loud[at - late], right = samples[at + 1] / loud[at + 1 - late];
+      if (std::abs(loud[at - late]) < 0.01f || std::abs(loud[at + 1 - late]) < 0.01f) continue;
+      ASSERT_NEAR(left, right, 1e-3f) << decibels << " dB, frame " << at / 2;
+      ASSERT_LE(left, 1.0001f);
+    }
     for (size_t at = 2; at + 2 < samples.size(); ++at) {
       ASSERT_LE(std::abs(samples[at]), kCeiling) << decibels << " dB, sample " << at;
       const float midpoint = (9 * (samples[at] + samples[at + 2]) - samples[at - 2]) / 16;  // a fair guess
