@@ -212,8 +212,8 @@ void Mixer::Render(std::span<float> frames) {
   const float keep = Keep(target < duck ? kDuckAttack : kDuckRelease);
   for (size_t at = 0; at + 1 < frames.size(); at += 2) {
     duck = target + (duck - target) * keep;
-    frames[at] += musicBus[at] * duck;
-    frames[at + 1] += musicBus[at + 1] * duck;
+    frames[at] = (frames[at] + musicBus[at] * duck) * mix.trim;
+    frames[at + 1] = (frames[at + 1] + musicBus[at + 1] * duck) * mix.trim;
   }
   limiter.Process(frames);
 }

@@ -10,6 +10,7 @@ namespace engine {
 
 struct SoundMix {
   float ceiling = 0.87f;  // the limiter's, 1 being full scale: about -1.2 dB
+  float trim = 1;         // the gain of the whole mix, before the limiter
   float duckGain = 1;     // of the music while speech or a ducking sound plays
   float takeGain = 0;     // dB up or down at most between a sound's takes
   float takePitch = 0;    // the same for pitch, as a fraction: 0.03 is 3% up or down
