@@ -51,8 +51,8 @@ def shards(count, length):
 def explosion(length, pitch):
     """A blast, rolling fire and falling rubble."""
     roll = burst(length, 35, 420, 0.01) * (1 + 0.5 * wander(length, 22))
-    blast = mix(burst(0.12, 800, 9000), thump(pitch, length / 2), 2 * roll,
-                burst(length / 2, 300, 2200))
+    blast = mix(1.5 * burst(0.12, 800, 9000), thump(pitch, length / 2),
+                1.3 * roll, 1.8 * burst(length / 2, 500, 3000))
     return reverb(mix(drive(blast, 4.5),
                       (0.2, 0.16 * scatter(45, length / 2, chip))), 1.4, 0.3)
 
