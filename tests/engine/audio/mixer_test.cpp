@@ -117,5 +117,32 @@ TEST_F(MixerTest, ASoundHeardTooOftenAtOnceMakesWay) {
   EXPECT_THAT(frames, testing::Contains(testing::Ne(0)));
 }
 
+// The music's loudness from 1 to 2 s into a track, with or without a silent ducking sound from 0.5 s.
+float MusicLevel(bool ducked) {
+  const World world;
+  Speaker::SetMix({.duckGain = 0.5f, .gains = {{"explosion", 0.f}}, .ducking = {"explosion"}});
+  Speaker::OpenInStep();
+  auto& music = Object::Create("music").Add<AudioSource>();
+  music.music = music.loop = true;
+  music.clip = AudioClip::Load("music/battle_2.ogg");
+  music.Play();
+  std::vector<std::int16_t> half(kRate);  // stereo frames of 0.5 s
+  Speaker::Mix(half);
+  if (ducked) Object::Create("blast").Add<AudioSource>().PlayOneShot(AudioClip::Load("sounds/explosion.ogg"));
+  Speaker::Mix(half);
+  double power = 0;
+  for (int part = 0; part < 2; ++part) {
+    Speaker::Mix(half);
+    for (const std::int16_t sample : half) power += static_cast<double>(sample) * sample;
+  }
+  return static_cast<float>(std::sqrt(power / (2.0 * kRate)));
+}
+
+TEST(Mixer, TheMusicDucksUnderADuckingSound) {
+  const float plain = MusicLevel(false);
+  EXPECT_GT(plain, 300);  // the music sounds at all
+  EXPECT_NEAR(MusicLevel(true) / plain, 0.5f, 0.03f);
+}
+
 }  // namespace
 }  // namespace engine
