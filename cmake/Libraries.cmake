@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_mixer libpng vorbisfile glesv2 freetype2 bullet sqlite3 yaml-cpp libcurl)
+  sdl2 SDL2_image libpng vorbisfile glesv2 freetype2 bullet sqlite3 yaml-cpp libcurl)
 # Their feature macros would keep the precompiled header from being used.
 set_property(TARGET PkgConfig::WRAPPED PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)

@@ -1,7 +1,6 @@
 // The readers of what the asset folder holds.
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
 
 #include <cstring>
@@ -9,6 +8,7 @@
 #include "engine/assets/model.h"
 #include "engine/assets/picture.h"
 #include "engine/assets/yaml.h"
+#include "engine/audio/decoding.h"
 #include "engine/audio/vorbis_headers.h"
 #include "engine/scene/object.h"
 #include "engine/ui/sprite.h"
@@ -68,27 +68,15 @@ std::vector<unsigned char> WithChecksumsMended(Bytes bytes) {
   return mended;
 }
 
-bool OpenMixer() {
-  static const bool isOpen = [] {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-  }();
-  return isOpen;
-}
-
-// The mixer has a decoder of its own, which the game plays through.
-void DecodeWithMixer(Bytes bytes) {
-  if (!OpenMixer()) return;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_FreeChunk(Mix_LoadWAV_RW(stream, 1));
+// The game's own decoder, which every clip plays through.
+void DecodeAsTheGameDoes(Bytes bytes) {
+  const std::filesystem::path folder = WriteAlone("fuzz.ogg", bytes);
+  Refusing([&] { engine::DecodeWhole((folder / "fuzz.ogg").string()); });
 }
 
 }  // namespace
 
-void Prepare() {
-  SDL_SetError("none yet");
-  OpenMixer();
-}
+void Prepare() { SDL_SetError("none yet"); }
 
 void Picture(Bytes bytes) {
   Refusing([&] { engine::DecodePicture(AsText(bytes), "fuzz"); });
@@ -109,7 +97,7 @@ void Sound(Bytes bytes) {
   const std::vector<unsigned char> mended = WithChecksumsMended(bytes);
   if (!engine::CheckOggVorbis(mended).empty()) return;
   DecodeWithVorbis(mended);
-  DecodeWithMixer(mended);
+  DecodeAsTheGameDoes(mended);
 }
 
 }  // namespace fuzz

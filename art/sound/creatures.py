@@ -101,11 +101,15 @@ def oink():
                        cry(PIG, 'uiie', (1.3, 2.4, 2.6, 1.6), 0.4)))
 
 
+# The game gives these kinds the death cries of others: the spitter the
+# walker's, the crawler the nurse's.
+BORROWED = {('spitter', 'death'), ('crawler', 'death')}
+
 CLIPS = {
     **{f'{kind}_{mood}_{i}': (-21 if mood == 'groan' else -18,
                               partial(cry, voice, *take))
        for kind, voice in MONSTERS.items() for mood, takes in MOODS.items()
-       for i, take in enumerate(takes)},
+       for i, take in enumerate(takes) if (kind, mood) not in BORROWED},
     **{f'clown_{kind}_{mood}': (-17, partial(cry, voice, *MOODS[mood][0]))
        for kind, voice in CLOWNS.items()
        for mood in ('attack', 'hurt', 'death')},

@@ -172,6 +172,19 @@ def master(x, level, window=None, edges='nearest'):
     return x
 
 
+def repitch(x, factor):
+    """Play faster and higher (factor above 1) or slower and lower."""
+    return np.interp(np.arange(0, len(x) - 1, factor), np.arange(len(x)), x)
+
+
+def punch(x, amount=0.8):
+    """Trade some of the low end for its overtones, so that a blast still
+    thumps on a speaker too small to play its bass."""
+    low = band(x, 30, 300)
+    overtones = band(drive(low, 4), 400, 3500)
+    return x - 0.5 * low + amount * np.abs(x).max() * overtones
+
+
 def trim(x):
     """Cut the silence at both ends and fade the cuts."""
     heard = np.flatnonzero(np.abs(unit(x)) > 0.002)

@@ -51,8 +51,8 @@ def shards(count, length):
 def explosion(length, pitch):
     """A blast, rolling fire and falling rubble."""
     roll = burst(length, 35, 420, 0.01) * (1 + 0.5 * wander(length, 22))
-    blast = mix(burst(0.12, 800, 9000), thump(pitch, length / 2), 2 * roll,
-                burst(length / 2, 300, 2200))
+    blast = mix(1.5 * burst(0.12, 800, 9000), thump(pitch, length / 2),
+                1.3 * roll, 1.8 * burst(length / 2, 500, 3000))
     return reverb(mix(drive(blast, 4.5),
                       (0.2, 0.16 * scatter(45, length / 2, chip))), 1.4, 0.3)
 
@@ -142,9 +142,6 @@ CLIPS = {
     'hit_wood': (-22, lambda: mix(knock(310, 0.15),
                                   0.3 * scatter(5, 0.1, chip))),
     'hit_metal': (-22, ricochet),
-    'hit_glass': (-21, lambda: shards(14, 0.4)),
-    'hit_water': (-23, lambda: mix(burst(0.3, 900, 7000, 0.01),
-                                   0.5 * scatter(12, 0.35, drip))),
     'hit_helmet': (-18, lambda: mix(ring(720, 0.55), chip())),
     'hit_barrel': (-19, lambda: mix(ring(175, 0.5), ring(470, 0.2), chip())),
     'shell_drop': (-29, lambda: mix(*((when, ring(3700, 0.12) * (1 - 3 * when))
@@ -173,14 +170,10 @@ CLIPS = {
     'spit_splat': (-17, lambda: mix(splat(0.35, 180),
                                     0.3 * burst(0.9, 4000, 10000, 0.1))),
     'player_hit': (-13, lambda: mix(splat(0.2, 72), burst(0.25, 200, 1500))),
-    'heartbeat': (-20, lambda: drive(mix(thump(55, 0.25),
-                                         (0.24, thump(66, 0.2) * 0.7)), 2.5)),
     'clown_hide': (-19, lambda: slide_whistle([1700, 1400, 800, 450], 0.6)),
     'clown_box_hit': (-17, boing),
     'coin': (-20, lambda: chime(0.06, 1976, 2637)),
-    'coin_shower': (-19, lambda: coins(26, 0.9)),
     'pick_up': (-18, lambda: chime(0.055, 784, 1047, 1319, 1568)),
-    'wheel_tick': (-26, lambda: knock(1300, 0.04)),
     'ui_play': (-17, lambda: mix(knock(400), chime(0.08, 587, 880, 1175))),
     'ui_button': (-22, lambda: mix(knock(740), (0.035, knock(1110) / 2))),
     'ui_back': (-22, lambda: mix(knock(620), (0.06, knock(415, 0.12)))),

@@ -9,8 +9,37 @@ import numpy as np
 from common.project import asset_path, wanted
 from sound import creatures, dsp, effects, music, speech, weapons
 
-CLIPS = {**weapons.CLIPS, **effects.CLIPS, **creatures.CLIPS, **speech.CLIPS,
-         **music.CLIPS}
+PUNCHED = [*weapons.SHOTS, 16, 17]  # shots, by gun id, and the blasts below
+BLASTS = ['explosion', 'grenade_explosion', 'stomp']
+# Sounds heard many times a minute come as takes NAME_0, NAME_1...: the game
+# plays them in turn, so that no two hits in a row are quite the same.
+TAKES = {**{f'shot_{gun}': 4 for gun in PUNCHED},
+         **{f'hit_{surface}': 3 for surface in (
+             'stone', 'dirt', 'wood', 'metal', 'helmet')}}
+TAKE_PITCHES = (1, 0.965, 1.035, 0.985)
+
+
+def punched(recipe):
+    return lambda: dsp.punch(recipe())
+
+
+def takes(clips):
+    """Each sound of TAKES as its takes, a little apart in pitch; their noise
+    differs too, as it is seeded by the take's name."""
+    out = {}
+    for name, (level, recipe) in clips.items():
+        if name in [f'shot_{gun}' for gun in PUNCHED] or name in BLASTS:
+            recipe = punched(recipe)
+        for take in range(TAKES.get(name, 0)):
+            out[f'{name}_{take}'] = (level, lambda recipe=recipe, take=take:
+                                     dsp.repitch(recipe(), TAKE_PITCHES[take]))
+        if name not in TAKES:
+            out[name] = (level, recipe)
+    return out
+
+
+CLIPS = takes({**weapons.CLIPS, **effects.CLIPS, **creatures.CLIPS,
+               **speech.CLIPS, **music.CLIPS})
 MUSIC_LEVEL = -19  # LUFS over the whole track
 CLIP_WINDOW = 0.2  # a clip's level is that of its loudest fifth of a second
 

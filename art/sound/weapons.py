@@ -65,7 +65,7 @@ def arc_shot():
 def launcher_shot():
     """The hollow pop of a wide tube."""
     tube = mix(thump(85, 0.3), 0.8 * ring(230, 0.25, (1, 3, 5)),
-               burst(0.07, 300, 3000))
+               1.6 * burst(0.09, 500, 5000), 0.9 * burst(0.2, 700, 3500))
     return reverb(mix(drive(tube, 2), 0.25 * whoosh([1800, 500], 0.45)))
 
 

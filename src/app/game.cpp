@@ -26,6 +26,7 @@ Game::Game(const GameSettings& settings) : world_(settings.world) {
     engine::Device::MeasureMemory();
     engine::Speaker::Open();
   }
+  if (settings.mixesInStep) engine::Speaker::OpenInStep();
   sdk::WebApi::Settings().baseAddress = WithLastSlash(settings.webApi);
   auto offline =
       std::make_unique<sdk::OfflinePublisher>(PromotionFile(settings.world.save), settings.videosADay);

@@ -15,9 +15,10 @@ struct GameSettings {
   int width = engine::Screen::kDefaultWidth;
   int height = engine::Screen::kDefaultHeight;
   bool editor = false;
-  bool usesDevice = false;  // sounds through the speaker and adapts to the machine's memory
-  std::string scene;        // none: the boot scene
-  std::string webApi;       // its base address; none: nothing is posted
+  bool usesDevice = false;   // sounds through the speaker and adapts to the machine's memory
+  bool mixesInStep = false;  // mixes its sound only as the caller takes it, in step with the world's clock
+  std::string scene;         // none: the boot scene
+  std::string webApi;        // its base address; none: nothing is posted
   int videosADay = sdk::OfflinePublisher::kVideosADay;  // rewarded videos that the publisher plays a day
 };
 

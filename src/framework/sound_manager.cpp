@@ -58,4 +58,8 @@ void PlayUiSound(UiSound sound) {
   sounds.SetPlayUIBtnSound(sounds.uiBtnAudioClip.at(static_cast<int>(sound)));
 }
 
+void PlayEffect(SoundManager::Clip SoundManager::*clip) {
+  if (SoundManager::self) SoundManager::self->SetEffectAC(SoundManager::self.Get()->*clip);
+}
+
 }  // namespace framework

@@ -39,6 +39,9 @@ class SoundManager : public engine::Component {
   Clip xiaochouHeadHit, xiaochouHide, xiaochouBoxHit, xiaochouCome;
   Clip liudanBoom, liudanFire, liudanRefreshBullet, laserFire;
 
+  // Moments that the tables above leave silent (effects)
+  Clip dryFireClip, heroDeathClip, bossWarningClip, hostageHelpClip, hostageThanksClip, hostageScreamClip;
+
   // Screens
   Clip ClickStartGame;
   Clips uiBtnAudioClip;
@@ -73,5 +76,7 @@ class SoundManager : public engine::Component {
 };
 
 void PlayUiSound(UiSound sound);
+void PlayEffect(
+    SoundManager::Clip SoundManager::*clip);  // one of the service's effects; none before it is up
 
 }  // namespace framework

@@ -5,7 +5,8 @@
 #include "data/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
-#include "framework/pools/pool.h"
+#include "framework//pools/pool.h"
+#include "framework/sound_manager.h"
 #include "framework/time_scale.h"
 #include "hud/game_panel.h"
 #include "hud/held_gun.h"
@@ -152,6 +153,8 @@ Routine GamePanel::IntroduceBoss() {
   constexpr float kSlideSeconds = 0.05f;
   co_await Seconds(1);
   framework::TimeScale::SetPause(true);
+  framework::PlayEffect(&framework::SoundManager::bossWarningClip);
+  framework::SoundManager::self->SetPlayBgAC(framework::SoundManager::self->bg_boss);
   bossBg->SetActive(true);
   Tween::LocalMove(*bossBg, kZero, kSlideSeconds).Unscaled();
   co_await RealSeconds(kSlideSeconds);

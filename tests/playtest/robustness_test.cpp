@@ -114,6 +114,6 @@ TEST_P(DamagedAsset, IsRefusedByName) {
 INSTANTIATE_TEST_SUITE_P(File, DamagedAsset,
                          testing::Values("text/ConfigData/Gun_Data.xml", "levels/02.yaml",
                                          "models/figures/nurse.glb", "districts/old_town/sky.png",
-                                         "ui/kit/logo.svg", "sounds/shot_0.ogg", "text/PrefabName.txt"));
+                                         "ui/kit/logo.svg", "sounds/shot_0_0.ogg", "text/PrefabName.txt"));
 
 }  // namespace

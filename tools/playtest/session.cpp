@@ -26,13 +26,14 @@ long StepsIn(float seconds) { return std::lround(seconds * engine::Time::kStepsP
 
 app::GameSettings OnVirtualClock(app::GameSettings settings) {
   if (!settings.world.startDate) settings.world.startDate = engine::Clock::Date(2030, 1, 1, 12);
+  settings.mixesInStep = true;
   return settings;
 }
 
 }  // namespace
 
-Session::Session(const app::GameSettings& settings)
-    : game(OnVirtualClock(settings)), random(settings.world.seed ^ kOwnSeed) {
+Session::Session(const app::GameSettings& settings, const std::filesystem::path& record)
+    : game(OnVirtualClock(settings)), recording(record), random(settings.world.seed ^ kOwnSeed) {
   AnswerVideosWith(sdk::AdPlayResultCode::成功);
   Step();
   if (settings.scene.empty()) Until(kTitlePanel);
@@ -42,6 +43,7 @@ Session::Session(const app::GameSettings& settings)
 void Session::Step() {
   for (const auto& action : beforeEachStep) action();
   game.World().Step();
+  recording.Hear();
   if (engine::Log::FailureCount() > 0) throw Failure("a callback of the game failed");
 }
 

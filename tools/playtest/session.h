@@ -18,6 +18,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "playtest/recording.h"
 #include "sdk/ad_result.h"
 
 namespace playtest {
@@ -35,8 +36,9 @@ class Session {
   static constexpr float kDragTime = 0.3f;
 
   // Runs until the title panel is up, unless the settings name a scene. By default
-  // nothing is stored, the clock starts at noon on 1 January 2030 and videos succeed at once.
-  explicit Session(const app::GameSettings& settings = {});
+  // nothing is stored, the clock starts at noon on 1 January 2030 and videos succeed at once. The sound
+  // is mixed step by step, and written to `record` if one is named.
+  explicit Session(const app::GameSettings& settings = {}, const std::filesystem::path& record = {});
 
   void Step();
   void Wait(float seconds);
@@ -65,6 +67,7 @@ class Session {
 
   std::unique_ptr<engine::Window> window;  // opened by the first drawing; outlives the game
   app::Game game;
+  Recording recording;  // ends before the game
   engine::RandomStream random;
   std::vector<std::function<void()>> beforeEachStep;
 };

@@ -5,7 +5,8 @@
 #include "battle/flow/level_manager.h"
 #include "battle/flow/player.h"
 #include "engine/animation/state_machine.h"
-#include "framework/panels/ui_manager.h"
+#include "framework//panels/ui_manager.h"
+#include "framework/sound_manager.h"
 
 namespace battle {
 
@@ -26,6 +27,7 @@ void Hostage::ReceiveAttack(const AttackParam& ap) {
   curHp = std::max(0.f, curHp - ap.damage);
   if (curHp > 0) return;
   isDead = true;
+  framework::PlayEffect(&framework::SoundManager::hostageScreamClip);
   // As at the player's own death: no pause may open under the relive panel.
   if (BattleScreen::current) BattleScreen::current->isCanStop = false;
   GameManager::instance->gamestate = GameState::Failed;
@@ -45,6 +47,7 @@ void HostageCreatCollider::OnTriggerEnter(Collider& other) {
   Object& hostage = GameManager::instance->hostageObj.Instantiate(hostageCreatPoint->Position(),
                                                                   hostageCreatPoint->Rotation());
   BattleScreen::current->CreathHstageBlood(hostage);
+  framework::PlayEffect(&framework::SoundManager::hostageHelpClip);
 }
 
 }  // namespace battle

@@ -163,7 +163,9 @@ void Player::ReceiveAttack(AttackParam& ap) {
     GameManager::instance->gamestate = GameState::Failed;
   }
   SoundManager& sound = *SoundManager::self;
-  if (Random::Range(0, 100) < kHurtVoicePercent) {
+  if (isDead) {
+    sound.SetEffectAC(sound.heroDeathClip);
+  } else if (Random::Range(0, 100) < kHurtVoicePercent) {
     sound.SetPlayPlayerSpeak(sound.playerHurtAc);
   } else {
     sound.SetEffectAC(sound.playerHurtAudioClip);

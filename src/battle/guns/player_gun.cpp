@@ -12,6 +12,7 @@
 #include "data/config_data.h"
 #include "data/data_manager.h"
 #include "engine/core/time.h"
+#include "framework/sound_manager.h"
 
 namespace battle {
 
@@ -76,7 +77,11 @@ void PlayerGun::UpdateGunPosition() {
 
 void PlayerGun::SetFireBullet() {
   if (curFireIntervalTm > 0 || !curGunProperty || Player::instance->isDead) return;
-  if (curBulletNum <= 0) return RefreshBullet();
+  if (curBulletNum <= 0) {
+    if (curGunStateType != GunState::RefreshBullet)
+      framework::PlayEffect(&framework::SoundManager::dryFireClip);
+    return RefreshBullet();
+  }
   SetAnimation(GunState::Shoot);
 }
 

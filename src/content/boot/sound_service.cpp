@@ -1,16 +1,43 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "content/boot/boot.h"
+#include "content/effects/particles.h"
+#include "engine/assets/yaml.h"
+#include "engine/audio/speaker.h"
 #include "framework/sound_manager.h"
 
 namespace content {
 namespace {
 
 using engine::AudioClip;
+using engine::Yaml;
 using framework::SoundManager;
 
+float FromDecibels(float decibels) { return std::pow(10.f, decibels / 20); }
+
+engine::SoundMix ReadMix(const Yaml& table) {
+  table.AllowKeys({"ceiling", "trim", "duck", "ducks", "takes", "at_once", "gains"});
+  engine::SoundMix mix;
+  mix.ceiling = FromDecibels(table["ceiling"].Float());
+  if (mix.ceiling >= 1) table["ceiling"].Fail("the ceiling must lie under full scale");
+  mix.trim = FromDecibels(table["trim"].Float());
+  mix.duckGain = FromDecibels(table["duck"].Float());
+  for (const auto& name : table["ducks"].List<std::string>()) mix.ducking.insert(name);
+  table["takes"].AllowKeys({"gain", "pitch"});
+  mix.takeGain = table["takes"]["gain"].Float();
+  mix.takePitch = table["takes"]["pitch"].Float();
+  for (const auto& [name, most] : table["at_once"].Entries()) {
+    if (most.Int() < 1) most.Fail("a sound plays at least once at a time");
+    (name == "others" ? mix.atOnce : mix.atOnceOf[name]) = most.Int();
+  }
+  for (const auto& [name, gain] : table["gains"].Entries()) mix.gains[name] = FromDecibels(gain.Float());
+  return mix;
+}
+
 AudioClip Music(std::string_view name) { return AudioClip::Load(fmt::format("music/{}.ogg", name)); }
-AudioClip Sound(std::string_view name) { return AudioClip::Load(fmt::format("sounds/{}.ogg", name)); }
+AudioClip Sound(std::string_view name) { return effects::LoadSound(name); }
 
 SoundManager::Clips Takes(std::string_view name, int count, AudioClip (*load)(std::string_view) = Sound) {
   SoundManager::Clips takes;
@@ -58,6 +85,13 @@ void SetEffects(SoundManager& sounds) {
   sounds.liudanRefreshBullet = Sound("reload_launcher");
   sounds.laserFire = Sound("shot_16");
 
+  sounds.dryFireClip = Sound("gun_empty");
+  sounds.heroDeathClip = Sound("hero_death");
+  sounds.bossWarningClip = Sound("boss_warning");
+  sounds.hostageHelpClip = Sound("hostage_help");
+  sounds.hostageThanksClip = Sound("hostage_thanks");
+  sounds.hostageScreamClip = Sound("hostage_scream");
+
   sounds.ClickStartGame = Sound("ui_start_level");
   for (const char* name : {"play", "button", "back", "buy", "upgrade", "win", "lose", "star", "award"}) {
     sounds.uiBtnAudioClip.push_back(Sound(fmt::format("ui_{}", name)));
@@ -67,6 +101,7 @@ void SetEffects(SoundManager& sounds) {
 }  // namespace
 
 void AddSoundService(engine::Object& scene) {
+  engine::Speaker::SetMix(ReadMix(Yaml::Load("tuning/sound_mix.yaml")));
   engine::Object& root = scene.AddChild("SoundManager");
   auto& sounds = root.Add<SoundManager>();
   for (auto* source :
@@ -74,6 +109,8 @@ void AddSoundService(engine::Object& scene) {
     *source = root.Add<engine::AudioSource>();
   }
   sounds.bgAS->loop = true;
+  sounds.bgAS->music = true;
+  sounds.playerSpeakAs->ducksMusic = true;
   SetMusicAndVoice(sounds);
   SetEffects(sounds);
 }

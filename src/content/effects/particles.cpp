@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/assets/files.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/time.h"
 #include "framework/effects/life_timers.h"
@@ -141,8 +142,17 @@ ParticleSystem& AddParticles(Object& effect, const ParticleSettings& settings) {
   return system;
 }
 
-void AddSound(Object& effect, std::string_view sound) {
-  effect.Add<SoundOnShow>().clip = AudioClip::Load(fmt::format("sounds/{}.ogg", sound));
+void AddSound(Object& effect, std::string_view sound) { effect.Add<SoundOnShow>().clip = LoadSound(sound); }
+
+AudioClip LoadSound(std::string_view name) {
+  const std::string whole = fmt::format("sounds/{}.ogg", name);
+  if (AssetExists(whole)) return AudioClip::Load(whole);
+  std::vector<AudioClip> takes;
+  for (int take = 0; AssetExists(fmt::format("sounds/{}_{}.ogg", name, take)); ++take) {
+    takes.push_back(AudioClip::Load(fmt::format("sounds/{}_{}.ogg", name, take)));
+  }
+  if (takes.empty()) return AudioClip::Load(whole);  // which names the missing file
+  return AudioClip::InTurn(std::string(name), std::move(takes));
 }
 
 void AddLight(Object& effect, const LightFlash& light) { effect.Add<LightOnShow>().light = light; }

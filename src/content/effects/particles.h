@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/environment.h"
 #include "engine/render/particles.h"
 #include "engine/scene/template.h"
@@ -30,6 +31,9 @@ engine::ParticleSettings ShockRing(float size, engine::Color color);  // spreads
 // These act each time the effect is shown.
 engine::ParticleSystem& AddParticles(engine::Object& effect, const engine::ParticleSettings& settings);
 void AddSound(engine::Object& effect, std::string_view sound);  // of assets/sounds/, by name
+
+// assets/sounds/NAME.ogg, or else the takes NAME_0.ogg, NAME_1.ogg... played in turn.
+engine::AudioClip LoadSound(std::string_view name);
 void AddLight(engine::Object& effect, const engine::LightFlash& light);
 
 // Fire, smoke, sparks, a shock ring and light, `size` metres across, for about two seconds. It is silent.

@@ -35,7 +35,7 @@ std::vector<AudioClip> Sounds(const std::string& name) {
 void AddVoice(Object& root, const Enemy& enemy, const std::string& name) {
   auto& voice = root.Add<EnemyVoice>();
   voice.flesh = Sounds("hit_flesh");
-  voice.helmet = Sounds("hit_helmet");
+  voice.helmet = {effects::LoadSound("hit_helmet")};
   voice.hurt = Sounds(name + "_hurt");
   voice.attack = Sounds(name + "_attack");
   for (const char* cry : {"_groan", "_growl", "_laugh", "_roar"}) {

@@ -5,6 +5,7 @@
 #include "battle/guns/bullet_creat.h"
 #include "battle/guns/grenade.h"
 #include "battle/guns/gun_states.h"
+#include "content/effects/particles.h"
 #include "content/guns/muzzle_flash.h"
 #include "engine/assets/model.h"
 #include "engine/assets/yaml.h"
@@ -20,9 +21,7 @@ namespace {
 constexpr float kSecondHandDelay = 0.1f;  // seconds, as in the twins' clips
 const Vec3 kAimedPose{-0.04f, 0.01f, -0.03f}, kOutOfSight{0, -1, -1};
 
-AudioClip Sound(const std::string& name) {
-  return name.empty() ? AudioClip() : AudioClip::Load(fmt::format("sounds/{}.ogg", name));
-}
+AudioClip Sound(const std::string& name) { return name.empty() ? AudioClip() : effects::LoadSound(name); }
 
 void ReadHandling(GunProperty& gun, const Yaml& row, const Yaml& handling) {
   gun.curGuntype = handling["kind"].OneOf<data::GameGunType>({{"pistol", 普通手枪},

@@ -80,6 +80,7 @@ void RegisterShell(const std::string& model) {
     body.mass = 0.17f;  // sets how fast it leaves
     body.angularVelocity = {9, 22, 5};
     root.Add<Shell>().life = 0.8f;
+    AddSound(root, "shell_drop");
   });
 }
 

@@ -3,6 +3,7 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/assets/files.h"
@@ -33,6 +34,8 @@ struct AudioClip::Data {
   std::string name;
   std::string file;
   float length = 0;
+  std::vector<AudioClip> takes;
+  mutable size_t turn = 0;  // plays so far, which pick the next take
 };
 
 AudioClip AudioClip::Load(const std::string& path) {
@@ -43,6 +46,22 @@ AudioClip AudioClip::Load(const std::string& path) {
   }
   return clip;
 }
+
+AudioClip AudioClip::InTurn(const std::string& name, std::vector<AudioClip> takes) {
+  if (takes.empty()) throw Error("{}: a clip of takes needs at least one", name);
+  float longest = 0;
+  for (const AudioClip& take : takes) longest = std::max(longest, take.Length());
+  AudioClip clip;
+  clip.data = std::make_shared<Data>(Data{name, takes.front().File(), longest, std::move(takes)});
+  return clip;
+}
+
+const AudioClip& AudioClip::NextTake() const {
+  if (!HasTakes()) return *this;
+  return data->takes[data->turn++ % data->takes.size()];
+}
+
+bool AudioClip::HasTakes() const { return data && !data->takes.empty(); }
 
 const std::string& AudioClip::Name() const { return Described().name; }
 

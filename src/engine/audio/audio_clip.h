@@ -1,8 +1,12 @@
-// A sound or a piece of music: a cheap handle to an Ogg Vorbis file, decoded when first heard.
+// A sound or a piece of music: a cheap handle to an Ogg Vorbis file, decoded when first heard. A clip can
+// also stand for a few takes of one sound, which play in turn so that a sound heard often never repeats
+// exactly.
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +17,12 @@ class AudioClip {
   // `path` is below the asset folder, as in "sounds/reload.ogg". Throws Error when the file is
   // missing, cut short, damaged or not Ogg Vorbis. Loading a path again gives an equal handle.
   static AudioClip Load(const std::string& path);
+  // A clip named `name` whose plays go through `takes` in turn. Its length is the longest take's.
+  static AudioClip InTurn(const std::string& name, std::vector<AudioClip> takes);
+
+  // What its next play plays: the take after the last one played, or the clip itself.
+  const AudioClip& NextTake() const;
+  bool HasTakes() const;
 
   const std::string& Name() const;  // the file's name without folder and extension
   const std::string& File() const;  // its full path

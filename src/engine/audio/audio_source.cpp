@@ -13,13 +13,15 @@ void AudioSource::Play() {
   clipEnds = 0;
   if (!clip || !IsRunning()) return;
   clipEnds = loop ? std::numeric_limits<double>::infinity() : Time::UnscaledNow() + clip.Length();
-  Speaker::Play(clip, {.source = this, .loop = loop, .volume = volume});
+  Speaker::Play(clip,
+                {.source = this, .loop = loop, .volume = volume, .music = music, .ducksMusic = ducksMusic});
 }
 
 void AudioSource::PlayOneShot(const AudioClip& sound) {
   if (!sound || !IsRunning()) return;
   oneShotsEnd = std::max(oneShotsEnd, Time::UnscaledNow() + sound.Length());
-  Speaker::Play(sound, {.source = this, .oneShot = true, .volume = volume});
+  Speaker::Play(
+      sound, {.source = this, .oneShot = true, .volume = volume, .music = music, .ducksMusic = ducksMusic});
 }
 
 void AudioSource::Stop() {

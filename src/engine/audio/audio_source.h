@@ -13,6 +13,8 @@ class AudioSource : public Component {
   AudioClip clip;     // what Play plays
   bool loop = false;  // read by Play
   bool playOnEnable = false;
+  bool music = false;       // plays on the music's bus, which ducks under speech and explosions
+  bool ducksMusic = false;  // speech: the music ducks while this source plays
 
   void Play();                               // `clip` from its start, in place of the previous Play
   void PlayOneShot(const AudioClip& sound);  // over whatever else the source plays

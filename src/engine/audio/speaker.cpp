@@ -1,26 +1,20 @@
 #include "engine/audio/speaker.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
-#include <map>
+#include <cmath>
+#include <mutex>
+#include <vector>
 
-#include "engine/core/error.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/service.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
-constexpr int kChannels = 32;
-constexpr float kLongestUnstreamed = 10;   // seconds; decoding more at once would stall a frame
-constexpr size_t kMostDecoded = 12 << 20;  // bytes of sound kept decoded, about what a level plays
-
-int MixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+constexpr int kBufferFrames = 1024;
 
 // Discards stderr during its life. Looking for a sound card that is not there, ALSA fills it with errors.
 class MutedStderr {
@@ -41,169 +35,123 @@ class MutedStderr {
   const int original = dup(STDERR_FILENO);
 };
 
-// Owns the opened device.
-class Mixer {
+// Owns the mixer and the opened device, if any, whose thread takes the output through `Fill`.
+class Output {
  public:
-  Mixer() {
-    Mix_AllocateChannels(kChannels);
-    Mix_Volume(-1, MIX_MAX_VOLUME);
-  }
-  Mixer(const Mixer&) = delete;
+  explicit Output(const SoundMix& mix) : mixer(mix) {}
+  Output(const Output&) = delete;
 
-  ~Mixer() {
-    stream.reset();
-    decoded.clear();
-    Mix_CloseAudio();
+  ~Output() {
+    if (device == 0) return;
+    SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  void Stream(const AudioClip& clip, const Voice& voice) {
-    stream.reset(Mix_LoadMUS(clip.File().c_str()));
-    if (!stream) throw Error("{}: {}", clip.File(), Mix_GetError());
-    streamVoice = voice;
-    Mix_VolumeMusic(MixerVolume(voice.volume));
-    Mix_PlayMusic(stream.get(), voice.loop ? -1 : 1);
-  }
-
-  // Decodes the clip unless it is decoded already, and counts it as just used.
-  Mix_Chunk* Decoded(const AudioClip& clip) {
-    Decoding& entry = decoded[clip.File()];
-    entry.lastUse = ++useCount;
-    if (entry.chunk) return entry.chunk.get();
-    entry.chunk.reset(Mix_LoadWAV(clip.File().c_str()));
-    if (!entry.chunk) {
-      decoded.erase(clip.File());
-      throw Error("{}: {}", clip.File(), Mix_GetError());
-    }
-    decodedBytes += entry.chunk->alen;
-    Mix_Chunk* chunk = entry.chunk.get();
-    ForgetLeastUsed();
-    return chunk;
-  }
-
-  void Sound(const AudioClip& clip, const Voice& voice) {
-    Mix_Chunk* chunk = Decoded(clip);
-    int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) channel = OldestOneShot();
-    voices[channel] = voice;
-    started[channel] = ++playCount;
-    Mix_Volume(channel, MixerVolume(voice.volume));
-    Mix_PlayChannel(channel, chunk, voice.loop ? -1 : 0);
-  }
-
-  void Stop(const AudioSource* source, bool oneShotsToo) {
-    const auto stops = [&](const Voice& voice) {
-      return voice.source == source && (oneShotsToo || !voice.oneShot);
+  bool OpenDevice() {
+    SDL_AudioSpec wanted{};
+    wanted.freq = Speaker::kRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = kBufferFrames;
+    wanted.callback = [](void* output, Uint8* bytes, int length) {
+      static_cast<Output*>(output)->Fill({reinterpret_cast<float*>(bytes), length / sizeof(float)});
     };
-    if (stops(streamVoice)) stream.reset();
-    for (int channel = 0; channel < kChannels; ++channel) {
-      if (stops(voices[channel])) Mix_HaltChannel(channel);
-    }
+    wanted.userdata = this;
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device != 0) SDL_PauseAudioDevice(device, 0);
+    return device != 0;
   }
 
-  void SetVolume(const AudioSource* source, float volume) {
-    if (streamVoice.source == source) Mix_VolumeMusic(MixerVolume(volume));
-    for (int channel = 0; channel < kChannels; ++channel) {
-      if (voices[channel].source == source) Mix_Volume(channel, MixerVolume(volume));
-    }
+  void Fill(std::span<float> frames) {
+    const std::lock_guard hold(lock);
+    mixer.Render(frames);
   }
 
-  void SetPaused(bool pause) {
-    if (pause == paused) return;
-    paused = pause;
-    (pause ? Mix_Pause : Mix_Resume)(-1);
-    (pause ? Mix_PauseMusic : Mix_ResumeMusic)();
+  // The game's thread prepares what the device's thread must never wait for: decoding, opening files.
+  template <typename Edit>
+  void Change(const Edit& change) {
+    const std::lock_guard hold(lock);
+    change(mixer);
   }
+
+  Mixer& Unlocked() { return mixer; }  // what only the game's thread touches
+  std::vector<float> scratch;          // for Mix
 
  private:
-  struct Free {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-  };
-
-  // Frees the sounds that were used longest ago, but none that sounds now, until the rest fit.
-  void ForgetLeastUsed() {
-    while (decodedBytes > kMostDecoded) {
-      auto oldest = decoded.end();
-      for (auto entry = decoded.begin(); entry != decoded.end(); ++entry) {
-        if (!IsSounding(entry->second.chunk.get()) &&
-            (oldest == decoded.end() || entry->second.lastUse < oldest->second.lastUse)) {
-          oldest = entry;
-        }
-      }
-      if (oldest == decoded.end() || oldest->second.lastUse == useCount) return;
-      decodedBytes -= oldest->second.chunk->alen;
-      decoded.erase(oldest);
-    }
-  }
-
-  static bool IsSounding(const Mix_Chunk* chunk) {
-    for (int channel = 0; channel < kChannels; ++channel) {
-      if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
-    }
-    return false;
-  }
-
-  int OldestOneShot() const {
-    const auto rank = [&](int channel) { return std::pair(!voices[channel].oneShot, started[channel]); };
-    int oldest = 0;
-    for (int channel = 1; channel < kChannels; ++channel) {
-      if (rank(channel) < rank(oldest)) oldest = channel;
-    }
-    return oldest;
-  }
-
-  struct Decoding {
-    std::unique_ptr<Mix_Chunk, Free> chunk;
-    long lastUse = 0;  // useCount at the time
-  };
-
-  std::map<std::string, Decoding> decoded;
-  size_t decodedBytes = 0;
-  long useCount = 0;
-  std::array<Voice, kChannels> voices{};
-  std::array<long, kChannels> started{};  // playCount at the time
-  long playCount = 0;
-  std::unique_ptr<Mix_Music, Free> stream;
-  Voice streamVoice;
-  bool paused = false;
+  Mixer mixer;
+  std::mutex lock;
+  SDL_AudioDeviceID device = 0;
 };
 
-std::unique_ptr<Mixer>& OpenedMixer() { return Service<std::unique_ptr<Mixer>>(); }
+std::unique_ptr<Output>& Opened() { return Service<std::unique_ptr<Output>>(); }
 
 }  // namespace
 
 bool Speaker::Open() {
-  if (OpenedMixer()) return true;
+  if (Opened()) return true;
   const MutedStderr muted;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+  auto output = std::make_unique<Output>(Service<SoundMix>());
+  if (!output->OpenDevice()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  OpenedMixer() = std::make_unique<Mixer>();
+  Opened() = std::move(output);
   return true;
 }
 
+void Speaker::OpenInStep() {
+  if (!Opened()) Opened() = std::make_unique<Output>(Service<SoundMix>());
+}
+
+void Speaker::Mix(std::span<std::int16_t> frames) {
+  const auto& output = Opened();
+  if (!output) {
+    std::ranges::fill(frames, 0);
+    return;
+  }
+  output->scratch.resize(frames.size());
+  output->Fill(output->scratch);
+  for (size_t at = 0; at < frames.size(); ++at) {
+    frames[at] = static_cast<std::int16_t>(std::lround(std::clamp(output->scratch[at], -1.f, 1.f) * 32767));
+  }
+}
+
+int Speaker::Latency() {
+  const auto& output = Opened();
+  return output ? output->Unlocked().Latency() : 0;
+}
+
+void Speaker::SetMix(const SoundMix& mix) {
+  Service<SoundMix>() = mix;
+  if (const auto& output = Opened()) output->Change([&](Mixer& mixer) { mixer.SetMix(mix); });
+}
+
 void Speaker::Play(const AudioClip& clip, const Voice& voice) {
-  const auto& mixer = OpenedMixer();
-  if (!mixer) return;
-  if (!voice.oneShot && clip.Length() > kLongestUnstreamed) return mixer->Stream(clip, voice);
-  mixer->Sound(clip, voice);
+  const auto& output = Opened();
+  if (!output) return;
+  Mixer::Start start = output->Unlocked().Prepare(clip, voice);
+  output->Change([&](Mixer& mixer) { mixer.Play(std::move(start)); });
 }
 
 void Speaker::Stop(const AudioSource* source, bool oneShotsToo) {
-  if (const auto& mixer = OpenedMixer()) mixer->Stop(source, oneShotsToo);
+  if (const auto& output = Opened()) output->Change([&](Mixer& mixer) { mixer.Stop(source, oneShotsToo); });
 }
 
 void Speaker::SetVolume(const AudioSource* source, float volume) {
-  if (const auto& mixer = OpenedMixer()) mixer->SetVolume(source, volume);
+  if (const auto& output = Opened()) output->Change([&](Mixer& mixer) { mixer.SetVolume(source, volume); });
 }
 
 void Speaker::SetPaused(bool paused) {
-  if (const auto& mixer = OpenedMixer()) mixer->SetPaused(paused);
+  if (const auto& output = Opened()) output->Change([&](Mixer& mixer) { mixer.SetPaused(paused); });
 }
 
-int Speaker::VoicesSounding() { return OpenedMixer() ? Mix_Playing(-1) + Mix_PlayingMusic() : 0; }
+int Speaker::VoicesSounding() {
+  const auto& output = Opened();
+  if (!output) return 0;
+  int sounding = 0;
+  output->Change([&](Mixer& mixer) { sounding = mixer.Sounding(); });
+  return sounding;
+}
 
 }  // namespace engine

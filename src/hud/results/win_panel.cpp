@@ -49,6 +49,7 @@ void WinPanel::OnStart() {
   ResultPanel::OnStart();
   BindButtons(*this, {returnBtn, continueBtn, watchVideo});
   if (LevelManager::instance->curCombatMode != CombatMode::人质模式) return;
+  framework::PlayEffect(&framework::SoundManager::hostageThanksClip);
   rewards::CountTask(rewards::TaskAwrdType::SaveHostageNum);
   rewards::TaskManager::instence->SetSaveTaskDate();
 }

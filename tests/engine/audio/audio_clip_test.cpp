@@ -1,12 +1,12 @@
 #include "engine/audio/audio_clip.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
 
 #include "engine/assets/files.h"
+#include "engine/audio/decoding.h"
+#include "engine/audio/ogg_pages.h"
 #include "engine/audio/vorbis_headers.h"
 #include "engine/core/error.h"
 #include "engine/world.h"
@@ -107,24 +107,38 @@ TEST(AudioClip, AStreamThatWouldKillTheDecoderIsRefusedAtLoadByName) {
                   AllOf(testing::HasSubstr("bent.ogg"), testing::HasSubstr("codes do not form a tree"))));
 }
 
-// Through the mixer's own decoder, which is the one that plays them.
+// The length a file claims is its last page's granule, which nothing but the decoder can check.
+TEST(AudioClip, AClaimOfHoursInTheLastPageSetsNoRoomAsideForThem) {
+  const std::string shipped = ReadAsset("sounds/alarm_clock.ogg");
+  std::vector<unsigned char> bytes(shipped.begin(), shipped.end());
+  size_t last = 0;
+  for (size_t at = 0, size = 0; (size = OggPageLength(std::span(bytes).subspan(at))) > 0; at += size)
+    last = at;
+  constexpr size_t kGranuleAt = 6, kChecksumAt = 22;
+  for (size_t byte = 0; byte < 8; ++byte) bytes[last + kGranuleAt + byte] = byte < 5 ? 0xFF : 0;
+  const auto page = std::span(bytes).subspan(last, OggPageLength(std::span(bytes).subspan(last)));
+  std::uint32_t checksum = OggPageChecksum(page);
+  for (size_t byte = 0; byte < 4; ++byte, checksum >>= 8) bytes[last + kChecksumAt + byte] = checksum & 0xFF;
+
+  const ScratchFolder folder;
+  folder.Write("long.ogg", std::string(bytes.begin(), bytes.end()));
+  const World world({.assets = folder.Path()});
+  const AudioClip clip = AudioClip::Load("long.ogg");
+  EXPECT_GT(clip.Length(), 3600) << "what the file claims";
+  const auto decoded = DecodeWhole(clip.File());
+  EXPECT_LT(decoded->Bytes(), 10u << 20) << "what it holds";
+}
+
+// Through the game's own decoder, which is the one that plays them.
 TEST(AudioClip, EveryShippedSoundPassesTheCheckAndDecodesInFull) {
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
-  ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0);
-  constexpr float kBytesASecond = 44100 * 2 * 2;
   for (const char* folder : {"sounds", "music"}) {
     for (const auto& entry : std::filesystem::directory_iterator(AssetPath(folder))) {
       const std::string path = fmt::format("{}/{}", folder, entry.path().filename().string());
       const AudioClip clip = AudioClip::Load(path);
-      Mix_Chunk* chunk = Mix_LoadWAV(clip.File().c_str());
-      ASSERT_TRUE(chunk) << path << ": " << Mix_GetError();
-      EXPECT_NEAR(chunk->alen / kBytesASecond, clip.Length(), 0.05f) << path;
-      Mix_FreeChunk(chunk);
+      const auto decoded = DecodeWhole(clip.File());
+      EXPECT_NEAR(static_cast<float>(decoded->Frames()) / decoded->rate, clip.Length(), 0.05f) << path;
     }
   }
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace

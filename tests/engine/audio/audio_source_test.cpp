@@ -17,7 +17,7 @@ namespace {
 
 // Vorbis alone would play what is left of them.
 TEST(AudioClip, AFileCutShortOrWithADamagedPageIsRefusedByName) {
-  const std::string whole = ReadAsset("sounds/shot_0.ogg");
+  const std::string whole = ReadAsset("sounds/shot_0_0.ogg");
   std::string bent = whole;
   bent[whole.size() / 2] ^= 0x20;
   const ScratchFolder folder;
@@ -34,7 +34,7 @@ TEST(AudioClip, AFileCutShortOrWithADamagedPageIsRefusedByName) {
 
 class AudioTest : public WorldTest {
  protected:
-  const AudioClip sound = AudioClip::Load("sounds/shot_0.ogg");
+  const AudioClip sound = AudioClip::Load("sounds/shot_0_0.ogg");
   const AudioClip music = AudioClip::Load("music/menu.ogg");
   AudioSource& source = Object::Create("source").Add<AudioSource>();
 };

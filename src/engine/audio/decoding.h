@@ -1,0 +1,45 @@
+// Turns Ogg Vorbis files into samples for the mixer: a short clip whole, a long one a little at a time.
+// Only files that AudioClip::Load accepted come here.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Samples as floats from -1 to 1, the channels of a frame side by side.
+struct DecodedSound {
+  std::vector<float> samples;
+  int channels = 1;
+  int rate = 0;  // frames a second
+
+  long Frames() const { return static_cast<long>(samples.size()) / channels; }
+  size_t Bytes() const { return samples.size() * sizeof(float); }
+};
+
+// Throws Error when the file cannot be decoded.
+std::shared_ptr<const DecodedSound> DecodeWhole(const std::string& file);
+
+// A file decoded as it plays. Move-only owner of the open decoder.
+class VorbisStream {
+ public:
+  VorbisStream(const std::string& file, bool loop);
+  VorbisStream(const VorbisStream&) = delete;
+  ~VorbisStream();
+
+  int Channels() const { return channels; }
+  int Rate() const { return rate; }
+  // Appends up to `frames` frames to `samples`, from the start again when it loops. Fewer only at the end,
+  // or where the rest cannot be decoded.
+  long Read(std::vector<float>& samples, long frames);
+
+ private:
+  struct File;
+  std::unique_ptr<File> vorbis;
+  int channels = 1, rate = 0;
+  bool loop;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// Sums the sounds that play into the stereo output: each voice at its own gain and pitch, the music on a
+// bus of its own that ducks under speech and explosions, and the limiter last. It keeps the short clips
+// decoded while room remains and decodes long ones as they play. Only the speaker comes here; it also
+// keeps the two threads apart, as the device takes the output from a thread of its own.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/decoding.h"
+#include "engine/audio/limiter.h"
+#include "engine/audio/sound_mix.h"
+#include "engine/audio/speaker.h"
+#include "engine/core/random.h"
+
+namespace engine {
+
+class Mixer {
+ public:
+  static constexpr int kRate = 44100;               // frames a second
+  static constexpr int kVoices = 32;                // beyond these the oldest one-shot makes way
+  static constexpr float kLongestUnstreamed = 10;   // seconds; decoding more at once would stall a frame
+  static constexpr size_t kMostDecoded = 12 << 20;  // bytes of sound kept decoded, about what a level plays
+
+  // What a play will sound: decoded or opened on the game's thread, so that the output never waits.
+  struct Start {
+    Voice voice;
+    std::shared_ptr<const DecodedSound> sound;  // or else
+    std::unique_ptr<VorbisStream> stream;
+    float gain = 1;   // the clip's own and its take's, before the source's volume
+    float pitch = 1;  // 1.05: 5% higher and shorter
+    bool ducksMusic = false;
+    std::string family;  // the sound of which the clip is a take: what `SoundMix::atOnce` counts
+  };
+
+  explicit Mixer(const SoundMix& mix);
+  Mixer(const Mixer&) = delete;
+  ~Mixer();
+
+  // ---- The game's thread
+  Start Prepare(const AudioClip& clip, const Voice& voice);  // throws Error when it cannot be decoded
+  size_t DecodedBytes() const { return decodedBytes; }
+  int Latency() const { return limiter.Latency(); }
+
+  // ---- Either thread, one at a time
+  void Play(Start start);
+  void Stop(const AudioSource* source, bool oneShotsToo);
+  void SetVolume(const AudioSource* source, float volume);
+  void SetPaused(bool pause) { paused = pause; }
+  void SetMix(const SoundMix& table);
+  int Sounding() const;  // voices not stopped
+
+  // Fills stereo frames, the two channels side by side, from -1 to 1.
+  void Render(std::span<float> frames);
+
+ private:
+  struct Playing;
+  struct Cached {
+    std::shared_ptr<const DecodedSound> sound;
+    long lastUse = 0;  // useCount at the time
+  };
+
+  std::shared_ptr<const DecodedSound> Decoded(const AudioClip& clip);
+  void ForgetLeastUsed();
+  int FreeSlot() const;
+  void MakeRoomFor(const std::string& family);
+  void MixVoice(Playing& playing, std::span<float> bus);
+
+  SoundMix mix;
+  RandomStream takes{0x5EED};  // the small changes of gain and pitch between takes
+  std::map<std::string, Cached> decoded;
+  size_t decodedBytes = 0;
+  long useCount = 0;
+
+  std::array<std::unique_ptr<Playing>, kVoices> voices;
+  long playCount = 0;
+  bool paused = false;
+  float duck = 1;  // the music's gain from ducking now
+  std::vector<float> musicBus;
+  Limiter limiter;
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/limiter.h"
+#include "engine/audio/sound_mix.h"
+#include "engine/audio/speaker.h"
+#include "engine/core/random.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = Speaker::kRate;
+
+// Stereo frames of a sine and noise `decibels` from full scale, plus clicks over it, which are the hardest.
+std::vector<float> LoudSum(float decibels, int frames) {
+  std::vector<float> samples(2 * static_cast<size_t>(frames));
+  RandomStream noise(7);
+  const float size = std::pow(10.f, decibels / 20);
+  for (int frame = 0; frame < frames; ++frame) {
+    const float wave = size * std::sin(2 * std::numbers::pi_v<float> * 3000.f * frame / kRate);
+    const float click = frame % 4000 == 0 ? std::max(8 * size, 1.5f) : 0;
+    samples[2 * frame] = wave + click + noise.Range(-size, size);
+    samples[2 * frame + 1] = -wave + click;
+  }
+  return samples;
+}
+
+TEST(Limiter, NoSampleNorMidpointPassesTheCeilingAndNothingIsClipped) {
+  constexpr float kCeiling = 0.84f;
+  for (const float decibels : {-20.f, -3.f, 6.f, 24.f}) {
+    Limiter limiter(kCeiling, kRate);
+    const std::vector<float> loud = LoudSum(decibels, kRate / 2);
+    std::vector<float> samples = loud;
+    limiter.Process(samples);
+    // A gain, the same on both channels, and no clipping: what comes out is what went in, only quieter.
+    const size_t late = 2 * static_cast<size_t>(limiter.Latency());
+    for (size_t at = late; at + 1 < samples.size(); at += 2) {
+      const float left = samples[at] / loud[at - late], right = samples[at + 1] / loud[at + 1 - late];
+      if (std::abs(loud[at - late]) < 0.01f || std::abs(loud[at + 1 - late]) < 0.01f) continue;
+      ASSERT_NEAR(left, right, 1e-3f) << decibels << " dB, frame " << at / 2;
+      ASSERT_LE(left, 1.0001f);
+    }
+    for (size_t at = 2; at + 2 < samples.size(); ++at) {
+      ASSERT_LE(std::abs(samples[at]), kCeiling) << decibels << " dB, sample " << at;
+      const float midpoint = (9 * (samples[at] + samples[at + 2]) - samples[at - 2]) / 16;  // a fair guess
+      ASSERT_LE(std::abs(midpoint), kCeiling * 1.06f) << decibels << " dB, after sample " << at;
+    }
+  }
+}
+
+TEST(Limiter, LeavesAQuietSoundAsItWasOnlyLate) {
+  Limiter limiter(0.84f, kRate);
+  std::vector<float> samples(2000);
+  for (size_t at = 0; at < samples.size(); ++at)
+    samples[at] = 0.5f * std::sin(0.01f * static_cast<float>(at));
+  const std::vector<float> original = samples;
+  limiter.Process(samples);
+  const size_t late = 2 * static_cast<size_t>(limiter.Latency());
+  for (size_t at = late; at < samples.size(); ++at) ASSERT_FLOAT_EQ(samples[at], original[at - late]) << at;
+}
+
+TEST(SoundMix, FindsATakeByItsSoundOrFamily) {
+  SoundMix mix;
+  mix.gains = {{"shot", 0.5f}, {"shot_18", 0.8f}, {"walker_death", 0.25f}};
+  mix.ducking = {"explosion"};
+  mix.atOnce = 2;
+  mix.atOnceOf = {{"walker_groan", 1}};
+  struct {
+    const char* name;
+    float gain;
+    bool ducks;
+  } cases[] = {{"shot_3_1", 0.5f, false},    {"shot_18_0", 0.8f, false}, {"walker_death_2", 0.25f, false},
+               {"walker_groan_0", 1, false}, {"explosion", 1, true},     {"grenade_explosion", 1, false},
+               {"shotgun_shell", 1, false}};
+  for (const auto& [name, gain, ducks] : cases) {
+    EXPECT_FLOAT_EQ(mix.GainOf(name), gain) << name;
+    EXPECT_EQ(mix.Ducks(name), ducks) << name;
+  }
+  EXPECT_EQ(mix.AtOnce("walker_groan"), 1);
+  EXPECT_EQ(mix.AtOnce("walker_death"), 2);
+  EXPECT_EQ(SoundMix::SoundOf("hit_stone_2"), "hit_stone");
+  EXPECT_EQ(SoundMix::SoundOf("shot_3"), "shot");
+  EXPECT_EQ(SoundMix::SoundOf("explosion"), "explosion");
+}
+
+class MixerTest : public WorldTest {};
+
+TEST_F(MixerTest, TakesPlayInTurn) {
+  std::vector<AudioClip> takes;
+  for (const char* file : {"sounds/hit_stone_0.ogg", "sounds/hit_stone_1.ogg", "sounds/hit_stone_2.ogg"}) {
+    takes.push_back(AudioClip::Load(file));
+  }
+  const AudioClip clip = AudioClip::InTurn("hit_stone", takes);
+  EXPECT_EQ(clip.Name(), "hit_stone");
+  EXPECT_FLOAT_EQ(clip.Length(), std::max({takes[0].Length(), takes[1].Length(), takes[2].Length()}));
+  for (int play = 0; play < 7; ++play) EXPECT_EQ(clip.NextTake(), takes[play % 3]) << play;
+  EXPECT_EQ(takes[0].NextTake(), takes[0]);  // a clip of no takes plays itself
+}
+
+// A crowd's cries would add up without end: beyond its limit the oldest play of a sound makes way.
+TEST_F(MixerTest, ASoundHeardTooOftenAtOnceMakesWay) {
+  Speaker::SetMix({.atOnce = 2});
+  Speaker::OpenInStep();
+  AudioSource& source = Object::Create("crowd").Add<AudioSource>();
+  const AudioClip groan = AudioClip::Load("sounds/walker_groan_0.ogg");
+  const AudioClip other = AudioClip::Load("sounds/walker_groan_1.ogg");
+  for (int groans = 0; groans < 5; ++groans) source.PlayOneShot(groan);
+  source.PlayOneShot(other);
+  EXPECT_EQ(Speaker::VoicesSounding(), 2);  // the two takes are one sound
+  std::vector<std::int16_t> frames(2 * 4410);
+  Speaker::Mix(frames);
+  EXPECT_THAT(frames, testing::Contains(testing::Ne(0)));
+}
+
+// The music's loudness from 1 to 2 s into a track, with or without a silent ducking sound from 0.5 s.
+float MusicLevel(bool ducked) {
+  const World world;
+  Speaker::SetMix({.duckGain = 0.5f, .gains = {{"explosion", 0.f}}, .ducking = {"explosion"}});
+  Speaker::OpenInStep();
+  auto& music = Object::Create("music").Add<AudioSource>();
+  music.music = music.loop = true;
+  music.clip = AudioClip::Load("music/battle_2.ogg");
+  music.Play();
+  std::vector<std::int16_t> half(kRate);  // stereo frames of 0.5 s
+  Speaker::Mix(half);
+  if (ducked) Object::Create("blast").Add<AudioSource>().PlayOneShot(AudioClip::Load("sounds/explosion.ogg"));
+  Speaker::Mix(half);
+  double power = 0;
+  for (int part = 0; part < 2; ++part) {
+    Speaker::Mix(half);
+    for (const std::int16_t sample : half) power += static_cast<double>(sample) * sample;
+  }
+  return static_cast<float>(std::sqrt(power / (2.0 * kRate)));
+}
+
+TEST(Mixer, TheMusicDucksUnderADuckingSound) {
+  const float plain = MusicLevel(false);
+  EXPECT_GT(plain, 300);  // the music sounds at all
+  EXPECT_NEAR(MusicLevel(true) / plain, 0.5f, 0.03f);
+}
+
+}  // namespace
+}  // namespace engine
