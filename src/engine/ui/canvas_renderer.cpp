@@ -57,14 +57,24 @@ void Paint(Painter& painter, std::span<const Element> elements) {
   painter.Flush();
 }
 
-// Whatever it would show at some moment, as it would look then.
+// Whatever it would show at some moment, as it would look then. What is shrunk to nothing now pops up
+// later. Screens pop and pulse, and the painter rasterises a picture anew at each step of scale, so
+// each is readied at half its size too, and a small one, such as a badge that pulses, also enlarged.
 void Rehearse(Painter& painter, Object& part) {
+  constexpr float kLargestPulsing = 200;  // pixels
   for (Element element : ListAllBelow(part)) {
     const Graphic* graphic = element.object->Get<Graphic>();
-    if (!graphic || element.placement.IsCollapsed()) continue;
+    if (!graphic) continue;
+    if (element.placement.IsCollapsed()) element.placement.axes = glm::mat2(Canvas::PixelsPerUnit());
+    const Placement placement = element.placement;
+    const Vec2 size = placement.ToScreen(element.box).Size();
     element.alpha = 1;
-    painter.Begin(element);
-    graphic->Paint(painter, element.box);
+    for (const float scale : {1.f, 0.5f, 1.5f}) {
+      if (scale > 1 && std::max(size.x, size.y) > kLargestPulsing) continue;
+      element.placement.axes = placement.axes * scale;
+      painter.Begin(element);
+      graphic->Paint(painter, element.box);
+    }
   }
 }
 
