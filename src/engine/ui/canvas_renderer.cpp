@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/platform/screen.h"
+#include "engine/render/warm_up.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/painter.h"
 
@@ -57,30 +58,23 @@ void Paint(Painter& painter, std::span<const Element> elements) {
   painter.Flush();
 }
 
-// Whatever it would show at some moment, as it would look then. What is shrunk to nothing now pops up
-// later. Screens pop and pulse, and the painter rasterises a picture anew at each step of scale, so
-// each is readied at half its size too, and a small one, such as a badge that pulses, also enlarged.
+// Whatever it would show at some moment, at its full size: what is shrunk to nothing now pops up later,
+// and a picture shrunk to half draws with the pixels it has meanwhile.
 void Rehearse(Painter& painter, Object& part) {
-  constexpr float kLargestPulsing = 200;  // pixels
   for (Element element : ListAllBelow(part)) {
     const Graphic* graphic = element.object->Get<Graphic>();
     if (!graphic) continue;
     if (element.placement.IsCollapsed()) element.placement.axes = glm::mat2(Canvas::PixelsPerUnit());
-    const Placement placement = element.placement;
-    const Vec2 size = placement.ToScreen(element.box).Size();
     element.alpha = 1;
-    for (const float scale : {1.f, 0.5f, 1.5f}) {
-      if (scale > 1 && std::max(size.x, size.y) > kLargestPulsing) continue;
-      element.placement.axes = placement.axes * scale;
-      painter.Begin(element);
-      graphic->Paint(painter, element.box);
-    }
+    painter.Begin(element);
+    graphic->Paint(painter, element.box);
   }
 }
 
 // One template a frame, so that readying many screens stalls no frame for long.
 void WarmUpWaiting(Painter& painter, CanvasFrame& frame) {
   if (frame.templatesToWarm.empty() && frame.partsToWarm.empty()) return;
+  NoteScraps();
   painter.Patches().Keep(true);
   if (!frame.templatesToWarm.empty()) {
     const Template screen = frame.templatesToWarm.front();

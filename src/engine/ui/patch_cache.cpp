@@ -82,8 +82,13 @@ bool PatchCache::HoldsKept(const std::shared_ptr<gl::Texture>& sheet) const {
   });
 }
 
+// Sheets added while the oldest were kept are given up again, and what lay on them is made anew.
 void PatchCache::ForgetKept() {
   for (auto& [key, entry] : entries_) entry.isKept = false;
+  while (sheets_.size() > kSheetsKept) {
+    std::erase_if(entries_, [this](const auto& entry) { return entry.second.patch.texture == sheets_[0]; });
+    sheets_.erase(sheets_.begin());
+  }
 }
 
 void PatchCache::DropUnused(int seconds, float smallestArea) {

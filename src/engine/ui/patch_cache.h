@@ -44,7 +44,7 @@ class PatchCache {
   // While it keeps, what is found or added stays, however long unused, until `ForgetKept`: a screen
   // readied in advance must still be there when it opens.
   void Keep(bool keeps) { keeps_ = keeps; }
-  void ForgetKept();
+  void ForgetKept();  // also gives up the sheets that keeping added
 
   size_t Count() const { return entries_.size(); }
 

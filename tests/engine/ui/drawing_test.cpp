@@ -142,6 +142,19 @@ TEST_F(CanvasDrawing, ReadiedBackdropsStayUntilForgotten) {
   EXPECT_LT(PatchCount(), readied);
 }
 
+TEST_F(CanvasDrawing, APictureShrunkToHalfKeepsItsPixels) {
+  assets.Write("badge.svg", R"(<svg width="100" height="100"><circle cx="50" cy="50" r="50"/></svg>)");
+  Image& badge = AddImage(canvas, {0, 0}, {100, 100}, "badge.svg");
+  Renderer::DrawFrame();
+  const size_t whole = PatchCount();
+  badge.object().SetLocalScale(Vec3(0.45f));
+  Renderer::DrawFrame();
+  EXPECT_EQ(PatchCount(), whole);
+  badge.object().SetLocalScale(Vec3(2));
+  Renderer::DrawFrame();
+  EXPECT_EQ(PatchCount(), whole + 1);
+}
+
 TEST_F(CanvasDrawing, MissingOrMalformedPicturesAreErrors) {
   assets.Write("broken.svg", "<svg");
   EXPECT_THROW(Sprite("absent.png"), Error);
