@@ -33,13 +33,17 @@ constexpr EnumUIType kMenuScreens[] = {EnumUIType::PanelMain,
 constexpr EnumUIType kBattleScreens[] = {EnumUIType::GamePanel, EnumUIType::GuidePanel, EnumUIType::WinPanel,
                                          EnumUIType::LostPanel, EnumUIType::RelivePanel};
 
+// The story's pictures fill the screen, each in one level only, and fade in, so decoding one there
+// costs less than holding all of them in every battle.
+const std::vector<std::string> kNotAhead = {"StoryPage"};
+
 // What was kept for the screens before is let go, so that only one set at a time holds memory.
 void Ready(std::span<const EnumUIType> screens) {
   engine::ForgetWarmCanvas();
   for (const EnumUIType type : screens) {
     const engine::Template screen =
         engine::Template::Find(framework::UIPathDefines::GetPrefabPathByType(type));
-    if (screen) engine::WarmUpCanvas(screen);
+    if (screen) engine::WarmUpCanvas(screen, kNotAhead);
   }
 }
 

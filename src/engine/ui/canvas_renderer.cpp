@@ -18,7 +18,11 @@ constexpr float kBackdropArea = 1.5f;  // screens; an overlay such as the sniper
 
 struct CanvasFrame {
   std::optional<std::vector<Element>> elements;  // listed by ReadyCanvas for this frame
-  std::vector<Template> templatesToWarm;
+  struct Screen {
+    Template screen;
+    std::vector<std::string> leftOut;
+  };
+  std::vector<Screen> templatesToWarm;
   std::vector<Ref<Object>> partsToWarm;
 };
 
@@ -60,10 +64,16 @@ void Paint(Painter& painter, std::span<const Element> elements) {
 
 // Whatever it would show at some moment, at its full size: what is shrunk to nothing now pops up later,
 // and a picture shrunk to half draws with the pixels it has meanwhile.
-void Rehearse(Painter& painter, Object& part) {
+void Rehearse(Painter& painter, Object& part, std::span<const std::string> leftOut = {}) {
+  const auto isLeftOut = [&](const Object& object) {
+    for (const Object* above = &object; above && above != &part; above = above->Parent()) {
+      if (std::ranges::find(leftOut, above->name) != leftOut.end()) return true;
+    }
+    return false;
+  };
   for (Element element : ListAllBelow(part)) {
     const Graphic* graphic = element.object->Get<Graphic>();
-    if (!graphic) continue;
+    if (!graphic || isLeftOut(*element.object)) continue;
     if (element.placement.IsCollapsed()) element.placement.axes = glm::mat2(Canvas::PixelsPerUnit());
     element.alpha = 1;
     painter.Begin(element);
@@ -77,10 +87,10 @@ void WarmUpWaiting(Painter& painter, CanvasFrame& frame) {
   NoteScraps();
   painter.Patches().Keep(true);
   if (!frame.templatesToWarm.empty()) {
-    const Template screen = frame.templatesToWarm.front();
+    const auto [screen, leftOut] = frame.templatesToWarm.front();
     frame.templatesToWarm.erase(frame.templatesToWarm.begin());
     try {
-      screen.Inspect([&painter](Object& copy) { Rehearse(painter, copy); });
+      screen.Inspect([&](Object& copy) { Rehearse(painter, copy, leftOut); });
     } catch (const Error&) {
       throw;
     } catch (const std::exception& failure) {  // the screen would fail as well when it opens
@@ -118,7 +128,9 @@ void DrawCanvas() {
   if (visible.showsWorld) painter.Patches().DropUnused(1, kBackdropArea * Screen::Width() * Screen::Height());
 }
 
-void WarmUpCanvas(const Template& screen) { Service<CanvasFrame>().templatesToWarm.push_back(screen); }
+void WarmUpCanvas(const Template& screen, std::vector<std::string> leftOut) {
+  Service<CanvasFrame>().templatesToWarm.push_back({screen, std::move(leftOut)});
+}
 
 void WarmUpCanvas(Object& part) { Service<CanvasFrame>().partsToWarm.emplace_back(part); }
 

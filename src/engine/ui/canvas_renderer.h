@@ -1,6 +1,9 @@
 // Draws the canvas into the current frame, over the whole Screen, and readies screens before they show.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 
@@ -16,8 +19,8 @@ void DrawCanvas();
 
 // Has the pictures and letters of a copy of the template, or of an object and all below it, readied at
 // the next frame, hidden parts and clear ones included, and keeps them until `ForgetWarmCanvas`: a screen
-// that opens later then costs its frame no pixels.
-void WarmUpCanvas(const Template& screen);
+// that opens later then costs its frame no pixels. The parts named in `leftOut` are not readied.
+void WarmUpCanvas(const Template& screen, std::vector<std::string> leftOut = {});
 void WarmUpCanvas(Object& part);
 void ForgetWarmCanvas();
 
