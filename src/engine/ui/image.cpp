@@ -131,6 +131,7 @@ void Image::Paint(Painter& painter, const Box2& box) const {
   if (!sprite || box.IsEmpty() || !(fillAmount > 0) || !painter.Shows(box)) return;
   const Mapping mapping = MapPicture(*this, box);
   const Patch& patch = PatchFor(painter, sprite, mapping.scale);
+  if (painter.Rehearses()) return;
   const bool isRound = fill == Fill::kClockwise || fill == Fill::kAnticlockwise;
   if (isRound && fillAmount < 1) return PaintSector(painter, *this, patch, mapping.area);
   PaintSlices(painter, *this, patch, mapping,
