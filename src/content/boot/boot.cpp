@@ -1,5 +1,6 @@
 #include "content/boot/boot.h"
 
+#include "content/boot/screens_ahead.h"
 #include "content/content.h"
 #include "content/kit/kit.h"
 #include "content/levels/levels.h"
@@ -77,7 +78,7 @@ void RegisterBoot() {
   Template::Register("UI/Tip", BuildTip);
   Scene::Register(kBootScene, BuildBootScene);
   Scene::Register("UI", AddBattleManagers);
-  Scene::Register("Clear", [](Object&) {});
+  Scene::Register("Clear", [](Object&) { ReadyMenuScreens(); });
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/scenery/do_record.h"
+#include "content/boot/screens_ahead.h"
 #include "content/hud/hud.h"
 #include "content/levels/district.h"
 #include "content/levels/figures.h"
@@ -76,6 +77,7 @@ class LevelLoader : public Component {
 void BuildBattleScene(Object& scene, const std::string& district) {
   AddDistrict(scene, district);
   Template::PreloadAll("Prefab/");
+  ReadyBattleScreens();
   Template::Load("Battle/CameraRig").Instantiate(&scene).GetInChildren<Camera>()->farPlane = kViewDistance;
 
   Object& start = scene.AddChild("PlayerManager");
@@ -116,6 +118,7 @@ void RegisterLevels() {
 void AddBattleManagers(Object& scene) {
   AddGameManager(scene);
   scene.AddChild("LevelManager").Add<LevelManager>().levelInfors = ReadLevelTable();
+  ReadyMenuScreens();
 }
 
 }  // namespace content

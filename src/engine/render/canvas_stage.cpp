@@ -21,6 +21,7 @@ View ViewOf(Vec3 center, float eyeDistance) {
 }  // namespace
 
 void CanvasStage::Paint(Painter& painter, const Box2&) const {
+  if (painter.Rehearses()) return;  // its models are readied with the rest of the scene's
   DrawQueue queue(ViewOf(object().Position(), eyeDistance),
                   {.lighting = lighting, .tint = color * painter.Tint()});
   queue.AddFamily(object());

@@ -13,6 +13,7 @@ namespace engine {
 FrameStatistics Renderer::DrawFrame() {
   Service<ScenePainter>().FreeUnusedMeshes();
   WarmUpFreshAssets();
+  ReadyCanvas();
   Service<FrameStatistics>() = {};
   gl::SetViewport({0, 0, Screen::Width(), Screen::Height()});
   gl::ClearScissor();

@@ -89,8 +89,10 @@ void WarmUpScenery(std::span<Object* const> objects, const Atmosphere& atmospher
   }
   if (rehearsal.IsEmpty()) return;
   rehearsal.Perform();
-  Service<Loading>().hasLeftScraps = true;
+  NoteScraps();
 }
+
+void NoteScraps() { Service<Loading>().hasLeftScraps = true; }
 
 // Decoded pictures are freed once uploaded, but the window has told the heap to keep what is freed.
 // The next frame is slow while the driver gets its scratch memory back, so the heap is trimmed only

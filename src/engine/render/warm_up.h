@@ -15,8 +15,11 @@ void WarmUpFreshAssets();
 // The objects' lightmapped meshes that were never drawn, whether they are in view or not.
 void WarmUpScenery(std::span<Object* const> objects, const Atmosphere& atmosphere);
 
-// Gives back the memory that readying new scenery needed, and what has long lain free on the heap.
-// For the end of a frame.
+// Gives back the memory that readying new scenery or screens needed, and what has long lain free on the
+// heap. For the end of a frame.
 void TidyMemory();
+
+// Readying something left decoded data freed on the heap, for the frame's end to give back.
+void NoteScraps();
 
 }  // namespace engine

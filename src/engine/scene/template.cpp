@@ -68,12 +68,21 @@ Object& Template::Instantiate(Vec3 position, Quat rotation, Object* parent) cons
   });
 }
 
-// The copy never leaves the workshop, so none of its components is called.
 void Template::Preload() const {
+  if (!std::exchange(GetRecipe().isPreloaded, true)) Inspect([](Object&) {});
+}
+
+// The copy never leaves the workshop.
+void Template::Inspect(const Builder& look) const {
   const Recipe& recipe = GetRecipe();
-  if (std::exchange(recipe.isPreloaded, true)) return;
   Object& copy = SceneGraph::Get().Workshop().AddChild(recipe.name);
-  Build(copy, recipe.build);
+  try {
+    Build(copy, recipe.build);
+    look(copy);
+  } catch (...) {
+    copy.DestroyNow();
+    throw;
+  }
   copy.DestroyNow();
 }
 

@@ -37,6 +37,9 @@ class Template {
 
   // Has the models and pictures that a copy needs read now, so that the first one causes no stutter.
   void Preload() const;
+  // Builds a copy that is never activated, so none of its components is called, hands it to `look` and
+  // destroys it at once.
+  void Inspect(const Builder& look) const;
   static void PreloadAll(std::string_view pathPrefix);
 
  private:

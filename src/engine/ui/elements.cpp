@@ -16,7 +16,7 @@ const T* Running(const Object& object) {
 }
 
 // `element` comes in as its parent's.
-void Collect(Object& object, Element element, std::vector<Element>& elements) {
+void Collect(Object& object, Element element, std::vector<Element>& elements, bool withHidden = false) {
   const Vec2 parentHalf = element.box.Size() / 2.f;
   element.object = &object;
   element.rect = object.Get<Rect>();
@@ -38,7 +38,8 @@ void Collect(Object& object, Element element, std::vector<Element>& elements) {
     element.clip = element.clip.Overlap(element.placement.ToScreen(element.box));
   }
   for (int index = 0; index < object.ChildCount(); ++index) {
-    if (object.Child(index).IsActive()) Collect(object.Child(index), element, elements);
+    Object& child = object.Child(index);
+    if (withHidden || child.IsActive()) Collect(child, element, elements, withHidden);
   }
 }
 
@@ -70,6 +71,13 @@ std::vector<Element> ListElements() {
   for (Canvas* root : Service<CanvasList>().Roots()) {
     if (root->IsRunning()) Collect(root->object(), screen, elements);
   }
+  std::ranges::stable_sort(elements, {}, &Element::sortingOrder);
+  return elements;
+}
+
+std::vector<Element> ListAllBelow(Object& root) {
+  std::vector<Element> elements;
+  Collect(root, {.box = Rect::BoxOf(nullptr), .clip = {Vec2(0), Screen::Size()}}, elements, true);
   std::ranges::stable_sort(elements, {}, &Element::sortingOrder);
   return elements;
 }

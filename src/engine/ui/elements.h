@@ -40,6 +40,9 @@ struct Element {
 // The shown objects in drawing order.
 std::vector<Element> ListElements();
 
+// The object and all below it, hidden or not, in drawing order, as they would be placed on the canvas.
+std::vector<Element> ListAllBelow(Object& root);
+
 // The topmost one that stops a finger at that screen point, or null.
 const Element* ElementAt(std::span<const Element> elements, Vec2 point);
 

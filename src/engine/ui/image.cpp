@@ -49,8 +49,11 @@ const Patch& PatchFor(Painter& painter, const Sprite& sprite, float scale) {
     zoom = std::min(std::exp2(std::ceil(std::log2(scale * painter.Resolution()))), 1.f);
   }
   const PatchKey key{.sprite = sprite.Id(), .size = static_cast<int>(zoom * 256)};
-  const Patch* known = painter.Patches().Find(key);
-  return known ? *known : painter.Patches().Add(key, {sprite.Rasterise(zoom)});
+  if (const Patch* known = painter.Patches().Find(key)) return *known;
+  // A picture shrunk to half its size, as in a screen that pops up, draws with the pixels it has.
+  if (const Patch* whole = painter.Patches().Find({.sprite = key.sprite, .size = key.size * 2}))
+    return *whole;
+  return painter.Patches().Add(key, {sprite.Rasterise(zoom)});
 }
 
 std::vector<Span> Slice(const Image& image, const Mapping& mapping, int axis) {
@@ -128,6 +131,7 @@ void Image::Paint(Painter& painter, const Box2& box) const {
   if (!sprite || box.IsEmpty() || !(fillAmount > 0) || !painter.Shows(box)) return;
   const Mapping mapping = MapPicture(*this, box);
   const Patch& patch = PatchFor(painter, sprite, mapping.scale);
+  if (painter.Rehearses()) return;
   const bool isRound = fill == Fill::kClockwise || fill == Fill::kAnticlockwise;
   if (isRound && fillAmount < 1) return PaintSector(painter, *this, patch, mapping.area);
   PaintSlices(painter, *this, patch, mapping,

@@ -80,6 +80,7 @@ Vec2 Painter::Snapped(Vec2 point) const {
 }
 
 void Painter::Fan(const Patch& patch, std::span<const Corner> corners, bool isAdditive) {
+  if (rehearses_) return;
   if (patch.texture != texture_) {
     Flush();
     texture_ = patch.texture;

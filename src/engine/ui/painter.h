@@ -22,6 +22,11 @@ class Painter {
 
   PatchCache& Patches() { return patches_; }
 
+  // While it rehearses, graphics paint as usual, so that their pictures and letters are rasterised and
+  // uploaded, but nothing is drawn.
+  void Rehearse(bool rehearses) { rehearses_ = rehearses; }
+  bool Rehearses() const { return rehearses_; }
+
   // What is drawn next belongs to this element.
   void Begin(const Element& element);
 
@@ -59,6 +64,7 @@ class Painter {
   float greyness_ = 0;
   float resolution_ = 1;
   bool isOnPixelGrid_ = false;
+  bool rehearses_ = false;
 
   Box2 clip_;
   std::shared_ptr<gl::Texture> texture_;

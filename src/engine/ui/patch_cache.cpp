@@ -36,6 +36,7 @@ const Patch* PatchCache::Find(const PatchKey& key) {
   const auto found = entries_.find(key);
   if (found == entries_.end()) return nullptr;
   found->second.lastUse = Time::Steps();
+  found->second.isKept |= keeps_;
   return &found->second.patch;
 }
 
@@ -53,7 +54,7 @@ const Patch& PatchCache::Add(const PatchKey& key, Bitmap bitmap) {
     patch.texture = sheets_.back();
     patch.uv = {{first.x, last.y}, {last.x, first.y}};
   }
-  return (entries_[key] = {std::move(patch), Time::Steps()}).patch;
+  return (entries_[key] = {std::move(patch), Time::Steps(), keeps_}).patch;
 }
 
 glm::ivec2 PatchCache::Reserve(glm::ivec2 size) {
@@ -63,20 +64,37 @@ glm::ivec2 PatchCache::Reserve(glm::ivec2 size) {
   return std::exchange(pen_, {pen_.x + size.x, pen_.y});
 }
 
+// The oldest sheet that holds nothing kept makes way; when every one does, there is one more.
 void PatchCache::StartSheet() {
-  if (sheets_.size() == kSheetsKept) {
-    std::erase_if(entries_, [this](const auto& entry) { return entry.second.patch.texture == sheets_[0]; });
-    sheets_.erase(sheets_.begin());
+  const auto oldest = std::ranges::find_if(sheets_, [this](const auto& sheet) { return !HoldsKept(sheet); });
+  if (sheets_.size() >= kSheetsKept && oldest != sheets_.end()) {
+    std::erase_if(entries_, [&](const auto& entry) { return entry.second.patch.texture == *oldest; });
+    sheets_.erase(oldest);
   }
   sheets_.push_back(std::make_shared<gl::Texture>(Picture::Filled(kSheetSize, kSheetSize), gl::Sampling{}));
   pen_ = {0, 0};
   shelfHeight_ = 0;
 }
 
+bool PatchCache::HoldsKept(const std::shared_ptr<gl::Texture>& sheet) const {
+  return std::ranges::any_of(entries_, [&](const auto& entry) {
+    return entry.second.isKept && entry.second.patch.texture == sheet;
+  });
+}
+
+// Sheets added while the oldest were kept are given up again, and what lay on them is made anew.
+void PatchCache::ForgetKept() {
+  for (auto& [key, entry] : entries_) entry.isKept = false;
+  while (sheets_.size() > kSheetsKept) {
+    std::erase_if(entries_, [this](const auto& entry) { return entry.second.patch.texture == sheets_[0]; });
+    sheets_.erase(sheets_.begin());
+  }
+}
+
 void PatchCache::DropUnused(int seconds, float smallestArea) {
   std::erase_if(entries_, [&](const auto& entry) {
-    const auto& [patch, lastUse] = entry.second;
-    return Time::Steps() - lastUse > seconds * Time::kStepsPerSecond &&
+    const auto& [patch, lastUse, isKept] = entry.second;
+    return !isKept && Time::Steps() - lastUse > seconds * Time::kStepsPerSecond &&
            patch.pixels.Size().x * patch.pixels.Size().y >= smallestArea &&
            std::ranges::count(sheets_, patch.texture) == 0;
   });

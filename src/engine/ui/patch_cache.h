@@ -41,11 +41,21 @@ class PatchCache {
   // Frees the large pictures of at least that many pixels that were not drawn for so long.
   void DropUnused(int seconds, float smallestArea = 0);
 
+  // While it keeps, what is found or added stays, however long unused, until `ForgetKept`: a screen
+  // readied in advance must still be there when it opens.
+  void Keep(bool keeps) { keeps_ = keeps; }
+  void ForgetKept();  // also gives up the sheets that keeping added
+
+  size_t Count() const { return entries_.size(); }
+
  private:
   struct Entry {
     Patch patch;
     std::int64_t lastUse = 0;  // step
+    bool isKept = false;
   };
+
+  bool HoldsKept(const std::shared_ptr<gl::Texture>& sheet) const;
 
   glm::ivec2 Reserve(glm::ivec2 size);
   void StartSheet();
@@ -54,6 +64,7 @@ class PatchCache {
   std::vector<std::shared_ptr<gl::Texture>> sheets_;  // the last is being filled
   glm::ivec2 pen_{0};                                 // the next free place on the current shelf
   int shelfHeight_ = 0;
+  bool keeps_ = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #include "engine/assets/files.h"
 #include "engine/core/error.h"
+#include "engine/core/service.h"
+#include "engine/core/time.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas_fixture.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/painter.h"
 #include "engine/ui/text.h"
 #include "support/scratch_folder.h"
 
@@ -84,6 +89,70 @@ TEST_F(CanvasDrawing, AFullSheetLosesNoPicture) {
     AddImage(canvas, {index * 10 - 280, 0}, {300, 300}, Sprite(Picture::Filled(250, 250, shade)));
   }
   EXPECT_THAT(RedsAt({{-425, 0}, {-125, 0}, {400, 0}}), ElementsAre(1, 31, 60));
+}
+
+// A screen with a page that it shows later, made as a template so that it can be readied in advance.
+Template ScreenWithPage(std::string name, std::string picture) {
+  return Template::Register("UI/" + name, [picture](Object& root) {
+    root.Add<Rect>().SetSize({960, 540});
+    Object& page = root.AddChild("page");
+    page.SetActive(false);
+    page.Add<Rect>().SetSize({900, 500});
+    page.Add<Image>().sprite = picture;
+    Object& label = page.AddChild("label");
+    label.Add<Rect>().SetSize({300, 40});
+    label.Add<Text>().text = "Paused 0123";
+  });
+}
+
+size_t PatchCount() { return Service<Painter>().Patches().Count(); }
+
+TEST_F(CanvasDrawing, AReadiedScreenOpensWithNothingToRasterise) {
+  for (const char* file : {"ground.svg", "other.svg"})
+    assets.Write(file, R"(<svg width="900" height="500"><rect width="900" height="500"/></svg>)");
+  const Template readied = ScreenWithPage("Readied", "ground.svg");
+  const Template unready = ScreenWithPage("Unready", "other.svg");
+  WarmUpCanvas(readied);
+  Renderer::DrawFrame();
+
+  for (const auto& [screen, isReadied] : {std::pair{readied, true}, {unready, false}}) {
+    Object& shown = screen.Instantiate(&canvas);
+    Renderer::DrawFrame();
+    const size_t before = PatchCount();
+    shown.Child(0).SetActive(true);
+    Renderer::DrawFrame();
+    EXPECT_EQ(PatchCount() == before, isReadied) << screen.Name();
+    shown.Destroy();
+    Step();
+  }
+}
+
+TEST_F(CanvasDrawing, ReadiedBackdropsStayUntilForgotten) {
+  assets.Write("backdrop.svg", R"(<svg width="1900" height="1000"><rect width="1900" height="1000"/></svg>)");
+  WarmUpCanvas(ScreenWithPage("Backdrop", "backdrop.svg"));
+  Renderer::DrawFrame();
+  const size_t readied = PatchCount();
+
+  Step(Time::kStepsPerSecond * 200);  // longer than anything unused is kept
+  Renderer::DrawFrame();
+  EXPECT_EQ(PatchCount(), readied);
+  ForgetWarmCanvas();
+  Step(Time::kStepsPerSecond * 2);
+  Renderer::DrawFrame();
+  EXPECT_LT(PatchCount(), readied);
+}
+
+TEST_F(CanvasDrawing, APictureShrunkToHalfKeepsItsPixels) {
+  assets.Write("badge.svg", R"(<svg width="100" height="100"><circle cx="50" cy="50" r="50"/></svg>)");
+  Image& badge = AddImage(canvas, {0, 0}, {100, 100}, "badge.svg");
+  Renderer::DrawFrame();
+  const size_t whole = PatchCount();
+  badge.object().SetLocalScale(Vec3(0.45f));
+  Renderer::DrawFrame();
+  EXPECT_EQ(PatchCount(), whole);
+  badge.object().SetLocalScale(Vec3(2));
+  Renderer::DrawFrame();
+  EXPECT_EQ(PatchCount(), whole + 1);
 }
 
 TEST_F(CanvasDrawing, MissingOrMalformedPicturesAreErrors) {
