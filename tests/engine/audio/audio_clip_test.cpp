@@ -97,14 +97,24 @@ TEST(VorbisHeaders, ThoseThatWouldMakeADecoderFaultAreRefusedWithTheReason) {
   EXPECT_THAT(CheckVorbisHeaders(cut), testing::HasSubstr("cut short"));
 }
 
-// A shipped click with three bytes of a codebook changed and its page's checksum made right again.
+// A shipped click with three bytes of a codebook changed and its page's checksum made right again; and the
+// same setup header behind the click's own, on a page that claims to go on from a packet that has ended,
+// so that a decoder would skip the sound header and read the bent one.
 TEST(AudioClip, AStreamThatWouldKillTheDecoderIsRefusedAtLoadByName) {
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"vorbis_divides_by_zero.ogg", "codes do not form a tree"},
+      {"setup_after_a_false_continuation.ogg", "damaged Ogg Vorbis: a page's continuation flag is wrong"},
+  };
   const ScratchFolder folder;
-  folder.Write("bent.ogg", ReadCorpus("sound", "vorbis_divides_by_zero.ogg"));
   const World world({.assets = folder.Path()});
-  EXPECT_THAT([] { AudioClip::Load("bent.ogg"); },
-              testing::ThrowsMessage<Error>(
-                  AllOf(testing::HasSubstr("bent.ogg"), testing::HasSubstr("codes do not form a tree"))));
+  for (const auto& [file, reason] : cases) {
+    folder.Write(file, ReadCorpus("sound", file));
+    EXPECT_THAT([&] { AudioClip::Load(file); },
+                testing::ThrowsMessage<Error>(AllOf(testing::HasSubstr(file), testing::HasSubstr(reason))));
+  }
 }
 
 // Through the mixer's own decoder, which is the one that plays them.
