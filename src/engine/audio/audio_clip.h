@@ -1,7 +1,9 @@
-// A sound or a piece of music: a cheap handle to an Ogg Vorbis file, decoded when first heard.
+// A sound or a piece of music: a cheap handle to an Ogg Vorbis file, decoded when first heard from the
+// bytes that were checked when it was loaded.
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -16,7 +18,9 @@ class AudioClip {
 
   const std::string& Name() const;  // the file's name without folder and extension
   const std::string& File() const;  // its full path
-  float Length() const;             // seconds
+  // The file as it was read and checked, for the life of the program; empty for no clip.
+  std::span<const unsigned char> Bytes() const;
+  float Length() const;  // seconds
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const AudioClip&) const = default;

@@ -41,6 +41,11 @@ class MutedStderr {
   const int original = dup(STDERR_FILENO);
 };
 
+// The bytes that the clip checked when it was loaded, which live as long as the program.
+SDL_RWops* Open(const AudioClip& clip) {
+  return SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size()));
+}
+
 // Owns the opened device.
 class Mixer {
  public:
@@ -58,7 +63,9 @@ class Mixer {
   }
 
   void Stream(const AudioClip& clip, const Voice& voice) {
-    stream.reset(Mix_LoadMUS(clip.File().c_str()));
+    stream.reset();
+    streamed = clip;
+    stream.reset(Mix_LoadMUS_RW(Open(clip), 1));
     if (!stream) throw Error("{}: {}", clip.File(), Mix_GetError());
     streamVoice = voice;
     Mix_VolumeMusic(MixerVolume(voice.volume));
@@ -70,7 +77,7 @@ class Mixer {
     Decoding& entry = decoded[clip.File()];
     entry.lastUse = ++useCount;
     if (entry.chunk) return entry.chunk.get();
-    entry.chunk.reset(Mix_LoadWAV(clip.File().c_str()));
+    entry.chunk.reset(Mix_LoadWAV_RW(Open(clip), 1));
     if (!entry.chunk) {
       decoded.erase(clip.File());
       throw Error("{}: {}", clip.File(), Mix_GetError());
@@ -164,6 +171,7 @@ class Mixer {
   std::array<Voice, kChannels> voices{};
   std::array<long, kChannels> started{};  // playCount at the time
   long playCount = 0;
+  AudioClip streamed;  // whose bytes the stream reads as it plays, kept for as long as it does
   std::unique_ptr<Mix_Music, Free> stream;
   Voice streamVoice;
   bool paused = false;
