@@ -1,9 +1,5 @@
 // The readers of what the asset folder holds.
-#define OV_EXCLUDE_STATIC_CALLBACKS
 #include <SDL.h>
-#include <vorbis/vorbisfile.h>
-
-#include <cstring>
 
 #include "engine/assets/model.h"
 #include "engine/assets/picture.h"
@@ -29,32 +25,6 @@ void Walk(const engine::Yaml& node) {
   }
 }
 
-// libvorbis reading from memory, as the length is measured.
-struct Memory {
-  Bytes bytes;
-  size_t at = 0;
-};
-
-size_t ReadMemory(void* into, size_t size, size_t count, void* source) {
-  Memory& memory = *static_cast<Memory*>(source);
-  const size_t length = std::min(size * count, memory.bytes.size() - memory.at);
-  std::memcpy(into, memory.bytes.data() + memory.at, length);
-  memory.at += length;
-  return length / std::max<size_t>(size, 1);
-}
-
-void DecodeWithVorbis(Bytes bytes) {
-  Memory memory{bytes};
-  OggVorbis_File vorbis;
-  if (ov_open_callbacks(&memory, &vorbis, nullptr, 0, {ReadMemory, nullptr, nullptr, nullptr}) != 0) return;
-  ov_time_total(&vorbis, -1);
-  char samples[4096];
-  int section = 0;
-  while (ov_read(&vorbis, samples, sizeof samples, 0, 2, 1, &section) > 0) {
-  }
-  ov_clear(&vorbis);
-}
-
 // Most bent bytes would only spoil a page's checksum, so each page is given the right one: what lies
 // beyond that check then gets bent as well.
 std::vector<unsigned char> WithChecksumsMended(Bytes bytes) {
@@ -68,10 +38,10 @@ std::vector<unsigned char> WithChecksumsMended(Bytes bytes) {
   return mended;
 }
 
-// The game's own decoder, which every clip plays through.
+// As the game measures a clip when it loads it, and decodes it when it is first heard.
 void DecodeAsTheGameDoes(Bytes bytes) {
-  const std::filesystem::path folder = WriteAlone("fuzz.ogg", bytes);
-  Refusing([&] { engine::DecodeWhole((folder / "fuzz.ogg").string()); });
+  Refusing([&] { engine::MeasureSeconds(bytes, "fuzz.ogg"); });
+  Refusing([&] { engine::DecodeWhole(bytes, "fuzz.ogg"); });
 }
 
 }  // namespace
@@ -96,7 +66,6 @@ void Level(Bytes bytes) {
 void Sound(Bytes bytes) {
   const std::vector<unsigned char> mended = WithChecksumsMended(bytes);
   if (!engine::CheckOggVorbis(mended).empty()) return;
-  DecodeWithVorbis(mended);
   DecodeAsTheGameDoes(mended);
 }
 

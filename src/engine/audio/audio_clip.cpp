@@ -1,12 +1,10 @@
 #include "engine/audio/audio_clip.h"
 
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <map>
 
 #include "engine/assets/files.h"
+#include "engine/audio/decoding.h"
 #include "engine/audio/vorbis_headers.h"
 #include "engine/core/error.h"
 #include "engine/core/service.h"
@@ -14,18 +12,17 @@
 namespace engine {
 namespace {
 
+Bytes AsBytes(const std::string& text) {
+  return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
 // Vorbis plays a file cut short or with damaged pages without a word, and trusts its headers, so both are
-// checked before any decoder sees the file.
-float MeasureSeconds(const std::string& file, std::string_view path) {
-  const std::string bytes = ReadAsset(path);
-  const std::string fault =
-      CheckOggVorbis({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
+// checked before any decoder sees the file; and only the bytes checked are ever decoded, so that a file
+// changed in the meantime is not.
+float CheckedSeconds(Bytes bytes, const std::string& file) {
+  const std::string fault = CheckOggVorbis(bytes);
   if (!fault.empty()) throw Error("{}: {}", file, fault);
-  OggVorbis_File vorbis;
-  if (ov_fopen(file.c_str(), &vorbis) != 0) throw Error("{}: missing, or not Ogg Vorbis", file);
-  const double seconds = ov_time_total(&vorbis, -1);
-  ov_clear(&vorbis);
-  return static_cast<float>(seconds);
+  return MeasureSeconds(bytes, file);
 }
 
 }  // namespace
@@ -33,6 +30,7 @@ float MeasureSeconds(const std::string& file, std::string_view path) {
 struct AudioClip::Data {
   std::string name;
   std::string file;
+  std::string bytes;
   float length = 0;
   std::vector<AudioClip> takes;
   mutable size_t turn = 0;  // plays so far, which pick the next take
@@ -42,7 +40,9 @@ AudioClip AudioClip::Load(const std::string& path) {
   AudioClip& clip = Service<std::map<std::string, AudioClip>>()[path];
   if (!clip) {
     const std::filesystem::path file = AssetPath(path);
-    clip.data = std::make_shared<Data>(Data{file.stem(), file, MeasureSeconds(file, path)});
+    auto data = std::make_shared<Data>(Data{file.stem(), file, ReadAsset(path)});
+    data->length = CheckedSeconds(AsBytes(data->bytes), file.string());
+    clip.data = std::move(data);
   }
   return clip;
 }
@@ -52,7 +52,7 @@ AudioClip AudioClip::InTurn(const std::string& name, std::vector<AudioClip> take
   float longest = 0;
   for (const AudioClip& take : takes) longest = std::max(longest, take.Length());
   AudioClip clip;
-  clip.data = std::make_shared<Data>(Data{name, takes.front().File(), longest, std::move(takes)});
+  clip.data = std::make_shared<Data>(Data{name, takes.front().File(), {}, longest, std::move(takes)});
   return clip;
 }
 
@@ -66,6 +66,8 @@ bool AudioClip::HasTakes() const { return data && !data->takes.empty(); }
 const std::string& AudioClip::Name() const { return Described().name; }
 
 const std::string& AudioClip::File() const { return Described().file; }
+
+std::span<const unsigned char> AudioClip::Bytes() const { return AsBytes(Described().bytes); }
 
 float AudioClip::Length() const { return Described().length; }
 

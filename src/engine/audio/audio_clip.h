@@ -1,6 +1,6 @@
-// A sound or a piece of music: a cheap handle to an Ogg Vorbis file, decoded when first heard. A clip can
-// also stand for a few takes of one sound, which play in turn so that a sound heard often never repeats
-// exactly.
+// A sound or a piece of music: a cheap handle to an Ogg Vorbis file, decoded when first heard from the
+// bytes that were checked when it was loaded. A clip can also stand for a few takes of one sound, which
+// play in turn so that a sound heard often never repeats exactly.
 #pragma once
 
 #include <memory>
@@ -26,7 +26,9 @@ class AudioClip {
 
   const std::string& Name() const;  // the file's name without folder and extension
   const std::string& File() const;  // its full path
-  float Length() const;             // seconds
+  // The file as it was read and checked, for the life of the program; empty for no clip.
+  std::span<const unsigned char> Bytes() const;
+  float Length() const;  // seconds
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const AudioClip&) const = default;

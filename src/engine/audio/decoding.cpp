@@ -3,12 +3,42 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/core/error.h"
 
 namespace engine {
+namespace {
 
+// Vorbis reading from memory: the bytes and how far it has read.
+struct Reading {
+  Bytes bytes;
+  size_t at = 0;
+
+  static size_t Read(void* into, size_t size, size_t count, void* reading) {
+    auto& self = *static_cast<Reading*>(reading);
+    const size_t taken = std::min(size * count, self.bytes.size() - self.at);
+    std::memcpy(into, self.bytes.data() + self.at, taken);
+    self.at += taken;
+    return size == 0 ? 0 : taken / size;
+  }
+  static int Seek(void* reading, ogg_int64_t offset, int whence) {
+    auto& self = *static_cast<Reading*>(reading);
+    const ogg_int64_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.at : self.bytes.size();
+    if (from + offset < 0 || from + offset > static_cast<ogg_int64_t>(self.bytes.size())) return -1;
+    self.at = static_cast<size_t>(from + offset);
+    return 0;
+  }
+  static long Tell(void* reading) { return static_cast<long>(static_cast<Reading*>(reading)->at); }
+};
+
+}  // namespace
+
+// The decoder reads from `reading`, which lives as long as it.
 struct VorbisStream::File {
   OggVorbis_File handle{};
+  Reading reading;
 };
 
 namespace {
@@ -31,23 +61,40 @@ long ReadChunk(OggVorbis_File& vorbis, std::vector<float>& samples, long frames,
   return got;
 }
 
-void Open(OggVorbis_File& vorbis, const std::string& file, int& channels, int& rate) {
-  if (ov_fopen(file.c_str(), &vorbis) != 0) throw Error("{}: missing, or not Ogg Vorbis", file);
+void OpenFromMemory(OggVorbis_File& vorbis, Reading& reading, const std::string& name) {
+  const ov_callbacks callbacks{Reading::Read, Reading::Seek, nullptr, Reading::Tell};
+  if (ov_open_callbacks(&reading, &vorbis, nullptr, 0, callbacks) != 0) {
+    throw Error("{}: missing, or not Ogg Vorbis", name);
+  }
+}
+
+void Open(OggVorbis_File& vorbis, Reading& reading, const std::string& name, int& channels, int& rate) {
+  OpenFromMemory(vorbis, reading, name);
   const vorbis_info* info = ov_info(&vorbis, -1);
   channels = info->channels;
   rate = static_cast<int>(info->rate);
   if (channels < 1 || channels > 2) {
     ov_clear(&vorbis);
-    throw Error("{}: {} channels, where a sound has one or two", file, channels);
+    throw Error("{}: {} channels, where a sound has one or two", name, channels);
   }
 }
 
 }  // namespace
 
-std::shared_ptr<const DecodedSound> DecodeWhole(const std::string& file) {
-  auto decoded = std::make_shared<DecodedSound>();
+float MeasureSeconds(Bytes bytes, const std::string& name) {
+  Reading reading{bytes};
   OggVorbis_File vorbis;
-  Open(vorbis, file, decoded->channels, decoded->rate);
+  OpenFromMemory(vorbis, reading, name);
+  const double seconds = ov_time_total(&vorbis, -1);
+  ov_clear(&vorbis);
+  return static_cast<float>(seconds);
+}
+
+std::shared_ptr<const DecodedSound> DecodeWhole(Bytes bytes, const std::string& name) {
+  auto decoded = std::make_shared<DecodedSound>();
+  Reading reading{bytes};
+  OggVorbis_File vorbis;
+  Open(vorbis, reading, name, decoded->channels, decoded->rate);
   const ogg_int64_t frames = ov_pcm_total(&vorbis, -1);
   if (frames > 0 && frames <= kMostFramesSetAside) {
     decoded->samples.reserve(static_cast<size_t>(frames) * decoded->channels);
@@ -56,7 +103,7 @@ std::shared_ptr<const DecodedSound> DecodeWhole(const std::string& file) {
     long got = 0;
     while ((got = ReadChunk(vorbis, decoded->samples, kChunkFrames, decoded->channels)) > 0) {
     }
-    if (got < 0) throw Error("{}: cannot be decoded", file);
+    if (got < 0) throw Error("{}: cannot be decoded", name);
   } catch (...) {
     ov_clear(&vorbis);
     throw;
@@ -65,9 +112,9 @@ std::shared_ptr<const DecodedSound> DecodeWhole(const std::string& file) {
   return decoded;
 }
 
-VorbisStream::VorbisStream(const std::string& file, bool loop)
-    : vorbis(std::make_unique<File>()), loop(loop) {
-  Open(vorbis->handle, file, channels, rate);
+VorbisStream::VorbisStream(Bytes bytes, const std::string& name, bool loop)
+    : vorbis(std::make_unique<File>(File{.reading = {bytes}})), loop(loop) {
+  Open(vorbis->handle, vorbis->reading, name, channels, rate);
 }
 
 VorbisStream::~VorbisStream() { ov_clear(&vorbis->handle); }

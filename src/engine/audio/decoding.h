@@ -1,5 +1,5 @@
 // Turns Ogg Vorbis files into samples for the mixer: a short clip whole, a long one a little at a time.
-// Only files that AudioClip::Load accepted come here.
+// Only the bytes that AudioClip::Load checked come here; `name` names them in errors.
 #pragma once
 
 #include <memory>
@@ -19,13 +19,18 @@ struct DecodedSound {
   size_t Bytes() const { return samples.size() * sizeof(float); }
 };
 
-// Throws Error when the file cannot be decoded.
-std::shared_ptr<const DecodedSound> DecodeWhole(const std::string& file);
+using Bytes = std::span<const unsigned char>;
 
-// A file decoded as it plays. Move-only owner of the open decoder.
+// How long the bytes play, as their last page claims. Throws Error when they are no Ogg Vorbis.
+float MeasureSeconds(Bytes bytes, const std::string& name);
+
+// Throws Error when the bytes cannot be decoded.
+std::shared_ptr<const DecodedSound> DecodeWhole(Bytes bytes, const std::string& name);
+
+// A file decoded as it plays, from bytes that must outlive it. Move-only owner of the open decoder.
 class VorbisStream {
  public:
-  VorbisStream(const std::string& file, bool loop);
+  VorbisStream(Bytes bytes, const std::string& name, bool loop);
   VorbisStream(const VorbisStream&) = delete;
   ~VorbisStream();
 

@@ -86,7 +86,7 @@ Mixer::Start Mixer::Prepare(const AudioClip& clip, const Voice& voice) {
   Start start{.voice = voice};
   const AudioClip& take = clip.NextTake();
   if (!voice.oneShot && take.Length() > kLongestUnstreamed) {
-    start.stream = std::make_unique<VorbisStream>(take.File(), voice.loop);
+    start.stream = std::make_unique<VorbisStream>(take.Bytes(), take.File(), voice.loop);
   } else {
     start.sound = Decoded(take);
   }
@@ -106,7 +106,7 @@ std::shared_ptr<const DecodedSound> Mixer::Decoded(const AudioClip& clip) {
   entry.lastUse = ++useCount;
   if (entry.sound) return entry.sound;
   try {
-    entry.sound = DecodeWhole(clip.File());
+    entry.sound = DecodeWhole(clip.Bytes(), clip.File());
   } catch (...) {
     decoded.erase(clip.File());
     throw;

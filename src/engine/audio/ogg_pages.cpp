@@ -10,7 +10,7 @@ namespace {
 // An Ogg page: "OggS", version, flags, granule (8), serial (4), sequence (4), checksum (4), the count of
 // segments and their lengths, then the segments. A packet ends with a segment shorter than 255 bytes.
 constexpr size_t kPageHeader = 27, kSerialAt = 14, kChecksumAt = 22;
-constexpr unsigned char kLastPageFlag = 0x04;
+constexpr unsigned char kContinuesFlag = 0x01, kLastPageFlag = 0x04;
 constexpr size_t kWholeSegment = 255;
 
 }  // namespace
@@ -45,6 +45,12 @@ size_t OggPageLength(std::span<const unsigned char> bytes) {
 
 namespace {
 
+// Whether a page leaves its last packet to the next one; a page of no segments leaves it as it was.
+bool LeavesAPacketOpen(std::span<const unsigned char> page, bool wasOpen) {
+  const size_t segments = page[kPageHeader - 1];
+  return segments == 0 ? wasOpen : page[kPageHeader + segments - 1] == kWholeSegment;
+}
+
 std::uint32_t ReadWord(std::span<const unsigned char> bytes, size_t at) {
   std::uint32_t word = 0;
   for (int byte = 3; byte >= 0; --byte) word = (word << 8) | bytes[at + byte];
@@ -70,7 +76,7 @@ void Collect(std::span<const unsigned char> page, size_t count, std::vector<Pack
 
 std::string CheckOggPages(std::span<const unsigned char> bytes, size_t count, std::vector<Packet>& opening) {
   opening.clear();
-  bool ended = false, isOpen = false;
+  bool ended = false, isOpen = false, continues = false;
   for (size_t at = 0; at < bytes.size();) {
     const auto rest = bytes.subspan(at);
     if (rest.size() < kPageHeader || std::memcmp(rest.data(), "OggS", 4) != 0) return "a page is garbled";
@@ -79,6 +85,10 @@ std::string CheckOggPages(std::span<const unsigned char> bytes, size_t count, st
     if (OggPageChecksum(rest.first(size)) != ReadWord(rest, kChecksumAt)) return "a page is damaged";
     if (ReadWord(rest, kSerialAt) != ReadWord(bytes, kSerialAt)) return "it holds more than one stream";
     if (ended) return "a page follows the end of the stream";
+    // A decoder skips the start of a page that says it goes on from the last one when nothing is left
+    // open, so the packets checked here would not be those it reads.
+    if (((rest[5] & kContinuesFlag) != 0) != continues) return "a page's continuation flag is wrong";
+    continues = LeavesAPacketOpen(rest, continues);
     Collect(rest.first(size), count, opening, isOpen);
     ended = (rest[5] & kLastPageFlag) != 0;
     at += size;

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/assets/files.h"
 #include "engine/core/error.h"
@@ -204,15 +206,17 @@ TEST_F(ModelTest, AChainOfNodesTooDeepToCopyIsRefused) {
 }
 
 // The figure's buffer and a picture for its material, as files that the model names.
+std::string WithFiles(const std::string& buffer, const std::string& image) {
+  Json json = Figure();
+  json["buffers"][0]["uri"] = buffer;
+  json["images"] = {{{"uri", image}}};
+  json["textures"] = {{{"source", 0}}};
+  json["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+  return json.dump();
+}
+
 TEST_F(ModelTest, ItsFilesComeOnlyFromRegularFilesBesideItInTheAssetFolder) {
-  const auto withFiles = [](const std::string& buffer, const std::string& image) {
-    Json json = Figure();
-    json["buffers"][0]["uri"] = buffer;
-    json["images"] = {{{"uri", image}}};
-    json["textures"] = {{{"source", 0}}};
-    json["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
-    return json.dump();
-  };
+  const auto withFiles = WithFiles;
   folder.Write("models/figure.bin", BytesOf(Buffer()));
   WritePng(Picture::Filled(2, 2), folder.Path() / "models/skin.png");
   folder.Write("models/figure.gltf", withFiles("figure.bin", "skin.png"));
@@ -235,6 +239,46 @@ TEST_F(ModelTest, ItsFilesComeOnlyFromRegularFilesBesideItInTheAssetFolder) {
                     AllOf(testing::StartsWith("models/bad.gltf: "), testing::HasSubstr(reason))))
         << buffer << " " << image;
   }
+}
+
+// A link that is turned from a file inside the asset folder to one outside it, over and over, while the
+// model is read: each read takes the file inside or refuses the one outside, never one checked and another
+// opened.
+TEST_F(ModelTest, ALinkTurnedWhileItIsReadNeverOpensAFileOutside) {
+  namespace fs = std::filesystem;
+  const ScratchFolder outside;
+  outside.Write("elsewhere.bin", "not the figure's buffer");
+  folder.Write("models/figure.bin", BytesOf(Buffer()));
+  WritePng(Picture::Filled(2, 2), folder.Path() / "models/skin.png");
+  folder.Write("models/figure.gltf", WithFiles("linked.bin", "skin.png"));
+  const fs::path link = folder.Path() / "models/linked.bin", turning = folder.Path() / "models/turning";
+  fs::create_symlink(folder.Path() / "models/figure.bin", link);
+  std::atomic<bool> done = false;
+  std::thread turner([&] {
+    for (int turn = 0; !done; ++turn) {
+      std::error_code ignored;
+      fs::remove(turning, ignored);
+      fs::create_symlink(turn % 2 ? outside.Path() / "elsewhere.bin" : folder.Path() / "models/figure.bin",
+                         turning, ignored);
+      fs::rename(turning, link, ignored);
+    }
+  });
+  int insides = 0, outsides = 0;
+  std::string fault;
+  for (int read = 0; read < 3000 && fault.empty(); ++read) {
+    try {
+      ReadModel("models/figure.gltf");
+      ++insides;
+    } catch (const Error& error) {
+      ++outsides;
+      if (!std::string_view(error.what()).ends_with("it is outside the asset folder")) fault = error.what();
+    }
+  }
+  done = true;
+  turner.join();
+  EXPECT_EQ(fault, "");
+  EXPECT_GT(insides, 0);
+  EXPECT_GT(outsides, 0);
 }
 
 TEST_F(ModelTest, WhatTheEngineDoesNotDrawIsNamedWhenTheModelLoads) {

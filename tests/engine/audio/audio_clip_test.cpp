@@ -97,14 +97,24 @@ TEST(VorbisHeaders, ThoseThatWouldMakeADecoderFaultAreRefusedWithTheReason) {
   EXPECT_THAT(CheckVorbisHeaders(cut), testing::HasSubstr("cut short"));
 }
 
-// A shipped click with three bytes of a codebook changed and its page's checksum made right again.
+// A shipped click with three bytes of a codebook changed and its page's checksum made right again; and the
+// same setup header behind the click's own, on a page that claims to go on from a packet that has ended,
+// so that a decoder would skip the sound header and read the bent one.
 TEST(AudioClip, AStreamThatWouldKillTheDecoderIsRefusedAtLoadByName) {
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"vorbis_divides_by_zero.ogg", "codes do not form a tree"},
+      {"setup_after_a_false_continuation.ogg", "damaged Ogg Vorbis: a page's continuation flag is wrong"},
+  };
   const ScratchFolder folder;
-  folder.Write("bent.ogg", ReadCorpus("sound", "vorbis_divides_by_zero.ogg"));
   const World world({.assets = folder.Path()});
-  EXPECT_THAT([] { AudioClip::Load("bent.ogg"); },
-              testing::ThrowsMessage<Error>(
-                  AllOf(testing::HasSubstr("bent.ogg"), testing::HasSubstr("codes do not form a tree"))));
+  for (const auto& [file, reason] : cases) {
+    folder.Write(file, ReadCorpus("sound", file));
+    EXPECT_THAT([&] { AudioClip::Load(file); },
+                testing::ThrowsMessage<Error>(AllOf(testing::HasSubstr(file), testing::HasSubstr(reason))));
+  }
 }
 
 // The length a file claims is its last page's granule, which nothing but the decoder can check.
@@ -125,7 +135,7 @@ TEST(AudioClip, AClaimOfHoursInTheLastPageSetsNoRoomAsideForThem) {
   const World world({.assets = folder.Path()});
   const AudioClip clip = AudioClip::Load("long.ogg");
   EXPECT_GT(clip.Length(), 3600) << "what the file claims";
-  const auto decoded = DecodeWhole(clip.File());
+  const auto decoded = DecodeWhole(clip.Bytes(), clip.File());
   EXPECT_LT(decoded->Bytes(), 10u << 20) << "what it holds";
 }
 
@@ -135,7 +145,7 @@ TEST(AudioClip, EveryShippedSoundPassesTheCheckAndDecodesInFull) {
     for (const auto& entry : std::filesystem::directory_iterator(AssetPath(folder))) {
       const std::string path = fmt::format("{}/{}", folder, entry.path().filename().string());
       const AudioClip clip = AudioClip::Load(path);
-      const auto decoded = DecodeWhole(clip.File());
+      const auto decoded = DecodeWhole(clip.Bytes(), clip.File());
       EXPECT_NEAR(static_cast<float>(decoded->Frames()) / decoded->rate, clip.Length(), 0.05f) << path;
     }
   }

@@ -9,6 +9,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/core/error.h"
 #include "engine/core/time.h"
+#include "support/corpus.h"
 #include "support/scratch_folder.h"
 #include "support/world_test.h"
 
@@ -70,6 +71,26 @@ TEST_F(AudioTest, OneShotsOverlapAndPlayReplacesOnlyItself) {
   for (int shot = 0; shot < 100; ++shot) source.PlayOneShot(sound);  // more than there are channels
   source.Stop();
   EXPECT_EQ(Speaker::VoicesSounding(), 0);
+}
+
+// The files are checked when loaded; should one change on the disk before it is heard, what is heard is
+// still what was checked, and never the click that would kill the decoder.
+TEST(Speaker, PlaysOnlyTheBytesThatWereChecked) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const ScratchFolder folder;
+  folder.Write("sounds/tick.ogg", ReadAsset("sounds/alarm_clock.ogg"));
+  folder.Write("music/menu.ogg", ReadAsset("music/menu.ogg"));
+  const World world({.assets = folder.Path()});
+  ASSERT_TRUE(Speaker::Open());
+  AudioSource& source = Object::Create("source").Add<AudioSource>();
+  source.clip = AudioClip::Load("music/menu.ogg");
+  const AudioClip tick = AudioClip::Load("sounds/tick.ogg");
+  for (const char* file : {"sounds/tick.ogg", "music/menu.ogg"}) {
+    folder.Write(file, ReadCorpus("sound", "vorbis_divides_by_zero.ogg"));
+  }
+  source.Play();
+  source.PlayOneShot(tick);
+  EXPECT_EQ(Speaker::VoicesSounding(), 2);
 }
 
 TEST_F(AudioTest, AMissingOrForeignFileIsAnError) {

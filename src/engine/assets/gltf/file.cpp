@@ -1,9 +1,13 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <glm/gtc/type_ptr.hpp>
-#include <iterator>
 #include <limits>
 
 #include "engine/assets/files.h"
@@ -97,31 +101,48 @@ struct Neighbours {
   std::string folder;  // the model's, as the parser joins it to each name
 };
 
-// A regular file, so that a pipe or a device cannot block the game or feed it for ever.
-bool IsAllowed(const std::string& joined, const Neighbours& neighbours, std::string& reason) {
+// Beside the model by its name, and inside the asset folder where `found` leads.
+bool IsAllowed(const std::string& joined, const std::filesystem::path& found, const Neighbours& neighbours,
+               std::string& reason) {
   namespace fs = std::filesystem;
-  std::error_code error, assetError;
+  std::error_code assetError;
   const std::string_view name =
       std::string_view(joined).substr(std::min(joined.size(), neighbours.folder.size() + 1));
-  const fs::path found = fs::weakly_canonical(joined, error);
   const fs::path assets = fs::weakly_canonical(AssetFolder(), assetError);
   const auto [outside, inside] = std::ranges::mismatch(assets, found);
   if (!joined.starts_with(neighbours.folder + '/') || name.starts_with('/')) {
     reason = "it is not a name beside the model";
-  } else if (error || assetError || outside != assets.end() || inside == found.end()) {
+  } else if (found.empty() || assetError || outside != assets.end() || inside == found.end()) {
     reason = "it is outside the asset folder";
-  } else if (!fs::is_regular_file(fs::status(found, error))) {
-    reason = error ? "it is missing" : "it is not a regular file";
   }
   return reason.empty();
 }
 
+// A regular file, so that a pipe or a device cannot block the game or feed it for ever. Where the name
+// leads is checked before it is opened, and again by what was opened, so that a link turned in between
+// cannot lead elsewhere.
 bool ReadNeighbour(std::vector<unsigned char>* bytes, std::string* reason, const std::string& joined,
-                   void* neighbours) {
-  if (!IsAllowed(joined, *static_cast<const Neighbours*>(neighbours), *reason)) return false;
-  std::ifstream file(joined, std::ios::binary);
-  if (!file) *reason = "it cannot be read";
-  bytes->assign(std::istreambuf_iterator<char>(file), {});
+                   void* user) {
+  namespace fs = std::filesystem;
+  const auto& neighbours = *static_cast<const Neighbours*>(user);
+  std::error_code error;
+  if (!IsAllowed(joined, fs::weakly_canonical(joined, error), neighbours, *reason)) return false;
+  const int descriptor = open(joined.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const bool isMissing = descriptor < 0 && errno == ENOENT;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+      descriptor < 0 ? nullptr : fdopen(descriptor, "rb"), std::fclose);
+  if (descriptor >= 0 && !file) close(descriptor);
+  struct stat status {};
+  if (!file) {
+    *reason = isMissing ? "it is missing" : "it cannot be read";
+  } else if (fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) {
+    *reason = "it is not a regular file";
+  } else if (IsAllowed(joined, fs::read_symlink(fmt::format("/proc/self/fd/{}", fileno(file.get())), error),
+                       neighbours, *reason)) {
+    bytes->resize(static_cast<size_t>(status.st_size));
+    if (std::fread(bytes->data(), 1, bytes->size(), file.get()) != bytes->size())
+      *reason = "it cannot be read";
+  }
   return reason->empty();
 }
 
