@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 
 #include "battle/flow/game_manager.h"
 #include "battle/flow/level_manager.h"
@@ -12,6 +13,7 @@
 #include "data/data_manager.h"
 #include "enemies/enemy.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/render/pass_timer.h"
 #include "framework/panels/ui_manager.h"
 #include "framework/time_scale.h"
 #include "hud/results/endless_level.h"
@@ -63,6 +65,13 @@ double ResidentMegabytes() {
   double size = 0, residentPages = 0;
   std::ifstream("/proc/self/statm") >> size >> residentPages;
   return Rounded(residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20));
+}
+
+FrameStatistics DrawTimingPasses(Session& session) {
+  TimePasses(true);
+  const FrameStatistics frame = session.Draw();
+  TimePasses(false);
+  return frame;
 }
 
 }  // namespace
@@ -141,10 +150,13 @@ Json BattleState() {
           {"enemies", player ? LevelManager::instance->LevelEnemys.size() : 0}};
 }
 
+// Each step is drawn twice: once as the game would, for the frame's time, and once more with the
+// pipeline drained round each pass, for the passes' times. A pass's median is of the frames it drew in.
 Json Bench(Session& session, float seconds) {
   NeedBattle();
   using Watch = std::chrono::steady_clock;
   std::vector<double> stepMs, frameMs, triangles, draws;
+  std::map<std::string, std::vector<double>, std::less<>> passMs;
   Bot bot(session.Random());
   session.Draw();  // opens the window and uploads the scene
   const double end = Time::UnscaledNow() + seconds;
@@ -160,8 +172,11 @@ Json Bench(Session& session, float seconds) {
     frameMs.push_back(elapsedMs());
     triangles.push_back(frame.triangles);
     draws.push_back(frame.draws);
+    for (const auto& [pass, ms] : DrawTimingPasses(session).passMs) passMs[pass].push_back(ms);
   } while (Time::UnscaledNow() < end);
 
+  Json passes = Json::object();
+  for (const auto& [pass, ms] : passMs) passes[pass] = Percentile(ms, 0.5);
   return {{"step_ms", Percentile(stepMs, 0.5)},
           {"step_p99_ms", Percentile(stepMs, 0.99)},
           {"frame_ms", Percentile(frameMs, 0.5)},
@@ -169,7 +184,8 @@ Json Bench(Session& session, float seconds) {
           {"triangles", static_cast<int>(Percentile(triangles, 0.5))},
           {"triangles_max", static_cast<int>(Percentile(triangles, 1))},
           {"draws_max", static_cast<int>(Percentile(draws, 1))},
-          {"rss_mb", ResidentMegabytes()}};
+          {"rss_mb", ResidentMegabytes()},
+          {"passes", passes}};
 }
 
 }  // namespace playtest

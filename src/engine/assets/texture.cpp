@@ -4,9 +4,30 @@
 #include "engine/core/service.h"
 
 namespace engine {
+namespace {
+
+// A texel of margin on each side keeps the filtered edge, and one more the next mipmap's.
+Vec4 CoveredPart(const Picture& picture) {
+  constexpr int kMargin = 2;  // texels
+  glm::ivec2 low(picture.width, picture.height), high(-1);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y).a == 0) continue;
+      low = glm::min(low, {x, y});
+      high = glm::max(high, {x, y});
+    }
+  }
+  if (high.x < 0) return {0, 0, 1, 1};
+  const Vec2 size(picture.width, picture.height);
+  const Vec2 first = Vec2(glm::max(low - kMargin, 0)) / size;
+  const Vec2 last = Vec2(glm::min(high + 1 + kMargin, glm::ivec2(size))) / size;
+  return {first, last};
+}
+
+}  // namespace
 
 Texture::Texture(Picture picture, gl::Sampling sampling)
-    : picture_(std::move(picture)), sampling_(sampling) {}
+    : picture_(std::move(picture)), sampling_(sampling), covered_(CoveredPart(picture_)) {}
 
 void Texture::Bind(int unit) const {
   if (uploaded_) return uploaded_.Bind(unit);

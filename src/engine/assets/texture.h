@@ -15,6 +15,9 @@ class Texture {
 
   int Width() const { return picture_.width; }
   int Height() const { return picture_.height; }
+  // The part that is not wholly clear, as texture coordinates: left, top, right and bottom. Empty
+  // pictures and clear ones count as covered all over.
+  Vec4 CoveredArea() const { return covered_; }
 
   // Makes it the texture of that unit for the next draws. Texture coordinates start top left.
   void Bind(int unit = 0) const;
@@ -23,6 +26,7 @@ class Texture {
   mutable Picture picture_;  // only the size is left after the upload
   mutable gl::Texture uploaded_;
   gl::Sampling sampling_;
+  Vec4 covered_;
 };
 
 constexpr gl::Sampling kSurfaceSampling{.repeats = true, .hasMipmaps = true};

@@ -4,6 +4,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/render/debug_draw.h"
+#include "engine/render/pass_timer.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/warm_up.h"
 #include "engine/scene/scene_graph.h"
@@ -39,6 +40,7 @@ struct SkyBall {
 
 // Drawn after the scenery and at the very back, so only the pixels that show it are painted.
 void PaintSky(const Camera& camera, const TexturePtr& picture) {
+  TimedPass pass("sky");
   const View view(Mat4(glm::mat3(camera.ViewMatrix())), Perspective(camera.fieldOfView, 0.1f, 2));
   const Material material{.texture = picture, .isUnlit = true};
   const MeshPtr& ball = Service<SkyBall>().mesh;
@@ -91,6 +93,14 @@ std::vector<DrawQueue> FirstPersonQueues(const Cast& cast, const Camera& camera,
   return queues;
 }
 
+// With `paint`, in the front of the depth buffer.
+void PaintFirstPerson(std::vector<DrawQueue>& queues, void (ScenePainter::*paint)(DrawQueue&)) {
+  TimedPass pass("first_person");
+  gl::SetDepthRange(0, kFirstPersonDepth);
+  for (DrawQueue& queue : queues) (Service<ScenePainter>().*paint)(queue);
+  gl::SetDepthRange(kFirstPersonDepth, 1);
+}
+
 }  // namespace
 
 void DrawCameraFrame(const Camera& camera) {
@@ -102,18 +112,27 @@ void DrawCameraFrame(const Camera& camera) {
   for (Object* object : cast.world) world.AddObject(*object);
   std::vector<DrawQueue> firstPerson = FirstPersonQueues(cast, camera, atmosphere);
   WarmUpScenery(cast.world, atmosphere);
-
+  {
+    TimedPass pass("clear");
+    gl::Clear(atmosphere.fog ? Color(Vec3(atmosphere.fog->color), 1) : kBlack);
+  }
+  PaintFirstPerson(firstPerson, &ScenePainter::PaintOpaque);
   auto& painter = Service<ScenePainter>();
-  gl::Clear(atmosphere.fog ? Color(Vec3(atmosphere.fog->color), 1) : kBlack);
-  gl::SetDepthRange(0, kFirstPersonDepth);
-  for (DrawQueue& queue : firstPerson) painter.PaintOpaque(queue);
-  gl::SetDepthRange(kFirstPersonDepth, 1);
-  painter.PaintOpaque(world, [&] {
-    if (cast.environment && cast.environment->sky) PaintSky(camera, cast.environment->sky);
-  });
-  painter.PaintBlended(world);
-  gl::SetDepthRange(0, kFirstPersonDepth);
-  for (DrawQueue& queue : firstPerson) painter.PaintBlended(queue);
+  const auto [rigid, skinned] = ScenePainter::SortOpaque(world);
+  {
+    TimedPass pass("scenery");
+    painter.PaintOpaque(world, rigid);
+  }
+  if (cast.environment && cast.environment->sky) PaintSky(camera, cast.environment->sky);
+  {
+    TimedPass pass("figures");
+    painter.PaintOpaque(world, skinned);
+  }
+  {
+    TimedPass pass("effects");
+    painter.PaintBlended(world);
+  }
+  PaintFirstPerson(firstPerson, &ScenePainter::PaintBlended);
   gl::SetDepthRange(0, 1);
   if (Device::IsEditor()) PaintDebugShapes(view);
 }

@@ -12,6 +12,16 @@ Quad MakeQuad(Vec3 center, Vec3 across, Vec3 upward, Color color, Vec4 uvs) {
            {center - across + upward, {uvs.x, uvs.y}, pixel}}};
 }
 
+Quad MakeTrimmedQuad(Vec3 center, Vec3 across, Vec3 upward, Color color, const Texture* picture) {
+  if (!picture) return MakeQuad(center, across, upward, color);
+  const Vec4 covered = picture->CoveredArea();
+  // Across runs with the texture's u, and upward against its v.
+  const Vec2 middle = Vec2(covered.x + covered.z, covered.y + covered.w) - 1.f;
+  const Vec2 share = Vec2(covered.z - covered.x, covered.w - covered.y);
+  return MakeQuad(center + across * middle.x - upward * middle.y, across * share.x, upward * share.y, color,
+                  covered);
+}
+
 std::array<Vec3, 2> FacingAxes(Facing facing, Quat objectRotation, const View& view, float degrees) {
   Vec3 across = view.right, upward = view.up;
   if (facing != Facing::Camera) {

@@ -44,6 +44,10 @@ using Quad = std::array<SpriteVertex, 4>;
 // left, top, right and bottom.
 Quad MakeQuad(Vec3 center, Vec3 across, Vec3 upward, Color color, Vec4 uvs = {0, 0, 1, 1});
 
+// The same quad showing the whole picture, cut down to the part of it that is not clear, so that no
+// clear pixels are filled. Without a picture it is the whole quad.
+Quad MakeTrimmedQuad(Vec3 center, Vec3 across, Vec3 upward, Color color, const Texture* picture);
+
 // The directions across and up a picture that faces that way and is turned by `degrees`.
 std::array<Vec3, 2> FacingAxes(Facing facing, Quat objectRotation, const View& view, float degrees);
 

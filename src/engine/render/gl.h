@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -136,6 +138,7 @@ Picture ReadPixels(int width, int height);
 struct Statistics {
   int draws = 0;
   int triangles = 0;
+  std::map<std::string, double, std::less<>> passMs;  // by pass, only while passes are timed
 };
 
 }  // namespace engine::gl

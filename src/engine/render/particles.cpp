@@ -146,18 +146,23 @@ Quad ParticleSystem::QuadOf(const Particle& particle, const View& view) const {
   const auto frames = static_cast<float>(settings.sheetColumns * settings.sheetRows);
   const Vec4 uvs =
       FrameArea(settings, settings.playsSheet ? static_cast<int>(share * frames) : particle.frame);
+  // A picture of one frame is cut down to what it covers; a frame of a sheet is shown whole.
+  const auto shape = [&](Vec3 middle, Vec3 across, Vec3 upward) {
+    return frames == 1 ? MakeTrimmedQuad(middle, across, upward, color, settings.look.texture.get())
+                       : MakeQuad(middle, across, upward, color, uvs);
+  };
 
   const Vec3 center = origin + way;
   const Vec3 sight = Normalized(center - view.position);
   const Vec3 side = Normalized(glm::cross(sight, velocity));
   if (settings.stretch > 0 && side != kZero) {
     const Vec3 tail = velocity * (std::min(settings.stretch, particle.age + Time::kStep) / 2);
-    return MakeQuad(center - tail, tail + glm::cross(side, sight) * reach, side * reach, color, uvs);
+    return shape(center - tail, tail + glm::cross(side, sight) * reach, side * reach);
   }
   const Quat rotation = settings.facing == Facing::Camera ? kNoRotation : object().Rotation();
   const auto [across, upward] =
       FacingAxes(settings.facing, rotation, view, particle.rotation + particle.spin * particle.age);
-  return MakeQuad(center, across * reach, upward * reach, color, uvs);
+  return shape(center, across * reach, upward * reach);
 }
 
 void ParticleSystem::Submit(DrawQueue& queue) const {

@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_frame.h"
+#include "engine/render/pass_timer.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/warm_up.h"
 #include "engine/ui/canvas_renderer.h"
@@ -22,7 +23,10 @@ FrameStatistics Renderer::DrawFrame() {
   } else {
     gl::Clear(kBlack);
   }
-  DrawCanvas();
+  {
+    TimedPass pass("canvas");
+    DrawCanvas();
+  }
   TidyMemory();
   return Service<FrameStatistics>();
 }

@@ -1,6 +1,7 @@
 #include "engine/render/scene_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/platform/device.h"
@@ -101,6 +102,31 @@ BlendKey KeyOf(const QuadRun& run) {
   return {run.sortingOrder, 1, -run.distance, nullptr};
 }
 
+// The quads of one picture that lie within one slice of distance are drawn together, each picture
+// where it first comes from far to near, so that a crowd's blood and smoke take a draw a picture and
+// slice rather than one a burst. Only quads of different pictures less than a slice apart can come
+// to cover each other the wrong way round. Takes runs sorted by their keys.
+void GroupWithinSlices(std::vector<QuadRun>& runs) {
+  constexpr float kSlice = 2;  // metres
+  const auto sliceOf = [](const QuadRun& run) {
+    const auto [order, kind, distance, texture] = KeyOf(run);
+    return std::tuple(order, kind, std::floor(distance / kSlice));
+  };
+  std::vector<std::pair<size_t, QuadRun>> grouped;  // by the place of the picture's first run
+  for (auto begin = runs.begin(); begin != runs.end();) {
+    const auto end =
+        std::find_if(begin, runs.end(), [&](const QuadRun& run) { return sliceOf(run) != sliceOf(*begin); });
+    grouped.clear();
+    for (auto run = begin; run != end; ++run) {
+      const auto first =
+          std::find_if(begin, run, [&](const QuadRun& other) { return *other.look == *run->look; });
+      grouped.emplace_back(first - begin, *run);
+    }
+    std::ranges::stable_sort(grouped, {}, &std::pair<size_t, QuadRun>::first);
+    for (auto& [place, run] : grouped) *begin++ = run;
+  }
+}
+
 }  // namespace
 
 ScenePainter::ScenePainter() : quads_(kQuadLayout, sizeof(SpriteVertex)), softDot_(MakeSoftDot()) {}
@@ -110,21 +136,25 @@ void ScenePainter::BeginPass() {
   state_.reset();
 }
 
-void ScenePainter::PaintOpaque(DrawQueue& queue, const std::function<void()>& paintBackdrop) {
+ScenePainter::OpaqueParts ScenePainter::SortOpaque(DrawQueue& queue) {
   const auto isSkinned = [](const MeshDraw& draw) { return draw.boneRowCount > 0; };
   std::ranges::sort(queue.opaque, {}, [&](const MeshDraw& draw) {
     return std::tuple(isSkinned(draw), FeaturesOf(draw), draw.distance);
   });
   const auto firstSkinned = std::ranges::find_if(queue.opaque, isSkinned);
-  PaintInInstalments(queue, {queue.opaque.begin(), firstSkinned});
-  paintBackdrop();
-  PaintInInstalments(queue, {firstSkinned, queue.opaque.end()});
+  return {{queue.opaque.begin(), firstSkinned}, {firstSkinned, queue.opaque.end()}};
+}
+
+void ScenePainter::PaintOpaque(DrawQueue& queue) {
+  const auto [rigid, skinned] = SortOpaque(queue);
+  PaintOpaque(queue, rigid);
+  PaintOpaque(queue, skinned);
 }
 
 // Software OpenGL works out vertices on this thread, and fills pixels on others only after a flush.
 // Flushing now and then lets scenery, which is mostly pixels, be filled while the figures, which are
 // mostly vertices, are worked out. That saves a quarter of a frame; a real GPU would lose by it.
-void ScenePainter::PaintInInstalments(const DrawQueue& queue, std::span<const MeshDraw> draws) {
+void ScenePainter::PaintOpaque(const DrawQueue& queue, std::span<const MeshDraw> draws) {
   constexpr size_t kIndicesPerInstalment = 3 * 9000;
   BeginPass();
   size_t unflushed = 0;
@@ -143,6 +173,7 @@ void ScenePainter::PaintBlended(DrawQueue& queue) {
   const auto key = [](const auto& item) { return KeyOf(item); };
   std::erase_if(queue.runs, [](const QuadRun& run) { return run.quadCount == 0; });
   std::ranges::stable_sort(queue.runs, {}, key);
+  GroupWithinSlices(queue.runs);
   std::ranges::stable_sort(queue.blended, {}, key);
   UploadQuads(queue);
 

@@ -1,7 +1,6 @@
 // Turns draw queues into OpenGL calls. The world's is `Service<ScenePainter>()`; it needs a context.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -16,18 +15,24 @@ class ScenePainter {
  public:
   ScenePainter();
 
-  // These sort the queue: what is opaque from near to far, what is see-through from far to near.
-  // `paintBackdrop` is called between the rigid meshes and the skinned ones.
-  void PaintOpaque(
-      DrawQueue& queue, const std::function<void()>& paintBackdrop = [] {});
+  // What is opaque, sorted: the rigid meshes by shader and then from near to far, and after them the
+  // skinned ones alike. Both parts point into the queue.
+  struct OpaqueParts {
+    std::span<const MeshDraw> rigid, skinned;
+  };
+  static OpaqueParts SortOpaque(DrawQueue& queue);
+
+  // These sort the queue: what is opaque as above, what is see-through from far to near.
+  void PaintOpaque(DrawQueue& queue);
   void PaintBlended(DrawQueue& queue);
+  // Draws sorted opaque meshes of the queue.
+  void PaintOpaque(const DrawQueue& queue, std::span<const MeshDraw> draws);
 
   bool HasDrawn(const Mesh& mesh) const { return meshes_.Has(mesh); }
   void FreeUnusedMeshes() { meshes_.FreeUnused(); }
 
  private:
   void BeginPass();
-  void PaintInInstalments(const DrawQueue& queue, std::span<const MeshDraw> draws);
   void UploadQuads(const DrawQueue& queue);
   void PaintMesh(const DrawQueue& queue, const MeshDraw& draw);
   void PaintQuads(const DrawQueue& queue, const SpriteLook& look, size_t firstQuad, size_t quadCount);

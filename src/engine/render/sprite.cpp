@@ -9,7 +9,7 @@ void SpriteRenderer::Submit(DrawQueue& queue) const {
   const Vec2 reach = size * Vec2(object().WorldScale()) / 2.f;
   const auto [across, upward] = FacingAxes(facing, object().Rotation(), queue.view, angle);
   queue.BeginQuads(*this, look, center, facing != Facing::Camera);
-  queue.AddQuad(MakeQuad(center, across * reach.x, upward * reach.y, tint));
+  queue.AddQuad(MakeTrimmedQuad(center, across * reach.x, upward * reach.y, tint, look.texture.get()));
 }
 
 void BlobShadow::Submit(DrawQueue& queue) const {

@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/core/service.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -7,6 +10,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/line.h"
 #include "engine/render/merge.h"
+#include "engine/render/pass_timer.h"
 #include "engine/ui/canvas.h"
 #include "support/world_test.h"
 
@@ -147,6 +151,60 @@ TEST_F(RendererTest, SpritesBlendFromFarToNearInOneDrawAndLinesAddLight) {
   line.points = {{-1, 0, 2}, {1, 0, 2}};
   line.tint = kBlue;
   EXPECT_TRUE(Shows(kMiddle, {0.5f, 0.25f, 1}));
+}
+
+// Off the middle at 20 to 22 m, pictures alternate from far to near; in the middle, a near sprite of the
+// first picture covers a far one of the second.
+TEST_F(RendererTest, SpritesCloseTogetherAreDrawnAPictureAtATimeButFarApartKeepTheirOrder) {
+  const TexturePtr first = Stripes({kWhite}), second = Stripes({kWhite});
+  const auto addSprite = [&](Vec3 position, const TexturePtr& picture, Color color) {
+    auto& sprite = scene.AddChild("sprite").Add<SpriteRenderer>();
+    sprite.object().SetLocalPosition(position);
+    sprite.look.texture = picture;
+    sprite.tint = {Vec3(color), 0.5f};
+  };
+  for (float z : {20.2f, 20.6f, 21.f, 21.4f})
+    addSprite({6, 0, z}, z < 20.5f || z == 21.f ? first : second, kBlue);
+  addSprite({0, 0, 6}, second, kGreen);
+  addSprite({0, 0, 3}, first, kRed);
+  EXPECT_EQ(Renderer::DrawFrame().draws, 4);
+  EXPECT_TRUE(Shows(kMiddle, {0.5f, 0.25f, 0}));
+}
+
+TEST_F(RendererTest, ASpriteIsCutDownToWhatItsPictureCoversWithoutMoving) {
+  Picture picture = Picture::Filled(32, 32);
+  for (int y = 20; y < 28; ++y) {
+    for (int x = 4; x < 12; ++x) picture.At(x, y) = ToPixel(kRed);
+  }
+  auto& sprite = scene.AddChild("sprite").Add<SpriteRenderer>();
+  sprite.object().SetLocalPosition({0, 0, 4});
+  sprite.size = {2, 2};
+  sprite.look.texture = std::make_shared<const Texture>(picture);
+  EXPECT_EQ(sprite.look.texture->CoveredArea(), Vec4(2, 18, 14, 30) / 32.f);  // with a margin
+  EXPECT_EQ(Texture(Picture::Filled(4, 4)).CoveredArea(), Vec4(0, 0, 1, 1));
+  EXPECT_TRUE(Shows(camera.WorldToViewport({-0.5f, -0.5f, 4}), kRed));
+  EXPECT_TRUE(Shows(camera.WorldToViewport({0.5f, 0.5f, 4}), kBlack));
+}
+
+TEST_F(RendererTest, PassesAreTimedOnlyWhenAskedAndAPassWithinAnotherIsPartOfIt) {
+  environment.sky = Stripes({kRed});
+  AddBox(scene, {0, 0, 5}, kGreen);
+  EXPECT_TRUE(Renderer::DrawFrame().passMs.empty());
+  TimePasses(true);
+  const FrameStatistics timed = Renderer::DrawFrame();
+  {
+    TimedPass outer("outer");
+    TimedPass inner("inner");
+  }
+  TimePasses(false);
+  std::vector<std::string> passes;
+  for (const auto& [pass, ms] : timed.passMs) passes.push_back(pass);
+  EXPECT_THAT(passes, testing::ElementsAre("canvas", "clear", "effects", "figures", "first_person", "scenery",
+                                           "sky"));
+  const auto& afterwards = Service<FrameStatistics>().passMs;
+  EXPECT_TRUE(afterwards.contains("outer"));
+  EXPECT_FALSE(afterwards.contains("inner"));
+  for (const auto& [pass, ms] : timed.passMs) EXPECT_GE(ms, 0) << pass;
 }
 
 TEST_F(RendererTest, AStageKeepsItsPlaceAndOrderOnTheCanvasAtAnyAspect) {
