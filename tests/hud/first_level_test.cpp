@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/camera/camera_manager.h"
 #include "battle/flow/player.h"
 #include "data/data_manager.h"
 #include "engine/core/time.h"
@@ -83,6 +84,11 @@ TEST(FirstLevel, TheShotThatTheFireHintAsksForIsAHeadShot) {
     session.Tap("FightBtn");
     session.Wait(0.5f);
     EXPECT_EQ(data::PlayerState().HeadKillNum, 1) << swipe.x << ", " << swipe.y;
+    const float yaw = battle::CameraManager::instance->object().EulerAngles().y;
+    session.Drag(middle, middle + engine::Vec2{-200, 0});
+    session.Wait(0.5f);
+    EXPECT_GT(std::abs(engine::DeltaAngle(yaw, battle::CameraManager::instance->object().EulerAngles().y)), 5)
+        << "the view is his again";
   }
 }
 

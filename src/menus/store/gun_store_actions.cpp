@@ -93,14 +93,15 @@ void GunStorePagePanel::SetUpgrade() {
   state.SetLoadData();
 }
 
-// The tutorial tells a new player to take the gun in hand for the next fight, so there it goes straight into
-// the first slot, which the fight starts with, instead of asking him for a slot.
+// The tutorial's Use hint tells a new player to take the gun in hand for the next fight, so there it goes
+// straight into the first slot, which the fight starts with, instead of asking him for a slot. Any other Use,
+// also one while later hints are still to come, lets him choose.
 void GunStorePagePanel::SetUse() {
   const bool isTutorial = PlayerState().isNeedGuide;
   if (curGunItem->IsLocked()) {
     tip->SetLocalPosition(kTipPlace);
     tip->SetActive(true);
-  } else if (isTutorial) {
+  } else if (IsAtUseHint()) {
     PlayUiSound(UiSound::kButton);
     PutIntoSlot(PlayerState()._savePlayers.selectGunIs);
     SetInit(curGunId);

@@ -77,6 +77,12 @@ void GunStorePagePanel::AdvanceGuide(int fromStep, const data::TeachStep& target
   state.SetSaveData();
 }
 
+bool GunStorePagePanel::IsAtUseHint() {
+  const auto& state = PlayerState();
+  return state.isNeedGuide && state.guireStep == kGuideUseStep + 1 &&
+         framework::IsOpen(framework::EnumUIType::PanelTutorial);
+}
+
 // A hint left by the back key is taken back, so that it comes again instead of being spent unseen. The Buy
 // hint goes back to the level choice's pointer at the store, which opens on the tutorial's gun; the Use hint
 // comes back when the store opens again on the gun just bought.

@@ -88,6 +88,7 @@ class GunStorePagePanel : public framework::BackKeyPanel {
   void ShowStats(const GunItem& item);
   void AdvanceGuide(int fromStep, const data::TeachStep& target);
   static void TakeBackHint();
+  static bool IsAtUseHint();  // the tutorial's overlay points at Use
   engine::Routine Celebrate(engine::Ref<GunItem> item);
 
   const data::GunsChip* Chips() const;  // the chosen gun's, if it has any

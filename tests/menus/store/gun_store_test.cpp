@@ -145,6 +145,21 @@ TEST_F(GunStore, TheTutorialLeadsFromBuyToUse) {
   EXPECT_EQ(player.selectGunIs, kUzi) << "in hand for the next fight, with no slot to choose";
   EXPECT_FALSE(playtest::IsShowing("gunLan"));
   EXPECT_FALSE(framework::IsOpen(Panel::PanelTutorial));
+
+  // The hints after the store are still to come, but a gun bought now goes where he chooses.
+  ASSERT_TRUE(state.isNeedGuide);
+  Gun(kAk).isHave = true;
+  player.level = Gun(kAk).roleLimit;
+  auto& store = *engine::Object::FindInScene<GunStorePagePanel>();
+  const auto ak = std::ranges::find(store.guns, kAk, [](const auto& entry) { return entry->gunID; });
+  (*ak)->isHave = true;
+  ASSERT_TRUE(Clicks(session, fmt::format("guns[{}]", ak - store.guns.begin())));
+  session.Wait(0.2f);
+  session.Tap("UseBtn");
+  ASSERT_TRUE(store.gunLan->IsActive()) << "the slot chooser";
+  session.Tap("gun2");
+  EXPECT_EQ(player.selectGunIs, kUzi);
+  EXPECT_EQ(player.selectGunIs2, kAk);
 }
 
 }  // namespace
