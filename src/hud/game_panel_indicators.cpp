@@ -5,7 +5,7 @@
 #include "data/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
-#include "framework//pools/pool.h"
+#include "framework/pools/pool.h"
 #include "framework/sound_manager.h"
 #include "framework/time_scale.h"
 #include "hud/game_panel.h"

@@ -8,6 +8,7 @@
 #include "battle/flow/player.h"
 #include "data/data_manager.h"
 #include "enemies/bosses/boss_enemy.h"
+#include "framework/sound_manager.h"
 #include "playtest/battle.h"
 
 namespace battle {
@@ -170,6 +171,30 @@ TEST_F(Battle, ASniperLevelIsWonByAnyOneGoalOfACountedKind) {
     BattleScreen::current->isCanStop = true;
     EXPECT_EQ(level.killNum, c.killNum);
     EXPECT_EQ(level.curKillNum, c.curKillNum);
+  }
+}
+
+// The hit that kills hurts as every hit does, the voice or the sound, and the hero's death cry comes over it.
+TEST_F(Battle, TheFatalHitSoundsAsAnyHitWithTheDeathOverIt) {
+  EnterEmptyStreet();
+  Spawn(Walker(30));
+  framework::SoundManager& sounds = *framework::SoundManager::self;
+  const framework::SoundManager::Clip death = sounds.heroDeathClip, hurt = sounds.playerHurtAudioClip,
+                                      cry = sounds.playerHurtAc;
+  const auto heard = [&] { return sounds.effectAS->IsPlaying() || sounds.playerSpeakAs->IsPlaying(); };
+  struct Case {
+    bool hurts, dies;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.hurts);
+    sounds.playerHurtAudioClip = c.hurts ? hurt : framework::SoundManager::Clip();
+    sounds.playerHurtAc = c.hurts ? cry : framework::SoundManager::Clip();
+    sounds.heroDeathClip = c.dies ? death : framework::SoundManager::Clip();
+    ASSERT_TRUE(session.WaitFor([&] { return !heard(); }, 10));
+    Kill(*Player::instance);
+    EXPECT_TRUE(Player::instance->isDead);
+    EXPECT_TRUE(heard());
+    Player::instance->SetPlayerRevive();
   }
 }
 

@@ -2,7 +2,9 @@
 #include "battle/guns/grenade.h"
 #include "battle/shooting_range.h"
 #include "enemies/attacks/fly_bullet.h"
+#include "engine/audio/speaker.h"
 #include "framework/pools/resource_pool.h"
+#include "framework/sound_manager.h"
 #include "rewards/tasks/task_manager.h"
 
 namespace battle {
@@ -52,6 +54,27 @@ TEST_F(Weapons, AnEmptyShotgunReloadsRoundByRoundUntilItIsFired) {
   Shoot();
   session.Wait(2);
   EXPECT_EQ(Gun().curBulletNum, 2);
+}
+
+// A held trigger asks for a shot every frame; an empty magazine clicks once, and again once it has been
+// filled and emptied.
+TEST_F(Weapons, AnEmptyMagazineClicksOnceWhileTheTriggerIsHeld) {
+  // A sound that outlasts the shots and the reload, so that what still sounds afterwards counts the clicks.
+  framework::SoundManager::self->dryFireClip = AudioClip::Load("sounds/ui_lose.ogg");
+  Draw(kUzi);
+  for (int magazine = 0; magazine < 2; ++magazine) {
+    session.Wait(3);  // for the gun's own sounds to end
+    const int quiet = Speaker::VoicesSounding();
+    Gun().SetBulletNum(false, 1 - Gun().curBulletNum);
+    for (int frame = 0; frame < 60; ++frame) {
+      Rig().SetFireBullet();
+      session.Step();
+    }
+    WaitUntilIdle();
+    EXPECT_EQ(Gun().curBulletNum, Row().bulletMaxNum);
+    EXPECT_EQ(Speaker::VoicesSounding() - quiet, 1);
+    session.Wait(6);
+  }
 }
 
 TEST_F(Weapons, TheArcGunRechargesAndItsSkillWaitsForAnEnemy) {

@@ -5,7 +5,7 @@
 #include "battle/flow/level_manager.h"
 #include "battle/flow/player.h"
 #include "engine/animation/state_machine.h"
-#include "framework//panels/ui_manager.h"
+#include "framework/panels/ui_manager.h"
 #include "framework/sound_manager.h"
 
 namespace battle {

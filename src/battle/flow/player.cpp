@@ -163,13 +163,12 @@ void Player::ReceiveAttack(AttackParam& ap) {
     GameManager::instance->gamestate = GameState::Failed;
   }
   SoundManager& sound = *SoundManager::self;
-  if (isDead) {
-    sound.SetEffectAC(sound.heroDeathClip);
-  } else if (Random::Range(0, 100) < kHurtVoicePercent) {
+  if (Random::Range(0, 100) < kHurtVoicePercent) {
     sound.SetPlayPlayerSpeak(sound.playerHurtAc);
   } else {
     sound.SetEffectAC(sound.playerHurtAudioClip);
   }
+  if (isDead) sound.SetEffectAC(sound.heroDeathClip);  // over the hurt, which every hit plays
   CameraManager::instance->CameraShake(CameraShakeType::VerticalShark, shakeNowStrength, nowAttenuation,
                                        nowMinStrehgth, durtion);
   BattleScreen::current->ShowRoleHurt(true);

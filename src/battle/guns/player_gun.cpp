@@ -78,7 +78,7 @@ void PlayerGun::UpdateGunPosition() {
 void PlayerGun::SetFireBullet() {
   if (curFireIntervalTm > 0 || !curGunProperty || Player::instance->isDead) return;
   if (curBulletNum <= 0) {
-    if (curGunStateType != GunState::RefreshBullet)
+    if (curGunStateType != GunState::RefreshBullet && !std::exchange(isDryFired, true))
       framework::PlayEffect(&framework::SoundManager::dryFireClip);
     return RefreshBullet();
   }
@@ -113,6 +113,7 @@ void PlayerGun::SetBulletNum(bool isReset, int num) {
   if (!curGunProperty) return;
   const int most = curGunProperty->gunData.bulletMaxNum;
   curBulletReloadNum = curBulletNum = isReset ? most : std::clamp(curBulletNum + num, 0, most);
+  if (curBulletNum > 0) isDryFired = false;
   if (BattleScreen::current) BattleScreen::current->SetBulletNum(curBulletNum);
 }
 

@@ -59,6 +59,7 @@ class PlayerGun : public engine::Component {
   void UpdateGunPosition();
 
   AimAssist aimAssist;
+  bool isDryFired = false;           // the empty magazine has clicked; a held trigger asks again every frame
   engine::Quat heading{1, 0, 0, 0};  // in the world: it trails the rig's
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -117,18 +118,20 @@ TEST_F(MixerTest, ASoundHeardTooOftenAtOnceMakesWay) {
   EXPECT_THAT(frames, testing::Contains(testing::Ne(0)));
 }
 
-// The music's loudness from 1 to 2 s into a track, with or without a silent ducking sound from 0.5 s.
-float MusicLevel(bool ducked) {
+// The music's loudness from 1 to 2 s into a track, when `change` is made to it or to another source at 0.5 s.
+float LevelAfter(const std::function<void(AudioSource& music, AudioSource& other)>& change,
+                 const SoundMix& mix = {}) {
   const World world;
-  Speaker::SetMix({.duckGain = 0.5f, .gains = {{"explosion", 0.f}}, .ducking = {"explosion"}});
+  Speaker::SetMix(mix);
   Speaker::OpenInStep();
   auto& music = Object::Create("music").Add<AudioSource>();
+  auto& other = Object::Create("other").Add<AudioSource>();
   music.music = music.loop = true;
   music.clip = AudioClip::Load("music/battle_2.ogg");
   music.Play();
   std::vector<std::int16_t> half(kRate);  // stereo frames of 0.5 s
   Speaker::Mix(half);
-  if (ducked) Object::Create("blast").Add<AudioSource>().PlayOneShot(AudioClip::Load("sounds/explosion.ogg"));
+  change(music, other);
   Speaker::Mix(half);
   double power = 0;
   for (int part = 0; part < 2; ++part) {
@@ -139,9 +142,25 @@ float MusicLevel(bool ducked) {
 }
 
 TEST(Mixer, TheMusicDucksUnderADuckingSound) {
-  const float plain = MusicLevel(false);
+  // A silent blast from 0.5 s
+  const SoundMix mix{.duckGain = 0.5f, .gains = {{"explosion", 0.f}}, .ducking = {"explosion"}};
+  const float plain = LevelAfter([](AudioSource&, AudioSource&) {}, mix);
   EXPECT_GT(plain, 300);  // the music sounds at all
-  EXPECT_NEAR(MusicLevel(true) / plain, 0.5f, 0.03f);
+  const float ducked = LevelAfter(
+      [](AudioSource&, AudioSource& blast) { blast.PlayOneShot(AudioClip::Load("sounds/explosion.ogg")); },
+      mix);
+  EXPECT_NEAR(ducked / plain, 0.5f, 0.03f);
+}
+
+// The slider's volume reaches the sources one by one: each scales what its source plays already, down to
+// silence, and no other source.
+TEST(Mixer, ASourcesVolumeScalesWhatItPlaysAlreadyAndNoOtherSource) {
+  const float plain = LevelAfter([](AudioSource&, AudioSource&) {});
+  EXPECT_GT(plain, 300);
+  EXPECT_NEAR(LevelAfter([](AudioSource& music, AudioSource&) { music.SetVolume(0.5f); }) / plain, 0.5f,
+              0.01f);
+  EXPECT_EQ(LevelAfter([](AudioSource& music, AudioSource&) { music.SetVolume(0); }), 0);
+  EXPECT_FLOAT_EQ(LevelAfter([](AudioSource&, AudioSource& other) { other.SetVolume(0); }), plain);
 }
 
 }  // namespace
