@@ -102,14 +102,15 @@ def oink():
 
 
 # The game gives these kinds the death cries of others: the spitter the
-# walker's, the crawler the nurse's.
-BORROWED = {('spitter', 'death'), ('crawler', 'death')}
+# walker's, the crawler the nurse's. The crawler never rears up to groan:
+# it comes crawling, and its arrival draws the walkers' groans.
+NOT_MADE = {('spitter', 'death'), ('crawler', 'death'), ('crawler', 'groan')}
 
 CLIPS = {
     **{f'{kind}_{mood}_{i}': (-21 if mood == 'groan' else -18,
                               partial(cry, voice, *take))
        for kind, voice in MONSTERS.items() for mood, takes in MOODS.items()
-       for i, take in enumerate(takes) if (kind, mood) not in BORROWED},
+       for i, take in enumerate(takes) if (kind, mood) not in NOT_MADE},
     **{f'clown_{kind}_{mood}': (-17, partial(cry, voice, *MOODS[mood][0]))
        for kind, voice in CLOWNS.items()
        for mood in ('attack', 'hurt', 'death')},

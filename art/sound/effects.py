@@ -18,6 +18,11 @@ def chip():
     return burst(0.025, pitch, pitch * 2)
 
 
+def leaf():
+    """A torn page fluttering."""
+    return burst(0.015, 2500, 9000)
+
+
 def knock(pitch, length=0.09):
     """A tap on wood."""
     return mix(ring(pitch, length, WOOD), 0.6 * burst(0.02, 600, 5000))
@@ -137,8 +142,8 @@ CLIPS = {
        for i, pitch in enumerate((95, 115, 140))},
     'hit_stone': (-23, lambda: mix(burst(0.07, 500, 7000), thump(190, 0.05),
                                    0.4 * scatter(9, 0.25, chip))),
-    'hit_dirt': (-23, lambda: mix(burst(0.16, 150, 1600), thump(110, 0.08),
-                                  0.12 * scatter(12, 0.25, chip))),
+    'hit_paper': (-23, lambda: mix(thump(130, 0.07), burst(0.06, 300, 3000),
+                                   0.3 * scatter(10, 0.3, leaf))),
     'hit_wood': (-22, lambda: mix(knock(310, 0.15),
                                   0.3 * scatter(5, 0.1, chip))),
     'hit_metal': (-22, ricochet),

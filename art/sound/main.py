@@ -15,7 +15,7 @@ BLASTS = ['explosion', 'grenade_explosion', 'stomp']
 # plays them in turn, so that no two hits in a row are quite the same.
 TAKES = {**{f'shot_{gun}': 4 for gun in PUNCHED},
          **{f'hit_{surface}': 3 for surface in (
-             'stone', 'dirt', 'wood', 'metal', 'helmet')}}
+             'stone', 'paper', 'wood', 'metal', 'helmet')}}
 TAKE_PITCHES = (1, 0.965, 1.035, 0.985)
 
 

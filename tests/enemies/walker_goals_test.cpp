@@ -11,13 +11,16 @@ using battle::kKillingDamage;
 using enum EnemyState;
 
 TEST_F(Walkers, ARoarHoldsItsGroundThenItRunsAndAFlinchDoesNotRoarAgain) {
-  const auto walker = Walker(12, {.enemyComeState = 挑衅});
-  const Vec3 spot = walker->Position();
-  ASSERT_TRUE(session.WaitFor([&] { return walker->curState != 挑衅; }, 5));
-  EXPECT_LT(Distance(walker->Position(), spot), 0.05f) << "it roared where it stood";
-  EXPECT_TRUE(Reaches(walker, 跑步, 0.2f));
-  session.Wait(1);
-  EXPECT_GT(Distance(walker->Position(), spot), 1);
+  Ref<NormalEnemy> walker;
+  for (const char* kind : {"bad_dog", "thin_walker"}) {
+    walker = Walker(12, {.enemyComeState = 挑衅}, kind);
+    const Vec3 spot = walker->Position();
+    ASSERT_TRUE(session.WaitFor([&] { return walker->curState != 挑衅; }, 5)) << kind;
+    EXPECT_LT(Distance(walker->Position(), spot), 0.05f) << kind << " roared where it stood";
+    EXPECT_TRUE(Reaches(walker, 跑步, 0.2f)) << kind;
+    session.Wait(1);
+    EXPECT_GT(Distance(walker->Position(), spot), 1) << kind;
+  }
 
   Hit(*walker, 1);
   EXPECT_EQ(walker->curState, 受伤);

@@ -252,9 +252,11 @@ def _square(scene):
     scene.put(fountain, 0, 2)
     scene.put(clock_tower, 0, 29.5)
     scene.box((0, 0, 37.5), (10, 4, 6), STONE, 'Wall')
+    # The booksellers on the west side; the east stall is pasted with bills.
     for x, z, yaw in ((-17.5, -10, -90), (-17.5, 13, -90), (17.5, -5, 90)):
-        scene.put(props.stall, x, z, yaw, scene.pick((pictures.RED,
-                                                      pictures.TEAL)))
+        scene.put(props.stall, x, z, yaw,
+                  scene.pick((pictures.RED, pictures.TEAL)),
+                  pictures.books() if x < 0 else None)
     for x, z in ((-12, 20), (10.5, 19), (-17, -18)):
         scene.put(plants.tree, x, z)
     for x, z in ring(15.5, 4):

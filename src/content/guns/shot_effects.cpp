@@ -65,7 +65,7 @@ void RegisterImpacts() {
     pages.gravity = 3;
     pages.drag = 3;
     AddParticles(root, pages);
-    AddSound(root, "hit_dirt");
+    AddSound(root, "hit_paper");
   });
   RegisterEffect("clownEnemySwordEffect", 0.5f, [](Object& root) {
     AddRicochet(root);
