@@ -154,7 +154,6 @@ Routine GamePanel::IntroduceBoss() {
   co_await Seconds(1);
   framework::TimeScale::SetPause(true);
   framework::PlayEffect(&framework::SoundManager::bossWarningClip);
-  framework::SoundManager::self->SetPlayBgAC(framework::SoundManager::self->bg_boss);
   bossBg->SetActive(true);
   Tween::LocalMove(*bossBg, kZero, kSlideSeconds).Unscaled();
   co_await RealSeconds(kSlideSeconds);

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "battle/battle_screen.h"
 #include "battle/flow/enemy_creat.h"
@@ -196,6 +196,20 @@ TEST_F(Battle, TheFatalHitSoundsAsAnyHitWithTheDeathOverIt) {
     EXPECT_TRUE(heard());
     Player::instance->SetPlayerRevive();
   }
+}
+
+// A boss level opens on the boss's board and his track: the level's own track never cuts in before it.
+TEST_F(Battle, ABossLevelPlaysOnlyTheBossTrack) {
+  const framework::SoundManager& sounds = *framework::SoundManager::self;
+  std::vector<std::string> tracks;
+  session.BeforeEachStep([&] {
+    const std::string track = sounds.bgAS->clip.Name();
+    if (track != sounds.ef_UI.Name() && (tracks.empty() || tracks.back() != track)) tracks.push_back(track);
+  });
+  Enter(5);
+  session.Wait(3);
+  EXPECT_THAT(tracks, testing::ElementsAre(sounds.bg_boss.Name()));
+  EXPECT_TRUE(sounds.bgAS->IsPlaying());
 }
 
 TEST_F(Battle, StandingIdleEndsInTheRelivePanel) {

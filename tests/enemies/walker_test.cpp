@@ -3,11 +3,16 @@
 #include <set>
 
 #include "battle/battle_screen.h"
+#include "battle/guns/player_gun.h"
+#include "battle/guns/strikes.h"
 #include "battle/route/enemy_marks.h"
 #include "data/config_records.h"
+#include "data/const_data.h"
 #include "enemies/attacks/fly_bullet.h"
 #include "enemies/effects/bomm_enemy.h"
 #include "enemies/effects/gold_drop.h"
+#include "engine/audio/speaker.h"
+#include "engine/physics/collider.h"
 
 namespace enemies {
 namespace {
@@ -179,6 +184,22 @@ TEST_F(Walkers, AHelmetTakesAHitOfAnySizeAndFliesOff) {
   EXPECT_EQ(walker->curHp, walker->HP);
   EXPECT_EQ(helmet->Parent(), nullptr);
   EXPECT_TRUE(session.WaitFor([&] { return !helmet->IsActive(); }, 2));
+}
+
+// A shot on a helmet clangs once: its sparks are silent beside the helmet itself.
+TEST_F(Walkers, AShotOnTheHelmetClangsOnce) {
+  const auto walker = Walker(30, {.enemyComeState = 行走, .isHaveHelmet = true});
+  Collider* helmet = nullptr;
+  for (const auto& collider : walker->object().GetAllInChildren<Collider>()) {
+    if (collider->object().tag == data::ConstData::HelmetTag) helmet = collider.Get();
+  }
+  ASSERT_NE(helmet, nullptr);
+  session.Wait(4);  // for its groan to end
+  const int quiet = Speaker::VoicesSounding();
+  SetAttackToObj(*GunController().curGunProperty,
+                 {.collider = *helmet, .point = helmet->object().Position()});
+  session.Step();
+  EXPECT_EQ(Speaker::VoicesSounding() - quiet, 1);
 }
 
 TEST_F(Walkers, AStandingEntranceCutShortByItsGoalStillLetsItGiveChase) {

@@ -65,7 +65,13 @@ Routine LevelManager::loadChapterScene(std::string levelstr) {
   // The scene starts by itself, and its battle may have been won, lost or left by now.
   if (isGameOver) co_return;
   if (!Player::instance) GameManager::instance->gamestate = GameState::GameRun;
-  SoundManager::self->PlayBgAudioClip(data::PlayerState().curSelectChapterI);
+  // A boss level opens on the boss's board, which is his track's: the level's own would cut in first.
+  SoundManager& sounds = *SoundManager::self;
+  if (curChapterType == ChapterType::Boss关卡) {
+    sounds.SetPlayBgAC(sounds.bg_boss);
+  } else {
+    sounds.PlayBgAudioClip(data::PlayerState().curSelectChapterI);
+  }
 }
 
 void LevelManager::InitData() {

@@ -67,10 +67,8 @@ void RegisterImpacts() {
     AddParticles(root, pages);
     AddSound(root, "hit_paper");
   });
-  RegisterEffect("clownEnemySwordEffect", 0.5f, [](Object& root) {
-    AddRicochet(root);
-    AddSound(root, "hit_helmet");
-  });
+  // Silent: the enemy whose helmet it is clangs, once however many pellets strike it.
+  RegisterEffect("clownEnemySwordEffect", 0.5f, AddRicochet);
 }
 
 void RegisterShell(const std::string& model) {

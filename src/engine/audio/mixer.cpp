@@ -200,7 +200,7 @@ void Mixer::SetMix(const SoundMix& table) {
 
 void Mixer::Render(std::span<float> frames) {
   std::ranges::fill(frames, 0.f);
-  if (paused) return;
+  if (paused && outputGain <= 0) return;  // faded out: the voices wait where they are
   musicBus.assign(frames.size(), 0);
   const bool ducking = std::ranges::any_of(
       voices, [](const auto& playing) { return playing && playing->start.ducksMusic && !playing->stopping; });
@@ -215,7 +215,20 @@ void Mixer::Render(std::span<float> frames) {
     frames[at] = (frames[at] + musicBus[at] * duck) * mix.trim;
     frames[at + 1] = (frames[at + 1] + musicBus[at + 1] * duck) * mix.trim;
   }
+  FadeForPause(frames);
   limiter.Process(frames);
+}
+
+// The output goes quiet when the game loses the screen and comes back when it returns, without a click.
+void Mixer::FadeForPause(std::span<float> frames) {
+  const float target = paused ? 0 : 1;
+  if (outputGain == target) return;
+  const float change = 1 / (kFade * kRate);
+  for (size_t at = 0; at + 1 < frames.size(); at += 2) {
+    outputGain = paused ? std::max(0.f, outputGain - change) : std::min(1.f, outputGain + change);
+    frames[at] *= outputGain;
+    frames[at + 1] *= outputGain;
+  }
 }
 
 // A voice that has ended is left stopping at gain 0, for Render to free.

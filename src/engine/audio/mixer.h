@@ -70,6 +70,7 @@ class Mixer {
   int FreeSlot() const;
   void MakeRoomFor(const std::string& family);
   void MixVoice(Playing& playing, std::span<float> bus);
+  void FadeForPause(std::span<float> frames);
 
   SoundMix mix;
   RandomStream takes{0x5EED};  // the small changes of gain and pitch between takes
@@ -80,7 +81,8 @@ class Mixer {
   std::array<std::unique_ptr<Playing>, kVoices> voices;
   long playCount = 0;
   bool paused = false;
-  float duck = 1;  // the music's gain from ducking now
+  float outputGain = 1;  // ramps to 0 while paused, and back
+  float duck = 1;        // the music's gain from ducking now
   std::vector<float> musicBus;
   Limiter limiter;
 };

@@ -163,5 +163,38 @@ TEST(Mixer, ASourcesVolumeScalesWhatItPlaysAlreadyAndNoOtherSource) {
   EXPECT_FLOAT_EQ(LevelAfter([](AudioSource&, AudioSource& other) { other.SetVolume(0); }), plain);
 }
 
+// Losing the screen silences the game and getting it back brings the sound back, each without a click: the
+// output fades rather than jumping between the music and silence.
+TEST(Mixer, PausingAndResumingFadeTheOutput) {
+  const World world;
+  Speaker::SetMix({});
+  Speaker::OpenInStep();
+  auto& music = Object::Create("music").Add<AudioSource>();
+  music.music = music.loop = true;
+  music.clip = AudioClip::Load("music/battle_2.ogg");
+  music.Play();
+  const auto level = [](int frames) {
+    std::vector<std::int16_t> out(2 * static_cast<size_t>(frames));
+    Speaker::Mix(out);
+    double power = 0;
+    for (const std::int16_t sample : out) power += static_cast<double>(sample) * sample;
+    return static_cast<float>(std::sqrt(power / static_cast<double>(out.size())));
+  };
+  constexpr int kMillisecond = kRate / 1000;
+  level(kRate);
+  const float playing = level(50 * kMillisecond);
+  ASSERT_GT(playing, 300);
+
+  Speaker::SetPaused(true);
+  EXPECT_GT(level(kMillisecond), playing / 4) << "it dropped at once";
+  level(50 * kMillisecond);
+  EXPECT_EQ(level(50 * kMillisecond), 0);
+
+  Speaker::SetPaused(false);
+  EXPECT_LT(level(2 * kMillisecond), playing / 10) << "it came back at once";
+  level(50 * kMillisecond);
+  EXPECT_GT(level(50 * kMillisecond), playing / 2);
+}
+
 }  // namespace
 }  // namespace engine
