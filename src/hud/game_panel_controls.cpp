@@ -55,9 +55,11 @@ void GamePanel::CheckKeys() {
   if (Device::IsEditor()) CheckGunKeys();
 }
 
-// The back key pauses the running battle and, from the pause panel, goes on with it. Under any other pause,
-// such as a dialogue, a wave break or a page over the battle, it does nothing here.
+// The back key pauses the running battle and, from the pause panel, goes on with it. On the lent gun's notice
+// it presses the notice's one button. Under any other pause, such as a hint, a wave break or a page over the
+// battle, it does nothing here.
 void GamePanel::OnBackKey() {
+  if (demoPanel->IsActive()) return OnButtonClick(*knowBtn);
   const bool isOnlyThePausePanel = pausePanel->IsActive() && framework::TimeScale::pauseNum() == 1 &&
                                    framework::UIManager::mInstance().PanelAction.empty();
   if (isOnlyThePausePanel) return SetGameNotPause();
