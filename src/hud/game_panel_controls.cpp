@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
+#include "engine/ui/controls.h"
 #include "framework/panels/ui_manager.h"
 #include "framework/sound_manager.h"
 #include "framework/time_scale.h"
@@ -54,21 +55,25 @@ void GamePanel::CheckKeys() {
   if (Device::IsEditor()) CheckGunKeys();
 }
 
-// The back key pauses the running battle and, from the pause panel, goes on with it. Under any other pause,
-// such as a dialogue, a wave break or a page over the battle, it does nothing here.
+// The back key pauses the running battle and, from the pause panel, goes on with it. On the lent gun's notice
+// it presses the notice's one button. Under any other pause, such as a hint, a wave break or a page over the
+// battle, it does nothing here.
 void GamePanel::OnBackKey() {
+  if (demoPanel->IsActive()) return OnButtonClick(*knowBtn);
   const bool isOnlyThePausePanel = pausePanel->IsActive() && framework::TimeScale::pauseNum() == 1 &&
                                    framework::UIManager::mInstance().PanelAction.empty();
   if (isOnlyThePausePanel) return SetGameNotPause();
   if (Time::Scale() != 0) SetGamePause();
 }
 
+// Held fire ends once no finger holds the button: the one on it has lifted, wherever it was, or the button
+// was hidden under it. Another finger that lifts, such as the one that aims, leaves it firing.
 void GamePanel::CheckAttack() {
   if (isEnterAttack && Time::UnscaledNow() - time > kRepeatSeconds) {
     ++comboAttackCnt;
     SetAttack();
   }
-  if (IsFirstFingerLifted()) isEnterAttack = false;
+  if (isEnterAttack && !FightBtn->Get<Button>()->IsPressed()) OnClickButtonUp();
 }
 
 void GamePanel::SetAttack() {

@@ -37,7 +37,7 @@ class ShootingRange : public testing::Test {
     data::PlayerState().isNeedGuide = false;
     data::PlayerState().curSelectChapterI = 2;
     battle::LevelManager::instance->InitData();
-    framework::CloseUI(framework::EnumUIType::PanelMain);
+    framework::UIManager::mInstance().CloseUIAll();  // the title and the first day's gift over it
     engine::Template::Load("Battle/CameraRig").Instantiate();
     framework::OpenUI(framework::EnumUIType::GamePanel);
     engine::Template::Load("Battle/Player").Instantiate(nullptr, [](engine::Object& player) {

@@ -64,6 +64,23 @@ TEST_P(BattleLayout, TheRightThumbsButtonsStayLowAndApart) {
   }
 }
 
+// The battle goes on under a line of dialogue, such as the one that asks him to use his skill.
+TEST_P(BattleLayout, DialogueLeavesTheThumbsButtonsInView) {
+  Screen().ShowChangeGunBtn(true);
+  Object& card = *Screen().talkPanel;
+  card.SetActive(true);
+  const Box2 covered[] = {engine::ScreenBox(card), engine::ScreenBox(*card.FindDescendant("hero"))};
+  const char* buttons[] = {"FightBtn", "ChangeBullit", "miaozun",   "skillBtn",
+                           "magazine", "turnLeft",     "turnRight", "changeGunBtn"};
+  for (const char* button : buttons) {
+    const Box2 box = BoxOf(button);
+    ASSERT_FALSE(box.IsEmpty()) << button;
+    for (const Box2& part : covered)
+      EXPECT_TRUE(part.Overlap(box).IsEmpty())
+          << button << " " << Describe(box) << " under " << Describe(part);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, BattleLayout,
                          testing::Values(engine::Vec2(1280, 720), engine::Vec2(1024, 768),
                                          engine::Vec2(1440, 720), engine::Vec2(2400, 1080)),

@@ -243,6 +243,7 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
       {"a gold rush's countdown, back", {"fight", "back"}, 51},
       {"a sniper level's win, back", {"fight", "back"}, 60},
       {"a boss's entrance, back", {"back", "wait 8", "back"}, 5},
+      {"a lent gun's notice, back", {"back"}, 7, true},
   };
   for (const BattleCase& c : battleCases) {
     SCOPED_TRACE(c.order);

@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/pointer.h"
 #include "framework/panels/ui_manager.h"
 
 namespace battle {
@@ -160,13 +161,16 @@ void CameraManager::TurnToPlayer() {
     object().SetRotation(Slerp(view, followTarget->Rotation(), Time::Delta() * kTurnBackSpeed));
 }
 
-// Pixels that the looking fingers have moved since the last step. The mouse is a finger too.
+// Pixels that the looking fingers have moved since the last step. The mouse is a finger too. A finger that
+// lands on a button works the button alone, so a thumb that slips off it does not swing the view.
 Vec2 CameraManager::TakeDrag() {
   Vec2 drag{0};
   const auto touches = Input::Touches();
   for (const Touch& touch : touches.first(std::min(touches.size(), kLookFingers))) {
     const auto record = touchIndexPos.find(touch.fingerId);
-    if (touch.phase == TouchPhase::kBegan && touch.position.x < kLookArea * Screen::Size().x) {
+    const bool isLooking =
+        touch.position.x < kLookArea * Screen::Size().x && !IsFingerOnCanvas(touch.fingerId);
+    if (touch.phase == TouchPhase::kBegan && isLooking) {
       touchIndexPos[touch.fingerId] = touch.position;
     } else if (touch.phase == TouchPhase::kBegan || !touch.IsDown()) {
       touchIndexPos.erase(touch.fingerId);

@@ -1,7 +1,7 @@
 // What the thumbs press, and the hints that point at it. A touch on the right fifth of the screen does not
 // turn the view, so the fire button, which is held, stands there. The other buttons on the right stay in the
-// lower third beside it, so that enemies who come from that side are not hidden; a thumb that slips while
-// pressing one of them may turn the view a little.
+// lower third beside it, so that enemies who come from that side are not hidden; a press on any button works
+// that button alone, wherever the thumb slides before it lifts.
 #include "content/hud/parts.h"
 #include "hud/skill_slider.h"
 #include "hud/story/guide_panel.h"

@@ -71,9 +71,10 @@ void BuildAimingHint(Object& root) {
   };
 }
 
+// Low, between the thumbs' buttons, since the battle goes on under it: a line may ask him to press one.
 void AddDialogue(Screen& screen) {
   const ui::Widget card =
-      ui::Card(screen.object(), "talkPanel", {520, 96}, "card").At(ui::kBottom, -30, 126).Hidden();
+      ui::Card(screen.object(), "talkPanel", {460, 96}, "card").At(ui::kBottom, -140, 126).Hidden();
   screen.talkPanel = card;
   auto& talk = card->Add<hud::TalkMessage>();
   talk.talkMes = SpeechCard(card);

@@ -39,6 +39,8 @@ void Send(Ref<Object> object, void (Handler::*callback)(const PointerEvent&), co
 // Follows one finger from landing to lifting.
 class Finger {
  public:
+  bool IsOnCanvas() const { return isOnCanvas_; }
+
   void Follow(const Touch& touch) {
     const bool lands = touch.phase == TouchPhase::kBegan;
     if (lands) event_.pressPosition = touch.position;
@@ -60,6 +62,8 @@ class Finger {
   }
 
   void Press(const Ref<Object>& target) {
+    const Rect* surface = target ? target->Get<Rect>() : nullptr;
+    isOnCanvas_ = NearestWith<PointerHandler>(target) || (surface && surface->blocksTouches);
     pressed_ = hovered_;
     dragged_ = NearestWith<DragHandler>(target);
     Send(pressed_, &PointerHandler::OnPointerDown, event_);
@@ -89,6 +93,7 @@ class Finger {
   PointerEvent event_;
   Ref<Object> hovered_, pressed_, dragged_;
   bool isDragging_ = false;
+  bool isOnCanvas_ = false;
 };
 
 struct Fingers {
@@ -115,6 +120,12 @@ void SendPointerEvents() {
     fingers[touch.fingerId].Follow(touch);
     if (!touch.IsDown()) fingers.erase(touch.fingerId);
   }
+}
+
+bool IsFingerOnCanvas(int fingerId) {
+  const auto& fingers = Service<Fingers>().byId;
+  const auto finger = fingers.find(fingerId);
+  return finger != fingers.end() && finger->second.IsOnCanvas();
 }
 
 }  // namespace engine

@@ -59,4 +59,9 @@ class DragArea : public Component, public DragHandler {
 // The step's phase that turns the touches into these events.
 void SendPointerEvents();
 
+// Whether the canvas keeps that finger to itself: it landed on something that answers presses, grey or
+// not, or on a surface that stops fingers, such as a panel's shade. One that landed on the world, or on
+// an area that only hears drags, is free for the world as well. False for a finger that is not down.
+bool IsFingerOnCanvas(int fingerId);
+
 }  // namespace engine

@@ -92,6 +92,23 @@ TEST_F(PointerTest, TheTopmostObstacleGetsTheFinger) {
   EXPECT_EQ(TouchTargetAt(Canvas::ToScreen({0, 0})), Ref<Object>(shade));
 }
 
+TEST_F(PointerTest, TheCanvasKeepsAFingerOnAButtonOrAShadeButNotOnTheWorldOrADragArea) {
+  AddBox(canvas, "swipe", {0, 150}, {600, 100}).Add<DragArea>();
+  AddBox(canvas, "shade", {250, -150}, {100, 100}).Get<Rect>()->blocksTouches = true;
+  const struct {
+    Vec2 point;
+    bool isKept;
+  } cases[] = {{{0, 0}, true}, {{250, -150}, true}, {{0, 150}, false}, {{-400, -200}, false}};
+  for (const auto& c : cases) {
+    button.isInteractable = !button.isInteractable;  // grey or not, it is a button
+    Down(c.point, 3);
+    Move(c.point + Vec2(200, 0), 3);
+    EXPECT_EQ(IsFingerOnCanvas(3), c.isKept) << c.point.x << ", " << c.point.y;
+    Up(c.point, 3);
+    EXPECT_FALSE(IsFingerOnCanvas(3));
+  }
+}
+
 TEST_F(PointerTest, TheTouchAreaTurnsWithTheObjectAndIsClipped) {
   const auto answers = [](Vec2 point) { return IsOverControl(Canvas::ToScreen(point)); };
   control.SetLocalEuler({0, 0, 90});
