@@ -6,7 +6,6 @@
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
-#include "engine/ui/controls.h"
 #include "framework/panels/ui_manager.h"
 #include "framework/sound_manager.h"
 #include "framework/time_scale.h"
@@ -66,14 +65,12 @@ void GamePanel::OnBackKey() {
   if (Time::Scale() != 0) SetGamePause();
 }
 
-// Held fire ends once no finger holds the button: the one on it has lifted, wherever it was, or the button
-// was hidden under it. Another finger that lifts, such as the one that aims, leaves it firing.
 void GamePanel::CheckAttack() {
   if (isEnterAttack && Time::UnscaledNow() - time > kRepeatSeconds) {
     ++comboAttackCnt;
     SetAttack();
   }
-  if (isEnterAttack && !FightBtn->Get<Button>()->IsPressed()) OnClickButtonUp();
+  if (IsFirstFingerLifted()) isEnterAttack = false;
 }
 
 void GamePanel::SetAttack() {

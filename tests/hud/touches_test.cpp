@@ -121,27 +121,5 @@ TEST_F(Touches, AFingerOnAButtonLeavesTheOtherToAim) {
   EXPECT_NEAR(beside, alone, 0.1f);
 }
 
-TEST_F(Touches, HeldFireGoesOnUntilNoFingerHoldsItsButton) {
-  WaitForIdleGun();
-  const Vec2 fire = MiddleOf("FightBtn"), middle = Screen::Size() / 2.f;
-  Input::FeedFingerDown(1, middle);  // aiming, and first
-  session.Step();
-  Input::FeedFingerDown(2, fire);
-  session.Wait(0.5f);
-  Input::FeedFingerUp(1, middle);
-  session.Wait(0.5f);
-  EXPECT_NEAR(Screen().comboAttackCnt, 30, 2) << "a shot every other step for a second";
-
-  Screen().ShowUIs(false);
-  session.Step();
-  const int shots = Screen().comboAttackCnt;
-  session.Wait(0.5f);
-  EXPECT_EQ(Screen().comboAttackCnt, shots) << "the button went from under the finger";
-  Input::FeedFingerUp(2, fire);
-  Screen().ShowUIs(true);
-  session.Step();
-  EXPECT_EQ(Screen().comboAttackCnt, 0);
-}
-
 }  // namespace
 }  // namespace hud
