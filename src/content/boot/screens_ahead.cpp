@@ -1,5 +1,7 @@
 #include "content/boot/screens_ahead.h"
 
+#include "engine/core/service.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/canvas_renderer.h"
 #include "framework/panels/ui_type.h"
 
@@ -37,8 +39,16 @@ constexpr EnumUIType kBattleScreens[] = {EnumUIType::GamePanel, EnumUIType::Guid
 // costs less than holding all of them in every battle.
 const std::vector<std::string> kNotAhead = {"StoryPage"};
 
+// The set of screens that is ready or on its way.
+struct Readied {
+  std::span<const EnumUIType> screens;
+};
+
 // What was kept for the screens before is let go, so that only one set at a time holds memory.
 void Ready(std::span<const EnumUIType> screens) {
+  std::span<const EnumUIType>& readied = engine::Service<Readied>().screens;
+  if (readied.data() == screens.data()) return;
+  readied = screens;
   engine::ForgetWarmCanvas();
   for (const EnumUIType type : screens) {
     const engine::Template screen =
@@ -47,10 +57,22 @@ void Ready(std::span<const EnumUIType> screens) {
   }
 }
 
+class MenusAhead : public engine::Component {
+  void OnStart() override { Start(AfterTheFirstFrame()); }
+
+  // The panel's first frame, which shows it, is drawn after the first step.
+  static engine::Routine AfterTheFirstFrame() {
+    co_await engine::NextStep();
+    ReadyMenuScreens();
+  }
+};
+
 }  // namespace
 
 void ReadyMenuScreens() { Ready(kMenuScreens); }
 
 void ReadyBattleScreens() { Ready(kBattleScreens); }
+
+void AddMenusAhead(engine::Object& scene) { scene.AddChild("MenusAhead").Add<MenusAhead>(); }
 
 }  // namespace content
