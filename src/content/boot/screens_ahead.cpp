@@ -1,5 +1,8 @@
 #include "content/boot/screens_ahead.h"
 
+#include "battle/flow/game_manager.h"
+#include "battle/flow/level_manager.h"
+#include "data/data_manager.h"
 #include "engine/core/service.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/canvas_renderer.h"
@@ -57,6 +60,18 @@ void Ready(std::span<const EnumUIType> screens) {
   }
 }
 
+// The guns that the battle may put in the player's hands, as the player takes them: the plane's in a plane
+// level, else those in the two slots. Their models are read now, and readied behind the loading panel.
+void ReadyGunsInHand() {
+  const std::vector<engine::Template>& guns = battle::GameManager::instance->playerGunPre;
+  const data::SavePlayer& player = data::PlayerState()._savePlayers;
+  const bool isFlying = battle::IsLevelKind(battle::ChapterType::飞机关卡);
+  for (const int id : isFlying ? std::vector{static_cast<int>(guns.size()) - 1}
+                               : std::vector{player.selectGunIs, player.selectGunIs2}) {
+    if (id >= 0 && id < static_cast<int>(guns.size())) guns[id].Preload();
+  }
+}
+
 class MenusAhead : public engine::Component {
   void OnStart() override { Start(AfterTheFirstFrame()); }
 
@@ -71,7 +86,10 @@ class MenusAhead : public engine::Component {
 
 void ReadyMenuScreens() { Ready(kMenuScreens); }
 
-void ReadyBattleScreens() { Ready(kBattleScreens); }
+void ReadyBattleScreens() {
+  Ready(kBattleScreens);
+  ReadyGunsInHand();
+}
 
 void AddMenusAhead(engine::Object& scene) { scene.AddChild("MenusAhead").Add<MenusAhead>(); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/service.h"
 #include "engine/ui/painter.h"
 #include "playtest/battle.h"
+#include "playtest/finding.h"
 #include "playtest/session.h"
 
 namespace content {
@@ -27,6 +28,21 @@ TEST(ScreensAhead, EverythingTheMenusDrawIsReadyBeforeTheTitleShows) {
   session.Until("breakBtn");
   session.Tap("breakBtn");  // the story
   session.Until("PanelTutorial");
+  EXPECT_EQ(framesThatReadied, 0);
+}
+
+// The loading panel before a battle readies its screens and the gun in hand, so that no frame readies
+// anything once the panel has lifted.
+TEST(ScreensAhead, ABattleShowsWithEverythingReady) {
+  playtest::Session session({.scene = kBootScene});
+  int framesThatReadied = 0;
+  session.BeforeEachStep([&] {
+    const bool isCovered = playtest::IsShowing("PanelLoading");
+    framesThatReadied += session.Draw().hasReadied && !isCovered;
+  });
+  session.Until("PanelMain");
+  playtest::EnterLevel(session, 49);
+  session.Wait(2);
   EXPECT_EQ(framesThatReadied, 0);
 }
 
