@@ -56,6 +56,9 @@ class FrameLog {
       const auto busiest = std::ranges::max_element(frames, {}, &Times::working);
       summary["busiest_cpu_ms"] = Rounded(busiest->working);
       summary["busiest_at"] = busiest - frames.begin();
+      // The frame that shows the line's last step: the first of the panel that a `fight` or `until` ends on.
+      summary["last_ms"] = Rounded(frames.back().length);
+      summary["last_cpu_ms"] = Rounded(frames.back().working);
     }
     if (!covered.empty()) {
       summary["covered_frames"] = covered.size();
