@@ -29,7 +29,7 @@ void Play(app::GameSettings settings, bool fullscreen) {
   std::optional<engine::Window> window;
   app::Game game(settings);
   window.emplace(engine::WindowSettings{"Hollow Fair", settings.width, settings.height, fullscreen});
-  engine::RunMainLoop(game.World(), *window, [] { engine::Renderer::DrawFrame(); });
+  engine::RunMainLoop(game.World(), *window, [] { return engine::Renderer::DrawFrame().hasReadied; });
 }
 
 }  // namespace

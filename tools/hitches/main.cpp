@@ -1,6 +1,7 @@
 // Plays a script as the scripted player does, but draws and finishes every step as the game's own window
 // would, and prints for each line the frames it took: their median, the longest and how far into the line
-// that one came. A first open that does its work inside a frame shows as a long frame on its line.
+// that one came, and how many were long. A first open that does its work inside a frame shows as a long
+// frame on its line. The loading panel before the title is drawn too, and has a line of its own.
 #include <fmt/format.h>
 #include <time.h>
 
@@ -12,6 +13,8 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "content/content.h"
+#include "playtest/finding.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
 #include "sdk/parsing.h"
@@ -21,44 +24,58 @@ namespace {
 using Watch = std::chrono::steady_clock;
 
 // Every frame's length in ms, from one finished frame to the next, so that what a command does between
-// steps (opening a panel directly, say) counts against the frame that follows it.
+// steps (opening a panel directly, say) counts against the frame that follows it. Frames that the loading
+// panel covers are summed up apart: a player sees them only as its animation.
 class FrameLog {
  public:
-  explicit FrameLog(playtest::Session& session) : session(session) {}
+  FrameLog(playtest::Session& session, double longMs) : session(session), longMs(longMs) {}
 
   void Frame() {
+    const bool isCovered = playtest::IsShowing("PanelLoading");
     const Watch::time_point drawn = Watch::now();
     session.Draw();
     const Watch::time_point now = Watch::now();
     const double cpu = ThreadCpuMs();
-    lengths.push_back(Ms(now - last));
-    drawing.push_back(Ms(now - drawn));
-    working.push_back(cpu - lastCpu);
+    (isCovered ? covered : frames).push_back({Ms(now - last), Ms(now - drawn), cpu - lastCpu});
     last = now;
     lastCpu = cpu;
   }
 
   playtest::Json Summary(const std::string& line) {
-    playtest::Json summary = {{"line", line}, {"frames", lengths.size()}};
-    if (!lengths.empty()) {
-      const auto longest = std::ranges::max_element(lengths);
-      std::vector<double> sorted = lengths;
+    playtest::Json summary = {{"line", line}, {"frames", frames.size()}};
+    if (!frames.empty()) {
+      const auto longest = std::ranges::max_element(frames, {}, &Times::length);
+      std::vector<double> sorted;
+      for (const Times& frame : frames) sorted.push_back(frame.length);
       std::ranges::sort(sorted);
       summary["median_ms"] = Rounded(sorted[sorted.size() / 2]);
-      summary["longest_ms"] = Rounded(*longest);
-      summary["longest_at"] = longest - lengths.begin();
-      summary["its_drawing_ms"] = Rounded(drawing[longest - lengths.begin()]);
-      const auto busiest = std::ranges::max_element(working);
-      summary["busiest_cpu_ms"] = Rounded(*busiest);
-      summary["busiest_at"] = busiest - working.begin();
+      summary["longest_ms"] = Rounded(longest->length);
+      summary["longest_at"] = longest - frames.begin();
+      summary["long_frames"] = std::ranges::count_if(sorted, [this](double ms) { return ms > longMs; });
+      summary["its_drawing_ms"] = Rounded(longest->drawing);
+      const auto busiest = std::ranges::max_element(frames, {}, &Times::working);
+      summary["busiest_cpu_ms"] = Rounded(busiest->working);
+      summary["busiest_at"] = busiest - frames.begin();
+      // The frame that shows the line's last step: the first of the panel that a `fight` or `until` ends on.
+      summary["last_ms"] = Rounded(frames.back().length);
+      summary["last_cpu_ms"] = Rounded(frames.back().working);
     }
-    lengths.clear();
-    drawing.clear();
-    working.clear();
+    if (!covered.empty()) {
+      summary["covered_frames"] = covered.size();
+      summary["covered_longest_ms"] = Rounded(std::ranges::max(covered, {}, &Times::length).length);
+    }
+    frames.clear();
+    covered.clear();
     return summary;
   }
 
  private:
+  struct Times {
+    double length;
+    double drawing;  // the part of the frame that drawing took
+    double working;  // the processor time of the game's thread in the frame
+  };
+
   static double Rounded(double value) { return std::round(value * 10) / 10; }
   // The game's own thread, which a loaded machine slows less than it slows the frame as a whole.
   static double ThreadCpuMs() {
@@ -71,20 +88,23 @@ class FrameLog {
   }
 
   playtest::Session& session;
+  double longMs;  // a frame longer than this counts as long
   Watch::time_point last = Watch::now();
   double lastCpu = ThreadCpuMs();
-  std::vector<double> lengths;
-  std::vector<double> drawing;  // the part of each frame that drawing took
-  std::vector<double> working;  // the processor time of the game's thread in each frame
+  std::vector<Times> frames;   // in view
+  std::vector<Times> covered;  // under the loading panel
 };
 
-void Play(const app::GameSettings& settings, const std::string& scriptFile) {
+void Play(app::GameSettings settings, const std::string& scriptFile, double longMs) {
   std::ifstream file(scriptFile);
   if (!scriptFile.empty() && !file) throw playtest::Failure("cannot read " + scriptFile);
   std::istream& script = scriptFile.empty() ? std::cin : file;
+  // Started in the boot scene by name, the session leaves the loading panel for us to draw.
+  const bool boots = settings.scene.empty();
+  if (boots) settings.scene = content::kBootScene;
   playtest::Session session(settings);
-  FrameLog frames(session);
-  frames.Frame();  // opens the window and uploads what the title shows
+  FrameLog frames(session, longMs);
+  frames.Frame();  // opens the window
   frames.Summary("");
   bool stepped = false;  // since the last frame
   const auto drawStep = [&frames, &stepped] {
@@ -95,6 +115,10 @@ void Play(const app::GameSettings& settings, const std::string& scriptFile) {
     drawStep();
     stepped = true;
   });
+  if (boots) {
+    session.Until("PanelMain");  // its first frame belongs to the script's first line
+    std::cout << sdk::AsText(frames.Summary("(loading)")) << std::endl;
+  }
 
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
@@ -117,8 +141,10 @@ int main(int argc, char** argv) {
                    "hitches");
   app::GameSettings settings;
   std::string scriptFile;
+  double longMs = 33;
   app::AddGameOptions(program, settings);
+  program.add_option("--long", longMs, "Frames longer than this count as long (33)")->option_text("MS");
   program.add_option("--seed", settings.world.seed, "The seed of all randomness (1)")->option_text("N");
   program.add_option("SCRIPT", scriptFile, "The script; by default standard input")->check(CLI::ExistingFile);
-  return app::ParseAndRun(program, argc, argv, [&] { Play(settings, scriptFile); });
+  return app::ParseAndRun(program, argc, argv, [&] { Play(settings, scriptFile, longMs); });
 }

@@ -69,6 +69,7 @@ void BuildBootScene(Object& scene) {
 
   AddPublisher(scene, LevelForPublisher);
   scene.AddChild("LoadMain").Add<LoadMain>();
+  AddMenusAhead(scene);
 }
 
 }  // namespace

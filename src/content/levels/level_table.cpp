@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "content/levels/district.h"
 #include "content/levels/enemy_kinds.h"
 #include "engine/assets/files.h"
+#include "engine/core/service.h"
 
 namespace content {
 
@@ -14,6 +17,10 @@ using battle::ChapterType;
 namespace {
 
 constexpr float kDefaultFlightHeight = 8;  // metres
+
+struct ReadTable {
+  std::optional<std::vector<battle::LevelInfor>> rows;
+};
 
 std::string LevelPath(int index) { return fmt::format("levels/{:02}.yaml", index); }
 
@@ -75,6 +82,12 @@ std::vector<battle::LevelInfor> ReadLevelTable() {
     if (AssetExists(LevelPath(index))) table[index] = ReadLevelInfor(LevelFile(index));
   }
   return table;
+}
+
+const std::vector<battle::LevelInfor>& LevelTable() {
+  std::optional<std::vector<battle::LevelInfor>>& rows = Service<ReadTable>().rows;
+  if (!rows) rows = ReadLevelTable();
+  return *rows;
 }
 
 }  // namespace content

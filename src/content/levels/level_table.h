@@ -17,4 +17,7 @@ battle::LevelInfor ReadLevelInfor(const engine::Yaml& file);
 // A row for every index. One whose file is absent has no scene.
 std::vector<battle::LevelInfor> ReadLevelTable();
 
+// The same, read once for the run: the menus' screens are readied before the level manager is made.
+const std::vector<battle::LevelInfor>& LevelTable();
+
 }  // namespace content

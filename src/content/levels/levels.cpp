@@ -117,7 +117,7 @@ void RegisterLevels() {
 
 void AddBattleManagers(Object& scene) {
   AddGameManager(scene);
-  scene.AddChild("LevelManager").Add<LevelManager>().levelInfors = ReadLevelTable();
+  scene.AddChild("LevelManager").Add<LevelManager>().levelInfors = LevelTable();
   ReadyMenuScreens();
 }
 

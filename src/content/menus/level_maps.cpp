@@ -1,7 +1,7 @@
 // The level choice's five pages: a district from above, its levels along a trail, and the modes' tickets.
 #include <cmath>
 
-#include "battle/flow/level_manager.h"
+#include "content/levels/level_table.h"
 #include "content/menus/menu_parts.h"
 #include "data/data_manager.h"
 #include "engine/tween/tween.h"
@@ -30,7 +30,7 @@ constexpr District kDistricts[ChoiceLevelPanel::kPageCount] = {{"OLD TOWN", "old
 constexpr int kFirstEndlessLevel = 52;
 constexpr float kPageHeight = 316;
 
-const battle::LevelInfor& InforOf(int level) { return battle::LevelManager::instance->levelInfors.at(level); }
+const battle::LevelInfor& InforOf(int level) { return LevelTable().at(level); }
 
 // ---- The numbered levels
 

@@ -23,11 +23,12 @@ constexpr const char* kPigHeadPickUp = "Prefab/Props/pig_head";
 constexpr float kCrateSide = 0.9f;
 constexpr float kPickUpRadius = 0.6f;
 
+constexpr const char* kLooks[] = {"crate", "crate_gold", "crate_health", "crate_pig_head", "crate_dog"};
+
 // Gives a crate the sign of its contents, which the level sets after the crate is made.
 class CrateLook : public Component {
   void OnStart() override {
-    constexpr const char* kModels[] = {"crate", "crate_gold", "crate_health", "crate_pig_head", "crate_dog"};
-    AddPropModel(object(), kModels[static_cast<int>(object().Get<WoodenBox>()->curType)]);
+    AddPropModel(object(), kLooks[static_cast<int>(object().Get<WoodenBox>()->curType)]);
   }
 };
 
@@ -81,6 +82,8 @@ void BuildCrate(Object& root) {
   box.center.y = kCrateSide / 2;
   root.Add<BlobShadow>().radius = kCrateSide;
   root.Add<CrateLook>();
+  // A crate takes its look only once it starts, in view: every look is read with the level instead.
+  for (const char* look : kLooks) LoadPropModel(look);
 
   auto& crate = root.Add<WoodenBox>();
   crate.goldCnt = tuning["gold"].Int();

@@ -13,7 +13,11 @@ using namespace engine;
 Yaml props::Tuning(std::string_view prop) { return Yaml::Load("tuning/props.yaml")[prop]; }
 
 Object& props::AddPropModel(Object& parent, std::string_view name) {
-  return AddModel(parent, fmt::format("models/props/{}.glb", name));
+  return AddModel(parent, *LoadPropModel(name));
+}
+
+ModelPtr props::LoadPropModel(std::string_view name) {
+  return LoadModel(fmt::format("models/props/{}.glb", name));
 }
 
 void props::MakeTarget(Object& object, const char* tag) {

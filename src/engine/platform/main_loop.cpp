@@ -16,9 +16,10 @@ constexpr Duration kIdlePause{0.1};
 
 }  // namespace
 
-void RunMainLoop(World& world, Window& window, const std::function<void()>& drawFrame) {
+void RunMainLoop(World& world, Window& window, const std::function<bool()>& drawFrame) {
   StepPacer pacer;
   auto lastFrame = std::chrono::steady_clock::now();
+  bool hasReadied = false;  // the last frame
   while (!Device::QuitRequested()) {
     window.PumpEvents();
     const auto now = std::chrono::steady_clock::now();
@@ -28,13 +29,13 @@ void RunMainLoop(World& world, Window& window, const std::function<void()>& draw
       std::this_thread::sleep_for(kIdlePause);
       continue;
     }
-    const int steps = pacer.StepsFor(elapsed.count());
+    const int steps = pacer.StepsFor(elapsed.count(), hasReadied ? 1 : StepPacer::kMostStepsAFrame);
     if (steps == 0) {  // the picture would be the same again
       std::this_thread::sleep_for(Duration(pacer.SecondsToNextStep()));
       continue;
     }
     for (int step = 0; step < steps && !Device::QuitRequested(); ++step) world.Step();
-    drawFrame();
+    hasReadied = drawFrame();
     window.Present();
   }
 }

@@ -9,6 +9,7 @@
 namespace engine {
 
 // Returns when the window is closed or the game quits. While the window is minimised nothing runs.
-void RunMainLoop(World& world, Window& window, const std::function<void()>& drawFrame);
+// `drawFrame` tells whether the frame readied what later frames show, which the steps then wait for.
+void RunMainLoop(World& world, Window& window, const std::function<bool()>& drawFrame);
 
 }  // namespace engine

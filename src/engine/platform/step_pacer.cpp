@@ -14,9 +14,9 @@ constexpr double kJitter = 0.25;  // steps
 
 }  // namespace
 
-int StepPacer::StepsFor(double elapsedSeconds) {
+int StepPacer::StepsFor(double elapsedSeconds, int mostSteps) {
   const double elapsed = elapsedSeconds / Time::kStep;
-  owed_ = std::min(owed_ + elapsed, double{kMostStepsAFrame});
+  owed_ = std::min(owed_ + elapsed, static_cast<double>(mostSteps));
   const bool onTheBeat = std::abs(elapsed - 1) < kJitter && std::abs(owed_ - 1) < 1;
   const int steps = onTheBeat ? 1 : std::max(0, static_cast<int>(owed_));
   owed_ -= steps;

@@ -139,6 +139,7 @@ struct Statistics {
   int draws = 0;
   int triangles = 0;
   std::map<std::string, double, std::less<>> passMs;  // by pass, only while passes are timed
+  bool hasReadied = false;  // it readied what later frames show, and took longer for it
 };
 
 }  // namespace engine::gl

@@ -27,7 +27,7 @@ FrameStatistics Renderer::DrawFrame() {
     TimedPass pass("canvas");
     DrawCanvas();
   }
-  TidyMemory();
+  Service<FrameStatistics>().hasReadied = TidyMemory();
   return Service<FrameStatistics>();
 }
 

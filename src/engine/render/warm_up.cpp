@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 struct Loading {
+  bool hasReadied = false;  // in this frame
   bool hasLeftScraps = false;
   int framesSinceCheck = 0;
 };
@@ -71,6 +72,7 @@ void WarmUpFreshAssets() {
   }
   for (const SpriteLook& look : looks) rehearsal.AddSprite(look);
   rehearsal.Perform();
+  Service<Loading>().hasReadied = true;
 }
 
 void WarmUpScenery(std::span<Object* const> objects, const Atmosphere& atmosphere) {
@@ -92,12 +94,15 @@ void WarmUpScenery(std::span<Object* const> objects, const Atmosphere& atmospher
   NoteScraps();
 }
 
-void NoteScraps() { Service<Loading>().hasLeftScraps = true; }
+void NoteScraps() {
+  Service<Loading>().hasReadied = true;
+  Service<Loading>().hasLeftScraps = true;
+}
 
 // Decoded pictures are freed once uploaded, but the window has told the heap to keep what is freed.
 // The next frame is slow while the driver gets its scratch memory back, so the heap is trimmed only
 // after loading, and when what lies free in it has grown well beyond a frame's scratch memory.
-void TidyMemory() {
+bool TidyMemory() {
   constexpr int kFramesBetweenChecks = 120;
   constexpr size_t kMostKeptFree = 24 << 20;  // bytes
   Loading& loading = Service<Loading>();
@@ -110,6 +115,7 @@ void TidyMemory() {
   }
   if (trims) malloc_trim(0);
 #endif
+  return std::exchange(loading.hasReadied, false);
 }
 
 }  // namespace engine

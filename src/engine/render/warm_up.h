@@ -16,8 +16,8 @@ void WarmUpFreshAssets();
 void WarmUpScenery(std::span<Object* const> objects, const Atmosphere& atmosphere);
 
 // Gives back the memory that readying new scenery or screens needed, and what has long lain free on the
-// heap. For the end of a frame.
-void TidyMemory();
+// heap. For the end of a frame; tells whether the frame readied anything.
+bool TidyMemory();
 
 // Readying something left decoded data freed on the heap, for the frame's end to give back.
 void NoteScraps();

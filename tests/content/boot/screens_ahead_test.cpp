@@ -1,14 +1,50 @@
 #include <gtest/gtest.h>
 
+#include "content/content.h"
 #include "engine/core/service.h"
 #include "engine/ui/painter.h"
 #include "playtest/battle.h"
+#include "playtest/finding.h"
 #include "playtest/session.h"
 
 namespace content {
 namespace {
 
 size_t PatchCount() { return engine::Service<engine::Painter>().Patches().Count(); }
+
+// The loading panel before the title readies the menus, their models included, so that no frame from
+// the title's first on readies anything: not the title, nor the screens that a new player meets next.
+TEST(ScreensAhead, EverythingTheMenusDrawIsReadyBeforeTheTitleShows) {
+  playtest::Session session({.scene = kBootScene});
+  int framesThatReadied = 0;
+  session.BeforeEachStep([&] { framesThatReadied += session.Draw().hasReadied; });
+  session.Until("PanelMain");
+  EXPECT_GT(framesThatReadied, 0);
+  framesThatReadied = 0;
+  session.Wait(1);
+  session.Tap("doneBtn");  // the first day's gift
+  session.Back();          // the sign-in page
+  session.Tap("startBtn");
+  session.Until("breakBtn");
+  session.Tap("breakBtn");  // the story
+  session.Until("PanelTutorial");
+  EXPECT_EQ(framesThatReadied, 0);
+}
+
+// The loading panel before a battle readies its screens and the gun in hand, so that no frame readies
+// anything once the panel has lifted.
+TEST(ScreensAhead, ABattleShowsWithEverythingReady) {
+  playtest::Session session({.scene = kBootScene});
+  int framesThatReadied = 0;
+  session.BeforeEachStep([&] {
+    const bool isCovered = playtest::IsShowing("PanelLoading");
+    framesThatReadied += session.Draw().hasReadied && !isCovered;
+  });
+  session.Until("PanelMain");
+  playtest::EnterLevel(session, 49);
+  session.Wait(2);
+  EXPECT_EQ(framesThatReadied, 0);
+}
 
 // The loading panel's frames ready the battle's screens, so that opening one rasterises nothing.
 TEST(ScreensAhead, ThePauseOpensWithEverythingItDraws) {

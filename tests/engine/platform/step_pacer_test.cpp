@@ -26,5 +26,13 @@ TEST(StepPacer, AStallIsNotMadeUpFor) {
   EXPECT_EQ(pacer.StepsFor(1 / 60.0), 1);
 }
 
+// A frame that readied what comes next, behind a loading panel say, moves the game on by one step only.
+TEST(StepPacer, AFrameThatReadiedIsWaitedFor) {
+  StepPacer pacer;
+  EXPECT_EQ(pacer.StepsFor(0.3, 1), 1);
+  EXPECT_EQ(pacer.StepsFor(1 / 60.0), 1);
+  EXPECT_EQ(pacer.StepsFor(0.06), 3);
+}
+
 }  // namespace
 }  // namespace engine

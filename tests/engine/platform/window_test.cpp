@@ -50,6 +50,7 @@ TEST_F(WindowTest, TheMainLoopRunsUntilTheWindowIsClosed) {
   RunMainLoop(world, window, [&] {
     SDL_Event close{SDL_QUIT};
     if (++frames == 3) SDL_PushEvent(&close);
+    return false;
   });
   EXPECT_TRUE(frames == 3 || frames == 4) << frames;
 }
