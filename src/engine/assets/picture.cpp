@@ -53,12 +53,14 @@ void CheckSize(std::int64_t width, std::int64_t height, std::string_view name) {
 
 // libpng's own reader would print its complaints about a damaged file before the error is thrown;
 // this one hands them over instead.
+struct PngImage : png_image {
+  PngImage() : png_image{} { version = PNG_IMAGE_VERSION; }
+  PngImage(const PngImage&) = delete;
+  ~PngImage() { png_image_free(this); }
+};
+
 Picture DecodePng(std::span<const char> bytes, std::string_view name) {
-  struct Image : png_image {
-    Image() : png_image{} { version = PNG_IMAGE_VERSION; }
-    Image(const Image&) = delete;
-    ~Image() { png_image_free(this); }
-  } image;
+  PngImage image;
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
     image.format = PNG_FORMAT_RGBA;
     CheckSize(image.width, image.height, name);
@@ -66,6 +68,14 @@ Picture DecodePng(std::span<const char> bytes, std::string_view name) {
     if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return picture;
   }
   throw Error("{}: not a readable picture ({})", name, image.message);
+}
+
+Vec2 PngSize(std::span<const char> bytes, std::string_view name) {
+  PngImage image;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    throw Error("{}: not a readable picture ({})", name, image.message);
+  }
+  return Vec2(static_cast<float>(image.width), static_cast<float>(image.height));
 }
 
 struct Bytes {
@@ -141,6 +151,20 @@ Picture DecodeSvg(std::span<const char> bytes, int width, int height, std::strin
 }
 
 Picture ReadPicture(std::string_view path) { return DecodePicture(ReadAsset(path), path); }
+
+Vec2 ReadPictureSize(std::string_view path) {
+  const auto bytes = ReadAsset(path);
+  Vec2 size;
+  if (IsPng(bytes)) {
+    size = PngSize(bytes, path);
+  } else if (IsJpeg({bytes})) {
+    size = JpegSize({bytes}, path);
+  } else {
+    throw Error("{}: not a PNG or JPEG picture", path);
+  }
+  CheckPictureSize(size, path);
+  return size;
+}
 
 void WritePng(const Picture& picture, const std::filesystem::path& file) {
   const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(

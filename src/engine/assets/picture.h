@@ -51,6 +51,10 @@ Picture DecodeSvg(std::span<const char> bytes, int width, int height, std::strin
 // Decodes the picture at `path` in the asset folder.
 Picture ReadPicture(std::string_view path);
 
+// The width and height that the header of the PNG or JPEG at `path` gives, with no pixel decoded. Throws
+// as DecodePicture does for a file of another kind, with no header, or of a size that it would refuse.
+Vec2 ReadPictureSize(std::string_view path);
+
 // Throws an Error when the file cannot be written.
 void WritePng(const Picture& picture, const std::filesystem::path& file);
 

@@ -122,10 +122,7 @@ const std::string& Sprite::Path() const {
 
 Vec2 Sprite::NativeSize() const {
   if (!source_) return Vec2(0);
-  if (source_->size.x == 0) {
-    const Picture picture = ReadPicture(source_->path);
-    source_->size = Vec2(picture.width, picture.height);
-  }
+  if (source_->size.x == 0) source_->size = ReadPictureSize(source_->path);
   return source_->size;
 }
 

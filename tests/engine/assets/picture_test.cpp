@@ -16,7 +16,9 @@ struct CutShortPicture : testing::TestWithParam<const char*> {};
 
 TEST_P(CutShortPicture, IsRefusedByName) {
   const std::string bytes = ReadAsset(GetParam());
-  EXPECT_GT(DecodePicture(bytes, GetParam()).width, 0);
+  const Picture whole = DecodePicture(bytes, GetParam());
+  EXPECT_GT(whole.width, 0);
+  EXPECT_EQ(ReadPictureSize(GetParam()), Vec2(whole.width, whole.height)) << "as its header gives it";
   EXPECT_THAT([&] { DecodePicture(std::string_view(bytes).substr(0, bytes.size() / 2), GetParam()); },
               testing::ThrowsMessage<Error>(testing::HasSubstr(GetParam())));
 }
@@ -46,10 +48,15 @@ TEST(HostilePicture, IsRefusedByItsHeaderBeforeAnyPixelIsMade) {
       {"xcf_huge.xcf", "not a PNG or JPEG picture"},
       {"bmp_huge.bmp", "not a PNG or JPEG picture"},
   };
+  const ScratchFolder folder;
+  const World world({.assets = folder.Path()});
   for (const auto& [file, reason] : cases) {
     const std::string bytes = ReadCorpus("picture", file);
-    EXPECT_THAT([&] { DecodePicture(bytes, file); },
-                testing::ThrowsMessage<Error>(testing::StartsWith(fmt::format("{}: {}", file, reason))));
+    folder.Write(file, bytes);
+    const auto refusal =
+        testing::ThrowsMessage<Error>(testing::StartsWith(fmt::format("{}: {}", file, reason)));
+    EXPECT_THAT([&] { DecodePicture(bytes, file); }, refusal);
+    EXPECT_THAT([&] { ReadPictureSize(file); }, refusal);
   }
 }
 
