@@ -41,7 +41,8 @@ TEST_F(CastTest, RaysFindTheSurfaceOfEveryKindOfCollider) {
 }
 
 TEST_F(CastTest, CastsSkipWhatTheyStartInAndWhatTheMaskLeavesOut) {
-  AddSolid<BoxCollider>("far", {0, 0, 9}, "Ground").isStatic = true;
+  auto& far = AddSolid<BoxCollider>("far", {0, 0, 9}, "Ground");
+  far.isStatic = true;
   AddSolid<BoxCollider>("box around", kZero);
   AddSolid<SphereCollider>("sphere around", kZero);
   AddSolid<SphereCollider>("player", {0, 0, 2}, "Player");
@@ -56,6 +57,13 @@ TEST_F(CastTest, CastsSkipWhatTheyStartInAndWhatTheMaskLeavesOut) {
               ElementsAre("pickup", "aside", "far"));
   EXPECT_THAT(Names(CapsuleCastAll(kZero, kForward / 2.f, 0.8f, kForward, 1000, MaskOf("Enemy"))),
               ElementsAre());
+
+  // Scenery that is switched off and on again is found again, on its own layer alone.
+  far.SetEnabled(false);
+  EXPECT_THAT(Names(RayCastAll(kZero, kForward, kEndless, MaskOf("Ground"))), ElementsAre("pickup"));
+  far.SetEnabled(true);
+  EXPECT_THAT(Names(RayCastAll(kZero, kForward, kEndless, MaskOf("Ground"))), ElementsAre("pickup", "far"));
+  EXPECT_THAT(Names(RayCastAll(kZero, kForward, kEndless, MaskOf("Enemy"))), ElementsAre());
 }
 
 TEST_F(CastTest, ARayPicksTheLimbOfAMovingFigureWhereItIsNow) {
