@@ -66,6 +66,34 @@ TEST_F(CastTest, CastsSkipWhatTheyStartInAndWhatTheMaskLeavesOut) {
   EXPECT_THAT(Names(RayCastAll(kZero, kForward, kEndless, MaskOf("Enemy"))), ElementsAre());
 }
 
+TEST_F(CastTest, ACapsuleMeetsRoundLimbsWhereTheyAre) {
+  struct {
+    Vec3 from, to;
+    float radius;
+    std::optional<float> distance;  // that the probe travels, or no hit
+    Vec3 normal;
+  } cases[] = {{{0, 0, 5}, {0, 0, 5}, 1, 3, -kForward},                             // a ball
+               {{-2, 0, 10}, {2, 0, 10}, 0.25f, 8.75f, -kForward},                  // a limb across
+               {{0.6f, 0, 20}, {0.6f, 0, 22}, 0.2f, 19.5f - std::sqrt(0.13f), {}},  // one alongside
+               {{0.8f, 0, 20}, {0.8f, 0, 22}, 0.2f, {}, {}},                        // just aside
+               {{0, 0, -4}, {0, 0, -2}, 0.2f, {}, {}}};                             // behind
+  for (const auto& c : cases) {
+    Object& limb = Object::Create("limb");
+    limb.layer = LayerNumber("Enemy");
+    limb.Add<CapsuleCollider>().Span(c.from, c.to, c.radius);
+    const std::vector<Hit> hits = CapsuleCastAll(kZero, kForward / 2.f, 0.5f, kForward, 100, MaskOf("Enemy"));
+    ASSERT_EQ(hits.size(), c.distance ? 1u : 0u) << c.from.z;
+    if (c.distance) {
+      EXPECT_NEAR(hits[0].distance, *c.distance, 0.005f) << c.from.z;
+      if (c.normal != kZero) {
+        EXPECT_TRUE(Near(hits[0].normal, c.normal, 0.01f)) << c.from.z;
+      }
+    }
+    limb.Destroy();
+    Step();
+  }
+}
+
 TEST_F(CastTest, ARayPicksTheLimbOfAMovingFigureWhereItIsNow) {
   Object& figure = Object::Create("figure");
   Object& shoulder = figure.AddChild("shoulder");
