@@ -79,8 +79,8 @@ Segment AxisOf(const Shape& capsule) {
   return {capsule.position - half, capsule.position + half};
 }
 
-// The nearest points of two segments, by the closed form: what the aim assist's probe asks of every
-// limb near the aim, many times a step, where the general search costs ten times as much.
+// The nearest points of two segments, by the closed form. A capsule cast along a line of sight asks
+// this of every round limb near it, several times each, where the general search costs far more.
 Nearest NearestPoints(const Segment& p, const Segment& q) {
   constexpr float kDegenerate = 1e-12f;  // square metres
   const Vec3 alongP = p.to - p.from, alongQ = q.to - q.from, apart = p.from - q.from;
@@ -94,8 +94,13 @@ Nearest NearestPoints(const Segment& p, const Segment& q) {
     const float b = glm::dot(alongP, alongQ), denominator = a * e - b * b;
     s = denominator > 0 ? glm::clamp((b * f - c * e) / denominator, 0.f, 1.f) : 0;
     t = (b * s + f) / e;
-    if (t < 0) t = 0, s = glm::clamp(-c / a, 0.f, 1.f);
-    if (t > 1) t = 1, s = glm::clamp((b - c) / a, 0.f, 1.f);
+    if (t < 0) {
+      t = 0;
+      s = glm::clamp(-c / a, 0.f, 1.f);
+    } else if (t > 1) {
+      t = 1;
+      s = glm::clamp((b - c) / a, 0.f, 1.f);
+    }
   }
   const Vec3 onP = p.from + alongP * s, onQ = q.from + alongQ * t;
   return {onP, onQ, glm::distance(onP, onQ)};
