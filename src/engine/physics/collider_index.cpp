@@ -1,6 +1,7 @@
 #include "engine/physics/collider_index.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/time.h"
 #include "engine/physics/bullet_internal.h"
@@ -40,6 +41,10 @@ struct LeafVisitor : btDbvt::ICollide {
   LayerMask mask;
   const std::function<void(const ColliderIndex::Entry&)>& visit;
 };
+
+bool Wants(const ColliderIndex::Probe& probe, const ColliderIndex::Entry& entry) {
+  return (probe.withBodies || !entry.hasBody) && (!probe.onlyTriggers || entry.isTrigger);
+}
 
 }  // namespace
 
@@ -83,7 +88,9 @@ void ColliderIndex::VisitNear(const Probe& probe, const std::function<void(const
   for (const Candidate& candidate : CandidatesFor(probe)) {
     if (!meets(candidate.bounds)) continue;
     for (const Entry* member : candidate.cluster->members) {
-      if (meets({member->collider->object().Position(), member->reach})) visit(*member);
+      if (Wants(probe, *member) && meets({member->collider->object().Position(), member->reach})) {
+        visit(*member);
+      }
     }
   }
 }
@@ -94,6 +101,8 @@ std::vector<ColliderIndex::Candidate> ColliderIndex::CandidatesFor(const Probe& 
   for (int layer = 0; layer < std::ssize(clusters_); ++layer) {
     if (!(probe.mask & MaskOf(layer))) continue;
     for (Cluster& cluster : clusters_[layer]) {
+      if (!probe.withBodies && cluster.bodiless == 0) continue;
+      if (probe.onlyTriggers && cluster.triggers == 0) continue;
       if (cluster.reachStamp != reachStamp_) Measure(cluster);
       const Sphere sphere{cluster.anchor ? cluster.anchor->Position() : kZero, cluster.reach};
       if (bounds.Meets(sphere, probe.direction, probe.distance)) candidates.push_back({&cluster, sphere});
@@ -107,7 +116,15 @@ std::vector<ColliderIndex::Candidate> ColliderIndex::CandidatesFor(const Probe& 
   return candidates;
 }
 
+// The static colliders are solids of no body, each of its layer.
 void ColliderIndex::VisitStatic(const Probe& probe, const std::function<void(const Entry&)>& visit) const {
+  const auto onMaskedLayer = [&](int layer) {
+    return staticOnLayer_[layer] > 0 && (probe.mask & MaskOf(layer));
+  };
+  if (probe.onlyTriggers ||
+      std::ranges::none_of(std::views::iota(0, std::ssize(staticOnLayer_)), onMaskedLayer)) {
+    return;
+  }
   LeafVisitor visitor(probe.mask, visit);
   const btVector3 way = ToBullet(probe.direction * probe.distance);
   if (probe.shape.IsPoint() && probe.distance > 0) {
@@ -133,11 +150,13 @@ void ColliderIndex::File(Entry& entry) {
   entry.layer = collider.object().layer;
   entry.isTrigger = collider.isTrigger;
   entry.body = collider.Body();
+  entry.hasBody = static_cast<bool>(entry.body);
   if (collider.isStatic && !entry.isTrigger && !entry.body) {
     entry.staticShape = collider.WorldShape();
     const auto [low, high] = ExtentOf(entry.staticShape);
     const btVector3 padding(kPadding, kPadding, kPadding);
     entry.leaf = staticTree_->insert(btDbvtVolume::FromMM(low - padding, high + padding), &entry);
+    ++staticOnLayer_.at(entry.layer);
     return;
   }
   Object& anchor = entry.body ? entry.body->object() : collider.object();
@@ -146,16 +165,23 @@ void ColliderIndex::File(Entry& entry) {
   if (cluster == clusters.end()) cluster = clusters.insert(cluster, {++lastSerial_, anchor});
   entry.cluster = cluster->id;
   cluster->members.push_back(&entry);
+  cluster->bodiless += !entry.hasBody;
+  cluster->triggers += entry.isTrigger;
   cluster->reachStamp = 0;
 }
 
 void ColliderIndex::Unfile(Entry& entry) {
   std::erase(pending_, &entry);
-  if (entry.leaf) staticTree_->remove(std::exchange(entry.leaf, nullptr));
+  if (entry.leaf) {
+    staticTree_->remove(std::exchange(entry.leaf, nullptr));
+    --staticOnLayer_[entry.layer];
+  }
   if (!entry.cluster) return;
   auto& clusters = clusters_[entry.layer];
   const auto cluster = std::ranges::find(clusters, std::exchange(entry.cluster, 0), &Cluster::id);
   std::erase(cluster->members, &entry);
+  cluster->bodiless -= !entry.hasBody;
+  cluster->triggers -= entry.isTrigger;
   if (cluster->members.empty()) clusters.erase(cluster);
 }
 

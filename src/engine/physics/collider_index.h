@@ -29,6 +29,7 @@ class ColliderIndex {
     int layer = 0;
     bool isTrigger = false;
     Ref<RigidBody> body;
+    bool hasBody = false;        // even once that body is gone
     std::uint64_t cluster = 0;   // its id, or 0
     btDbvtNode* leaf = nullptr;  // of a static collider
     Shape staticShape;
@@ -43,6 +44,8 @@ class ColliderIndex {
     float distance = 0;
     LayerMask mask = kAllLayers;
     bool withStatic = true;
+    bool withBodies = true;     // false leaves out every collider of a rigid body
+    bool onlyTriggers = false;  // true leaves out every solid
   };
 
   ColliderIndex();
@@ -67,6 +70,8 @@ class ColliderIndex {
     std::uint64_t id = 0;
     Ref<Object> anchor;
     std::vector<Entry*> members;
+    int bodiless = 0;  // of the members: lets a probe pass over clusters that hold nothing it wants
+    int triggers = 0;
     float reach = 0;  // metres
     std::uint64_t reachStamp = 0;
   };
@@ -88,6 +93,7 @@ class ColliderIndex {
   std::vector<Entry*> pending_;  // filed on first use: a collider's fields may be set after it is enabled
   std::array<std::vector<Cluster>, std::size(kLayerNames)> clusters_;
   std::unique_ptr<btDbvt> staticTree_;
+  std::array<int, std::size(kLayerNames)> staticOnLayer_{};  // how many static colliders each layer has
   std::uint64_t lastSerial_ = 0;
   std::uint64_t reachStamp_ = 1;
 };

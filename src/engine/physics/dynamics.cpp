@@ -48,6 +48,8 @@ class Scenery {
   const Shape shape;
   std::int64_t neededStep = 0;
 
+  const btCollisionObject* StandIn() const { return &standIn_; }
+
  private:
   btCollisionWorld& world_;
   std::unique_ptr<btCollisionShape> solid_;
@@ -79,16 +81,19 @@ void Dynamics::Step(float seconds) {
   if (moving.empty()) return;
 
   simulation_->world.stepSimulation(seconds, /*maxSubSteps=*/0);
+  std::vector<const btCollisionObject*> solids;
+  for (const auto& [serial, scenery] : scenery_) solids.push_back(scenery->StandIn());
   for (Member* member : moving) {
     const Vec3 start = member->body->object().Position();
-    member->loose->AfterStep();
+    member->loose->AfterStep(solids);
     member->body->travel_ = member->body->object().Position() - start;
   }
 }
 
 void Dynamics::BringInScenery(const Sphere& around) {
   const ColliderIndex::Probe probe{.shape = {.position = around.center, .radius = around.radius},
-                                   .mask = ~(MaskOf("Player") | MaskOf("Trigger"))};
+                                   .mask = ~(MaskOf("Player") | MaskOf("Trigger")),
+                                   .withBodies = false};
   Service<ColliderIndex>().VisitNear(probe, [this](const ColliderIndex::Entry& entry) {
     if (entry.isTrigger || entry.body) return;
     const Shape shape = entry.WorldShape();

@@ -98,12 +98,12 @@ void LooseBody::BeforeStep() {
   standIn_->setGravity({0, body_.useGravity ? -kGravity : 0, 0});
 }
 
-void LooseBody::AfterStep() {
+void LooseBody::AfterStep(std::span<const btCollisionObject* const> scenery) {
   if (IsNapping()) {
     ++stepsAtRest_;
     return;
   }
-  if (solid_) UndoTunnelling();
+  if (solid_) UndoTunnelling(scenery);
   const btTransform pose = standIn_->getWorldTransform() * solidInObject_.inverse();
   body_.object().SetPosition(FromBullet(pose.getOrigin()));
   body_.object().SetRotation(FromBullet(pose.getRotation()));
@@ -118,15 +118,18 @@ void LooseBody::AfterStep() {
 }
 
 // Now and then Bullet misses a box's contact with a very large triangle. A ray along the way that
-// the body's middle took does not.
-void LooseBody::UndoTunnelling() {
+// the body's middle took does not. It is cast at the scenery alone: the world's broadphase would also
+// weigh every other body, which it ignores.
+void LooseBody::UndoTunnelling(std::span<const btCollisionObject* const> scenery) {
   btVector3& end = standIn_->getWorldTransform().getOrigin();
   const btVector3 start = (ObjectPose(body_.object()) * solidInObject_).getOrigin();
   if ((end - start).fuzzyZero()) return;
   btCollisionWorld::ClosestRayResultCallback ray(start, end);
-  ray.m_collisionFilterGroup = kBodyGroup;
-  ray.m_collisionFilterMask = kSceneryGroup;
-  world_.rayTest(start, end, ray);
+  const btTransform from(btQuaternion::getIdentity(), start), to(btQuaternion::getIdentity(), end);
+  for (const btCollisionObject* solid : scenery) {
+    btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(solid),
+                                    solid->getCollisionShape(), solid->getWorldTransform(), ray);
+  }
   if (!ray.hasHit()) return;
 
   const btVector3 normal = ray.m_hitNormalWorld.normalized();

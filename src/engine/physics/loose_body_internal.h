@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <span>
 
 #include "engine/physics/bullet_internal.h"
 #include "engine/physics/rigid_body.h"
@@ -22,14 +23,15 @@ class LooseBody {
   ~LooseBody();
 
   void BeforeStep();
-  void AfterStep();
+  // `scenery` is all that the body can have met in the step.
+  void AfterStep(std::span<const btCollisionObject* const> scenery);
 
   // What it could run into in the coming step lies within this. A body without a solid has none.
   std::optional<Sphere> Surroundings(float seconds) const;
 
  private:
   bool IsNapping() const;
-  void UndoTunnelling();
+  void UndoTunnelling(std::span<const btCollisionObject* const> scenery);
 
   RigidBody& body_;
   btDynamicsWorld& world_;

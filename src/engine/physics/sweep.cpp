@@ -29,21 +29,23 @@ std::optional<Impact> WithConvex(const Shape& shape, const Use& use) {
   return use(Convex{box, PoseOf(shape), 0});
 }
 
-// Moves on by as much as the gap certainly allows, again and again, until no gap is left.
-std::optional<Impact> Advance(const Convex& moving, Vec3 direction, float distance, const Convex& target) {
+struct Nearest {
+  Vec3 onMoving, onTarget;
+  float distance;
+};
+
+// Moves on by as much as the gap certainly allows, again and again, until no gap is left. `nearest`
+// measures the cores after a given travel, and gives nothing once they overlap.
+template <class Measure>
+std::optional<Impact> Advance(Vec3 direction, float distance, float movingRadius, float targetRadius,
+                              const Measure& nearest) {
   Impact impact{.normal = -direction, .atStart = true};
   for (int i = 0; i < kMaxAdvances; ++i) {
-    btTransform pose = moving.pose;
-    pose.getOrigin() += ToBullet(direction * impact.distance);
-    btGjkEpaSolver2::sResults nearest;
-    if (!btGjkEpaSolver2::Distance(&moving.core, pose, &target.core, target.pose, {1, 0, 0}, nearest)) {
-      return impact;
-    }
-    if (nearest.distance > kTouching) {
-      impact.normal = glm::normalize(FromBullet(nearest.witnesses[0] - nearest.witnesses[1]));
-    }
-    impact.point = FromBullet(nearest.witnesses[1]) + impact.normal * target.radius;
-    const float gap = nearest.distance - moving.radius - target.radius;
+    const std::optional<Nearest> points = nearest(impact.distance);
+    if (!points) return impact;
+    if (points->distance > kTouching) impact.normal = glm::normalize(points->onMoving - points->onTarget);
+    impact.point = points->onTarget + impact.normal * targetRadius;
+    const float gap = points->distance - movingRadius - targetRadius;
     if (gap < kTouching) return impact;
 
     const float closing = -glm::dot(impact.normal, direction);
@@ -52,6 +54,68 @@ std::optional<Impact> Advance(const Convex& moving, Vec3 direction, float distan
     impact.atStart = false;
   }
   return std::nullopt;
+}
+
+std::optional<Impact> Advance(const Convex& moving, Vec3 direction, float distance, const Convex& target) {
+  return Advance(
+      direction, distance, moving.radius, target.radius, [&](float travelled) -> std::optional<Nearest> {
+        btTransform pose = moving.pose;
+        pose.getOrigin() += ToBullet(direction * travelled);
+        btGjkEpaSolver2::sResults nearest;
+        if (!btGjkEpaSolver2::Distance(&moving.core, pose, &target.core, target.pose, {1, 0, 0}, nearest)) {
+          return std::nullopt;
+        }
+        return Nearest{FromBullet(nearest.witnesses[0]), FromBullet(nearest.witnesses[1]), nearest.distance};
+      });
+}
+
+struct Segment {
+  Vec3 from, to;
+};
+
+// The axis of a capsule, from the middle of one round end to the other's; a point for a sphere.
+Segment AxisOf(const Shape& capsule) {
+  const Vec3 half = capsule.rotation * Vec3(0, capsule.size.y, 0);
+  return {capsule.position - half, capsule.position + half};
+}
+
+// The nearest points of two segments, by the closed form. A capsule cast along a line of sight asks
+// this of every round limb near it, several times each, where the general search costs far more.
+Nearest NearestPoints(const Segment& p, const Segment& q) {
+  constexpr float kDegenerate = 1e-12f;  // square metres
+  const Vec3 alongP = p.to - p.from, alongQ = q.to - q.from, apart = p.from - q.from;
+  const float a = glm::dot(alongP, alongP), e = glm::dot(alongQ, alongQ), f = glm::dot(alongQ, apart);
+  float s = 0, t = 0;
+  if (a <= kDegenerate) {
+    t = e <= kDegenerate ? 0 : glm::clamp(f / e, 0.f, 1.f);
+  } else if (const float c = glm::dot(alongP, apart); e <= kDegenerate) {
+    s = glm::clamp(-c / a, 0.f, 1.f);
+  } else {
+    const float b = glm::dot(alongP, alongQ), denominator = a * e - b * b;
+    s = denominator > 0 ? glm::clamp((b * f - c * e) / denominator, 0.f, 1.f) : 0;
+    t = (b * s + f) / e;
+    if (t < 0) {
+      t = 0;
+      s = glm::clamp(-c / a, 0.f, 1.f);
+    } else if (t > 1) {
+      t = 1;
+      s = glm::clamp((b - c) / a, 0.f, 1.f);
+    }
+  }
+  const Vec3 onP = p.from + alongP * s, onQ = q.from + alongQ * t;
+  return {onP, onQ, glm::distance(onP, onQ)};
+}
+
+std::optional<Impact> CapsuleOnCapsule(const Shape& moving, Vec3 direction, float distance,
+                                       const Shape& target) {
+  const Segment axis = AxisOf(moving), other = AxisOf(target);
+  return Advance(direction, distance, moving.radius, target.radius,
+                 [&](float travelled) -> std::optional<Nearest> {
+                   const Vec3 shift = direction * travelled;
+                   const Nearest nearest = NearestPoints({axis.from + shift, axis.to + shift}, other);
+                   if (nearest.distance <= 0) return std::nullopt;
+                   return nearest;
+                 });
 }
 
 std::optional<Impact> RayOnBox(Vec3 origin, Vec3 direction, float distance, const Shape& box) {
@@ -140,6 +204,8 @@ std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float distance,
   if (moving.IsPoint() && target.kind == kBox) return RayOnBox(moving.position, direction, distance, target);
   if (moving.IsPoint() && target.kind == kMesh)
     return RayOnMesh(moving.position, direction, distance, target);
+  if (moving.kind == kCapsule && target.kind == kCapsule)
+    return CapsuleOnCapsule(moving, direction, distance, target);
   return WithConvex(moving, [&](const Convex& convex) {
     if (target.kind == kMesh) return ConvexOnMesh(convex, direction, distance, target);
     return WithConvex(target,

@@ -48,7 +48,8 @@ void Triggers::Seek(const Entry& seeker, std::vector<Contact>& contacts) {
                              .direction = Normalized(travel),
                              .distance = glm::length(travel),
                              .mask = ~MaskOf(seeker.layer) | MaskOf("Default"),
-                             .withStatic = seeker.isTrigger && seeker.body};
+                             .withStatic = seeker.isTrigger && seeker.body,
+                             .onlyTriggers = !seeker.isTrigger};
   probe.shape.position -= travel;
   Service<ColliderIndex>().VisitNear(probe, [&](const Entry& other) {
     if (&other == &seeker || IsNew(other) || !(seeker.isTrigger || other.isTrigger)) return;

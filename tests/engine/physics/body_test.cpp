@@ -122,6 +122,23 @@ TEST_F(TriggerTest, BothSidesHearOfEachEntryOnce) {
   EXPECT_EQ(inVolume.met.size(), 3u);
 }
 
+TEST_F(TriggerTest, AFlyingSolidMeetsATriggerThatAFigureCarries) {
+  Object& figure = Object::Create("figure");
+  figure.layer = LayerNumber("Enemy");
+  figure.Add<RigidBody>().isKinematic = true;
+  figure.AddChild("leg").Add<CapsuleCollider>();
+  Object& reach = figure.AddChild("reach");
+  reach.Add<SphereCollider>().isTrigger = true;
+  const auto& onFigure = figure.Add<Listener>();
+  RigidBody& stone = AddPebble({0, 0, -3});
+  stone.useGravity = false;
+  stone.velocity = {0, 0, 120};
+  const auto& onStone = stone.object().Add<Listener>();
+  Step(3);
+  EXPECT_THAT(onStone.met, ElementsAre("reach"));
+  EXPECT_THAT(onFigure.met, ElementsAre("pebble"));
+}
+
 TEST_F(TriggerTest, WhatIsMadeInsideIsReportedInTheNextStep) {
   struct Spawner : Listener {
     void OnStart() override { AddSolid<SphereCollider>("spawn", kZero); }

@@ -41,7 +41,8 @@ TEST_F(CastTest, RaysFindTheSurfaceOfEveryKindOfCollider) {
 }
 
 TEST_F(CastTest, CastsSkipWhatTheyStartInAndWhatTheMaskLeavesOut) {
-  AddSolid<BoxCollider>("far", {0, 0, 9}, "Ground").isStatic = true;
+  auto& far = AddSolid<BoxCollider>("far", {0, 0, 9}, "Ground");
+  far.isStatic = true;
   AddSolid<BoxCollider>("box around", kZero);
   AddSolid<SphereCollider>("sphere around", kZero);
   AddSolid<SphereCollider>("player", {0, 0, 2}, "Player");
@@ -56,6 +57,41 @@ TEST_F(CastTest, CastsSkipWhatTheyStartInAndWhatTheMaskLeavesOut) {
               ElementsAre("pickup", "aside", "far"));
   EXPECT_THAT(Names(CapsuleCastAll(kZero, kForward / 2.f, 0.8f, kForward, 1000, MaskOf("Enemy"))),
               ElementsAre());
+
+  // Scenery that is switched off and on again is found again, on its own layer alone.
+  far.SetEnabled(false);
+  EXPECT_THAT(Names(RayCastAll(kZero, kForward, kEndless, MaskOf("Ground"))), ElementsAre("pickup"));
+  far.SetEnabled(true);
+  EXPECT_THAT(Names(RayCastAll(kZero, kForward, kEndless, MaskOf("Ground"))), ElementsAre("pickup", "far"));
+  EXPECT_THAT(Names(RayCastAll(kZero, kForward, kEndless, MaskOf("Enemy"))), ElementsAre());
+}
+
+TEST_F(CastTest, ACapsuleMeetsRoundLimbsWhereTheyAre) {
+  struct {
+    Vec3 from, to;
+    float radius;
+    std::optional<float> distance;  // that the probe travels, or no hit
+    Vec3 normal;
+  } cases[] = {{{0, 0, 5}, {0, 0, 5}, 1, 3, -kForward},                             // a ball
+               {{-2, 0, 10}, {2, 0, 10}, 0.25f, 8.75f, -kForward},                  // a limb across
+               {{0.6f, 0, 20}, {0.6f, 0, 22}, 0.2f, 19.5f - std::sqrt(0.13f), {}},  // one alongside
+               {{0.8f, 0, 20}, {0.8f, 0, 22}, 0.2f, {}, {}},                        // just aside
+               {{0, 0, -4}, {0, 0, -2}, 0.2f, {}, {}}};                             // behind
+  for (const auto& c : cases) {
+    Object& limb = Object::Create("limb");
+    limb.layer = LayerNumber("Enemy");
+    limb.Add<CapsuleCollider>().Span(c.from, c.to, c.radius);
+    const std::vector<Hit> hits = CapsuleCastAll(kZero, kForward / 2.f, 0.5f, kForward, 100, MaskOf("Enemy"));
+    ASSERT_EQ(hits.size(), c.distance ? 1u : 0u) << c.from.z;
+    if (c.distance) {
+      EXPECT_NEAR(hits[0].distance, *c.distance, 0.005f) << c.from.z;
+      if (c.normal != kZero) {
+        EXPECT_TRUE(Near(hits[0].normal, c.normal, 0.01f)) << c.from.z;
+      }
+    }
+    limb.Destroy();
+    Step();
+  }
 }
 
 TEST_F(CastTest, ARayPicksTheLimbOfAMovingFigureWhereItIsNow) {
