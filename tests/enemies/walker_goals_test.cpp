@@ -11,21 +11,29 @@ using battle::kKillingDamage;
 using enum EnemyState;
 
 TEST_F(Walkers, ARoarHoldsItsGroundThenItRunsAndAFlinchDoesNotRoarAgain) {
-  Ref<NormalEnemy> walker;
-  for (const char* kind : {"bad_dog", "thin_walker"}) {
-    walker = Walker(12, {.enemyComeState = 挑衅}, kind);
-    const Vec3 spot = walker->Position();
-    ASSERT_TRUE(session.WaitFor([&] { return walker->curState != 挑衅; }, 5)) << kind;
-    EXPECT_LT(Distance(walker->Position(), spot), 0.05f) << kind << " roared where it stood";
-    EXPECT_TRUE(Reaches(walker, 跑步, 0.2f)) << kind;
-    session.Wait(1);
-    EXPECT_GT(Distance(walker->Position(), spot), 1) << kind;
-  }
+  const auto walker = Walker(12, {.enemyComeState = 挑衅});
+  const Vec3 spot = walker->Position();
+  ASSERT_TRUE(session.WaitFor([&] { return walker->curState != 挑衅; }, 5));
+  EXPECT_LT(Distance(walker->Position(), spot), 0.05f) << "it roared where it stood";
+  EXPECT_TRUE(Reaches(walker, 跑步, 0.2f));
+  session.Wait(1);
+  EXPECT_GT(Distance(walker->Position(), spot), 1);
 
   Hit(*walker, 1);
   EXPECT_EQ(walker->curState, 受伤);
   ASSERT_TRUE(session.WaitFor([&] { return walker->curState != 受伤; }, 3));
   EXPECT_EQ(walker->curState, 跑步);
+}
+
+// Some levels bring their hounds in snarling: the bark is given where it stands, and the charge follows.
+TEST_F(Walkers, AHoundThatEntersSnarlingHoldsItsGroundThenCharges) {
+  const auto hound = Walker(12, {.enemyComeState = 挑衅}, "bad_dog");
+  const Vec3 spot = hound->Position();
+  ASSERT_TRUE(session.WaitFor([&] { return hound->curState != 挑衅; }, 5));
+  EXPECT_LT(Distance(hound->Position(), spot), 0.05f);
+  EXPECT_TRUE(Reaches(hound, 跑步, 0.2f));
+  session.Wait(1);
+  EXPECT_GT(Distance(hound->Position(), spot), 1);
 }
 
 TEST_F(Walkers, OneStandingByThePlayerGoesForTheHostageWhenSheComes) {

@@ -16,15 +16,19 @@ struct CutShortPicture : testing::TestWithParam<const char*> {};
 
 TEST_P(CutShortPicture, IsRefusedByName) {
   const std::string bytes = ReadAsset(GetParam());
-  const Picture whole = DecodePicture(bytes, GetParam());
-  EXPECT_GT(whole.width, 0);
-  EXPECT_EQ(ReadPictureSize(GetParam()), Vec2(whole.width, whole.height)) << "as its header gives it";
+  EXPECT_GT(DecodePicture(bytes, GetParam()).width, 0);
   EXPECT_THAT([&] { DecodePicture(std::string_view(bytes).substr(0, bytes.size() / 2), GetParam()); },
               testing::ThrowsMessage<Error>(testing::HasSubstr(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kind, CutShortPicture,
                          testing::Values("districts/old_town/lightmap0.jpg", "districts/old_town/sky.png"));
+
+// A sprite learns its size from the header alone, and it is the size that decoding gives.
+TEST_P(CutShortPicture, HasTheSizeItsHeaderGives) {
+  const Picture whole = ReadPicture(GetParam());
+  EXPECT_EQ(ReadPictureSize(GetParam()), Vec2(whole.width, whole.height));
+}
 
 TEST(CutShortVector, IsRefusedByName) {
   const std::string whole = ReadAsset("ui/kit/logo.svg");

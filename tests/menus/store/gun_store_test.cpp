@@ -142,7 +142,8 @@ TEST_F(GunStore, TheTutorialLeadsFromBuyToUse) {
   session.Until("PanelTutorial", 2);
   session.Tap("UseBtn");
   EXPECT_EQ(state.guireStep, 6);
-  EXPECT_EQ(player.selectGunIs, kUzi) << "in hand for the next fight, with no slot to choose";
+  // In hand for the next fight, with no slot to choose.
+  EXPECT_EQ(player.selectGunIs, kUzi);
   EXPECT_FALSE(playtest::IsShowing("gunLan"));
   EXPECT_FALSE(framework::IsOpen(Panel::PanelTutorial));
 
