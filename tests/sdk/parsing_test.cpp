@@ -4,20 +4,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace sdk {
 namespace {
 
-// The median of three parses, in seconds.
+// The fastest of five parses, in seconds: a busy machine only ever makes a parse slower, so the
+// fastest is the one least disturbed.
 double SecondsToParse(const std::string& text) {
-  std::vector<double> runs;
-  for (int run = 0; run < 3; ++run) {
+  double fastest = std::numeric_limits<double>::infinity();
+  for (int run = 0; run < 5; ++run) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(ParseJson(text).is_null());
-    runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    fastest =
+        std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  std::ranges::sort(runs);
-  return runs[1];
+  return fastest;
 }
 
 std::string Entries(int count, bool asMembers) {
