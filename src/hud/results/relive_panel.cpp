@@ -27,7 +27,9 @@ constexpr int kFirstAdPosition = 23;
 constexpr int kVideoRevivesADay = 3;
 constexpr int kFirstDigit = 9;
 
+// The fight goes on at its normal speed, whatever paused or slowed it while the player was down.
 void Revive() {
+  TimeScale::Reset();
   battle::Player::instance->SetPlayerRevive();
   data::CloseAndForget(EnumUIType::RelivePanel);
   GamePanel::instance->isCanStop = true;
