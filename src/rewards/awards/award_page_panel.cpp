@@ -104,7 +104,7 @@ void AwardPagePanel::SetBack() {
   if (state.isNeedGuide && state.guireStep == kGuideStepAfterPurchase) state.isNext = true;
   state.isShowExpup = true;
   LogPageChange("AwardPagePanel");
-  GiveNextInTurn();
+  ShowWaitingPrize();
 }
 
 }  // namespace rewards
