@@ -128,6 +128,7 @@ void DataManager::VisitSave(Keys key) {
   key("snipFreeDaliyCount", snipFreeDaliyCount, 3);
   key("lastSinptime", lastSinptime);
   key("isShowSevenSign", isShowSevenSign, 0);
+  key("isHintDue", isHintDue, false);
 }
 
 void DataManager::SetSaveData() {

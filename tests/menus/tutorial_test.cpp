@@ -1,5 +1,6 @@
 #include "menus/menus_test.h"
 #include "playtest/campaign.h"
+#include "playtest/finding.h"
 #include "support/scratch_folder.h"
 
 namespace menus {
@@ -143,6 +144,44 @@ TEST_F(TutorialLeft, TheGunStoresOwnHintsComeBack) {
   session.Tap("PanelTutorial/UseBtn");
   EXPECT_EQ(State().guireStep, 6);
   EXPECT_FALSE(IsOpen(Panel::PanelTutorial));
+}
+
+// A hint left by the back key is due until it is done, also when the game starts again before it is.
+TEST(TutorialDue, AHintTakenBackComesBackAfterARestart) {
+  const struct {
+    int step;
+    int unlocked;
+    const char* control;  // what the hint points to
+  } hints[] = {{2, 1, "PanelTutorial/playgameBtn"},
+               {3, 2, "PanelTutorial/gunsBtn"},
+               {6, 13, "PanelTutorial/awardBtns[0]"}};
+  for (const auto& hint : hints) {
+    SCOPED_TRACE(hint.step);
+    const ScratchFolder folder;
+    const app::GameSettings settings{.world = {.save = folder.Path() / "save.db"}};
+    {
+      playtest::Session session(settings);
+      session.Tap("doneBtn");
+      session.Tap("SevenDaySignInPagePanel/backBtn");
+      data::DataManager& state = data::PlayerState();
+      state.guireStep = hint.step;
+      state.isNeedGuide = state.isNext = state.isShowAwardlevelGuird = true;
+      state.saveUnclockChapterI = hint.unlocked;
+      data::DataManager::SetUnclockLevelNum(hint.unlocked);
+      state.lastShowStorytime = data::NowStamp();  // no story on the way in
+      state.SetLastShowStorytime();
+      state.SetSaveData();
+      session.Tap("startBtn");
+      session.Until(hint.control);
+      session.Back();
+      ASSERT_FALSE(IsOpen(framework::EnumUIType::PanelTutorial));
+    }
+    playtest::Session session(settings);
+    session.Tap("startBtn");
+    session.Until("ChoiceLevelPanel");
+    EXPECT_TRUE(session.WaitFor([&] { return playtest::FindVisible(hint.control) != nullptr; }, 2));
+    EXPECT_EQ(data::PlayerState().guireStep, hint.step + 1);
+  }
 }
 
 class QuittingAtStep : public testing::TestWithParam<int> {};
