@@ -255,4 +255,48 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
   }
 }
 
+// What the player sees of the menus: the panels open, the way back, and the pages that live in panels.
+std::string MenusShown() {
+  std::string shown;
+  for (const EnumUIType type : framework::UIManager::mInstance().OpenPanels()) shown += ToString(type) + " ";
+  shown += "| back to:";
+  for (const EnumUIType type : data::PlayerState().uiPanels) shown += " " + ToString(type);
+  for (const char* page : {"recommendPage", "snipeBuyPanel", "upgradePage", "awardTip", "stayBtn"}) {
+    if (IsShowing(page)) shown += std::string(" +") + page;
+  }
+  return shown;
+}
+
+// Two presses of the back key in quick succession do what two presses a second apart do, on the pages
+// that move as they open or close: a page on its way out does not take the second.
+TEST_F(Sweep, TwoQuickBackPressesDoWhatTwoSlowOnesDo) {
+  const struct {
+    const char* page;
+    std::vector<std::string> reach;
+  } cases[] = {
+      {"the first day's gift", {}},
+      {"the sign-in page", {"tap doneBtn"}},
+      {"the discount as it opens", Then(kToLevelChoice, {"tap recommendBtn"})},
+      {"the discount", Then(kToLevelChoice, {"tap recommendBtn", "wait 1"})},
+      {"the rifle's offer", Then(kToLevelChoice, {"tap snipeBtns[0]", "tap snipeGunM12"})},
+      {"an upgrade's celebration", Then(kToLevelChoice, {"tap gunsBtn", "tap UpgradeBtn"})},
+      {"the spin board in mid-spin", Then(kToLevelChoice, {"tap turntableBtn", "tap freeGetBtn"})},
+      {"the gold rush's prompt", Then(kToLevelChoice, {"tap awardBtns[0]", "tap playgameBtn"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    std::string shown[2];
+    for (const float pause : {1.f, 0.05f}) {
+      Session session(NewSave());
+      ASSERT_NO_THROW(RunSteps(session, c.reach)) << playtest::State();
+      session.Back();
+      session.Wait(pause);
+      session.Back();
+      session.Wait(1.5f);
+      shown[pause < 1] = MenusShown();
+    }
+    EXPECT_EQ(shown[1], shown[0]) << "quick presses, then slow ones";
+  }
+}
+
 }  // namespace
