@@ -201,6 +201,39 @@ TEST_F(Results, TheHostagesDeathEndsPausingAndTheLostPanelStillLetsThePlayerLeav
   Leave("returnBtn", "ChoiceLevelPanel");
 }
 
+// The hostage's death switches pausing off for the battle itself, not only for the panels over it: the
+// first level's skill hint, whose pause no one could answer over the relive panel, does not come.
+TEST_F(Results, TheHostagesDeathKeepsTheSkillHintAway) {
+  Enter(1);
+  GameManager::instance->hostageObj.Instantiate(Player::instance->object().ToWorld({0, 0, 3}));
+  session.Step();
+  Kill(*Hostage::Instance);
+  session.Until("RelivePanel");
+  GamePanel::instance->isNeedGuide = true;  // the skill hint is still to come
+  const int pauses = TimeScale::pauseNum();
+  GamePanel::instance->AddKillEnemyFury(100);
+  session.Wait(0.5f);
+  EXPECT_EQ(TimeScale::pauseNum(), pauses);
+  EXPECT_TRUE(GamePanel::instance->isNeedGuide);
+}
+
+// Each result panel refuses the pause by itself, even while the battle's pause switch is still on, as
+// it is in the step of a revive.
+TEST_F(Results, NoPauseOpensOverAResultPanel) {
+  Enter(2);
+  for (const EnumUIType panel : {EnumUIType::RelivePanel, EnumUIType::LostPanel, EnumUIType::WinPanel}) {
+    SCOPED_TRACE(ToString(panel));
+    OpenUI(panel);
+    session.Wait(0.2f);
+    GamePanel::instance->isCanStop = true;
+    session.Back();
+    GamePanel::instance->SetGamePause();  // as the pause button would
+    EXPECT_FALSE(PausePanel::instance && PausePanel::instance->object().IsActive());
+    CloseUI(panel);
+    session.Step();
+  }
+}
+
 TEST_F(Results, TheResultPanelsButtonsWakeInRealTimeEvenOverAStandingBattle) {
   Enter(2);
   Die();
