@@ -16,7 +16,9 @@
 #include "battle/flow/level_manager.h"
 #include "battle/flow/player.h"
 #include "data/data_manager.h"
+#include "data/hand_offs.h"
 #include "enemies/enemy.h"
+#include "engine/core/clock.h"
 #include "engine/core/store.h"
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
@@ -24,9 +26,11 @@
 #include "framework/panels/ui_manager.h"
 #include "framework/time_scale.h"
 #include "hud/game_panel.h"
+#include "menus/level_choice/choice_level_panel.h"
 #include "playtest/finding.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
+#include "sdk/zarv_sdk.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -60,6 +64,19 @@ const std::map<std::string, std::function<void(Session&)>, std::less<>> kEvents 
        session.Step();
        Kill(*battle::Hostage::Instance);
        session.Until("RelivePanel");
+     }},
+    {"slow motion",
+     [](Session& session) {
+       // The last kill of a level, or any kill in a sniper level, slows time down for a moment.
+       ASSERT_TRUE(session.WaitFor(
+           [] {
+             for (const auto& enemy :
+                  battle::LevelManager::EnemyList(battle::LevelManager::instance->LevelEnemys)) {
+               if (enemy && !enemy->isWillDead) Kill(*enemy);
+             }
+             return Time::Scale() > 0 && Time::Scale() < 1;
+           },
+           120));
      }},
     {"clear the wave",
      [](Session& session) {
@@ -244,6 +261,14 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
       {"a sniper level's win, back", {"fight", "back"}, 60},
       {"a boss's entrance, back", {"back", "wait 8", "back"}, 5},
       {"a lent gun's notice, back", {"back"}, 7, true},
+      {"the last kill's slow motion, back, home", {"slow motion", "back", "tap homePage"}},
+      {"the last kill's slow motion, back, restart",
+       {"slow motion", "back", "tap reStart", "wait 3"},
+       2,
+       true},
+      {"the last kill's slow motion, back, back", {"slow motion", "back", "back", "wait 3"}},
+      {"a sniper kill's slow motion, back, home", {"slow motion", "back", "tap homePage"}, 60},
+      {"a sniper kill's slow motion, back, restart", {"slow motion", "back", "tap reStart", "wait 3"}, 60},
   };
   for (const BattleCase& c : battleCases) {
     SCOPED_TRACE(c.order);
@@ -252,6 +277,115 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
     ASSERT_NO_THROW(RunSteps(session, c.steps)) << playtest::State();
     EXPECT_TRUE(!c.isRunning || (Time::Scale() == 1 && !IsShowing("pausePanel"))) << playtest::State();
     ASSERT_NO_THROW(GoOnOrLeave(session)) << playtest::State();
+  }
+}
+
+// Takes every award pop-up that shows, one after another, and the level-up page that they may bring.
+void TakeAwards(Session& session) {
+  session.Wait(0.2f);
+  while (framework::IsOpen(EnumUIType::AwardPagePanel) || framework::IsOpen(EnumUIType::UpdratePanel)) {
+    session.Back();
+    session.Wait(0.2f);
+  }
+}
+
+// Opens a screen over the title, as its shortcut would, and leaves it again afterwards.
+template <typename Claim>
+bool OnScreen(Session& session, EnumUIType screen, Claim claim) {
+  data::OpenAndRemember(screen);
+  session.Wait(0.3f);
+  const bool isPaid = claim();
+  TakeAwards(session);
+  data::CloseAndForget(screen);
+  session.Wait(0.2f);
+  return isPaid;
+}
+
+struct DailyThing {
+  const char* name;
+  std::function<bool(Session&)> claim;  // all that the day allows; whether anything was paid
+};
+
+// Each daily thing pays once a day by the clock, however it is set: a clock put back pays nothing that
+// was paid already, and the next day pays again.
+TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
+  const DailyThing things[] = {
+      {"sign-in",
+       [](Session& session) {
+         const int day = data::PlayerState().SignDate;
+         return OnScreen(session, EnumUIType::SevenDaySignInPagePanel,
+                         [&] { return data::PlayerState().SignDate != day; });
+       }},
+      {"online gifts",
+       [](Session& session) {
+         return OnScreen(session, EnumUIType::ChoiceLevelPanel, [&] {
+           bool isPaid = false;
+           for (; data::PlayerState().OnlineAwardCount != 0; isPaid = true) {
+             data::PlayerState().onLineTime = 0;
+             menus::ChoiceLevelPanel::instance->OnlineRewardEvent();
+             TakeAwards(session);
+           }
+           return isPaid;
+         });
+       }},
+      {"tasks",
+       [](Session& session) {
+         const std::string drawn = data::PlayerState().lastTaskTime;
+         return OnScreen(session, EnumUIType::TaskPanel,
+                         [&] { return data::PlayerState().lastTaskTime != drawn; });
+       }},
+      {"videos",
+       [](Session& session) {
+         bool isPaid = false;
+         for (bool isWatched = true; isWatched; isPaid |= isWatched) {
+           sdk::ZarvSDK::ShowAdAndVideo(-3, [&](bool, sdk::PushType, sdk::AdPlayResultCode code, int) {
+             isWatched = code == sdk::AdPlayResultCode::成功;
+           });
+           session.Step();
+         }
+         return isPaid;
+       }},
+      {"the spin board's free turns",
+       [](Session& session) {
+         return OnScreen(session, EnumUIType::TurntablePanel, [&] {
+           bool isPaid = false;
+           for (; data::PlayerState().snipFreeDaliyCount > 0; isPaid = true) {
+             session.Tap("freeGetBtn");
+             EXPECT_TRUE(session.WaitFor([] { return framework::IsOpen(EnumUIType::AwardPagePanel); }, 15));
+             TakeAwards(session);
+             session.Wait(0.5f);
+           }
+           return isPaid;
+         });
+       }},
+      {"the shop's free gift",
+       [](Session& session) {
+         const int gold = data::PlayerState().goldNum;
+         return OnScreen(session, EnumUIType::GoldAndDiamondShopPanel, [&] {
+           session.Tap("freegiftBtn");
+           session.Tap("btnBuy");
+           TakeAwards(session);
+           return data::PlayerState().goldNum > gold;
+         });
+       }},
+  };
+  // Days after the first claim, and whether the claim then pays. A day on is a second more than a day.
+  const std::pair<int, bool> schedule[] = {{0, false}, {-1, false}, {-2, false}, {1, true},
+                                           {1, false}, {0, false},  {-1, false}, {2, true}};
+  for (const DailyThing& thing : things) {
+    SCOPED_TRACE(thing.name);
+    app::GameSettings settings = NewSave();
+    settings.videosADay = 2;
+    Session session(settings);
+    TakeAwards(session);
+    while (framework::IsOpen(EnumUIType::SevenDaySignInPagePanel)) session.Back();
+    ASSERT_NO_FATAL_FAILURE(thing.claim(session));
+    int day = 0;
+    for (const auto& [then, isPaid] : schedule) {
+      Clock::Shift((then - day) * (24 * 3600.0 + 1));
+      day = then;
+      EXPECT_EQ(thing.claim(session), isPaid) << "day " << then;
+    }
   }
 }
 
