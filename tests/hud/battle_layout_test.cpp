@@ -2,32 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/screen.h"
-#include "engine/ui/queries.h"
-#include "engine/ui/text.h"
 #include "hud/screen_fixture.h"
+#include "support/screen_boxes.h"
 
 namespace hud {
 namespace {
 
 using engine::Box2;
 using engine::Object;
-
-// What it covers on the screen, in pixels; for a text that sizes itself, the room that its letters take.
-Box2 BoxOf(const char* name) {
-  const Object* found = Object::FindInScene(name);
-  if (!found) return {};
-  const Box2 box = engine::ScreenBox(*found);
-  const auto* text = found->Get<engine::Text>();
-  if (!text || !box.IsEmpty()) return box;
-  const engine::Vec2 screen = engine::Screen::Size();
-  const float pixelsPerUnit = std::min(screen.x / 960, screen.y / 540);  // the canvas is always in view
-  const engine::Vec2 half = text->Measure() * pixelsPerUnit / 2.f;
-  return {box.Center() - half, box.Center() + half};
-}
-
-std::string Describe(const Box2& box) {
-  return fmt::format("({}, {}) to ({}, {})", box.min.x, box.min.y, box.max.x, box.max.y);
-}
 
 // The aspects of phones, from the old 4:3 ones to the tall ones held sideways.
 class BattleLayout : public InBattle, public testing::WithParamInterface<engine::Vec2> {

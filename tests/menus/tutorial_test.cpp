@@ -1,7 +1,11 @@
+#include "engine/ui/controls.h"
+#include "hud/tutorial/panel_tutorial.h"
 #include "menus/menus_test.h"
+#include "menus/store/gun_store_page_panel.h"
 #include "playtest/campaign.h"
 #include "playtest/finding.h"
 #include "support/scratch_folder.h"
+#include "support/screen_boxes.h"
 
 namespace menus {
 namespace {
@@ -183,6 +187,76 @@ TEST(TutorialDue, AHintTakenBackComesBackAfterARestart) {
     EXPECT_EQ(data::PlayerState().guireStep, hint.step + 1);
   }
 }
+
+// On every shape of screen a hint leaves in view what the player must read or press: its card, its
+// portrait and its hand cover none of it.
+class HintLayout : public Tutorial, public testing::WithParamInterface<engine::Vec2> {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    session.Wait(0.2f);
+  }
+
+  static void ExpectInView(const std::vector<engine::Box2>& shown) {
+    const hud::PanelTutorial& hint = *hud::PanelTutorial::self;
+    const std::pair<const char*, engine::Box2> covers[] = {
+        {"card", BoxOf(*hint.explainTF->FindDescendant("card"))},
+        {"portrait", BoxOf(*hint.birdObj)},
+        {"hand", BoxOf(*hint.handParentRTF->FindDescendant("hand"))}};
+    for (const engine::Box2& box : shown) {
+      ASSERT_FALSE(box.IsEmpty());
+      for (const auto& [part, cover] : covers) {
+        EXPECT_TRUE(cover.Overlap(box).IsEmpty())
+            << Describe(box) << " under the " << part << " " << Describe(cover);
+      }
+    }
+  }
+
+  // The letters of a label, or the whole of a control.
+  static engine::Box2 Shown(const char* name) {
+    const engine::Ref<engine::Object> found = playtest::FindVisible(name);
+    if (!found) return {};
+    const auto* words = found->GetInChildren<engine::Text>();
+    return words && !found->Get<engine::Button>() ? LettersOf(*words) : BoxOf(*found);
+  }
+};
+
+TEST_P(HintLayout, TheGoldRushsHintsLeaveTheExperienceAndThePromptInView) {
+  OpenLevelChoice(13);
+  ResumeAt(6);
+  session.Until("PanelTutorial/awardBtns[0]");
+  ExpectInView({Shown("EPText")});
+  session.Tap("PanelTutorial/awardBtns[0]");
+  session.Tap("PanelTutorial/playgameBtn");
+  session.Until("PanelTutorial/IKnow");
+  session.Wait(0.6f);  // the hand at its largest
+  ExpectInView(
+      {Shown("EPText"), Shown("awardTip/title"), Shown("awardTip/closeBtn"), Shown("awardTip/text")});
+}
+
+TEST_P(HintLayout, TheStoresHintsLeaveTheGunsDescriptionInView) {
+  State().goldNum = 500;
+  OpenLevelChoice(2);
+  ResumeAt(3);
+  session.Tap("PanelTutorial/gunsBtn");
+  const auto description = [] {
+    std::vector<engine::Box2> lines;
+    for (const auto& line : GunStorePagePanel::instance->curGunMessages)
+      lines.push_back(BoxOf(line->object()));
+    return lines;
+  };
+  session.Until("PanelTutorial/BuyBtn");
+  ExpectInView(description());
+  session.Tap("PanelTutorial/BuyBtn");
+  session.Back();
+  session.Until("PanelTutorial/UseBtn");
+  ExpectInView(description());
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, HintLayout,
+                         testing::Values(engine::Vec2(1280, 720), engine::Vec2(1024, 768),
+                                         engine::Vec2(1440, 720), engine::Vec2(2400, 1080)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 class QuittingAtStep : public testing::TestWithParam<int> {};
 
