@@ -234,6 +234,19 @@ TEST_F(Results, NoPauseOpensOverAResultPanel) {
   }
 }
 
+// Three revives a day by video: after them the video button looks spent and does nothing.
+TEST_F(Results, TheDaysLastVideoReviveGreysTheVideoButton) {
+  state.lastWatchVideocount = 3;
+  state.lastWatchVideoTime = data::NowStamp();
+  Enter(2);
+  Die();
+  const RelivePanel& panel = *Object::FindInScene<RelivePanel>();
+  EXPECT_EQ(panel.watchVideo->Get<Image>()->sprite, panel.spentVideoImg);
+  session.Tap("watchVideo");
+  EXPECT_TRUE(IsOpen(EnumUIType::RelivePanel));
+  EXPECT_EQ(state.lastWatchVideocount, 3);
+}
+
 TEST_F(Results, TheResultPanelsButtonsWakeInRealTimeEvenOverAStandingBattle) {
   Enter(2);
   Die();

@@ -41,9 +41,16 @@ void GiveUp() {
   OpenUI(EnumUIType::LostPanel);
 }
 
+bool IsVideoSpent() {
+  const DataManager& state = PlayerState();
+  return !DataManager::JudgeTimeIsMoreOneDay(state.lastWatchVideoTime) &&
+         state.lastWatchVideocount >= kVideoRevivesADay;
+}
+
 }  // namespace
 
 void RelivePanel::OnEnable() {
+  if (IsVideoSpent()) watchVideo->Get<Image>()->sprite = spentVideoImg;
   PlayerState().uiPanels.push_back(EnumUIType::RelivePanel);
   PlayerState().ADPos = kVideoPosition;
   PlayerState().openReliveCutTime = true;
@@ -73,7 +80,7 @@ void RelivePanel::OnButtonClick(Object& go) {
 void RelivePanel::SetWatchVideo() {
   DataManager& state = PlayerState();
   if (DataManager::JudgeTimeIsMoreOneDay(state.lastWatchVideoTime)) state.lastWatchVideocount = 0;
-  if (state.lastWatchVideocount >= kVideoRevivesADay) return;
+  if (IsVideoSpent()) return;
   PlayUiSound(UiSound::kButton);
   data::WatchVideo(*this, SuccedCallBack);
 }
