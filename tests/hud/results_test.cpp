@@ -69,6 +69,13 @@ class Results : public testing::Test {
     EXPECT_EQ(Time::Scale(), 1);
   }
 
+  void HostageDies() {
+    GameManager::instance->hostageObj.Instantiate(Player::instance->object().ToWorld({0, 0, 3}));
+    session.Step();
+    Kill(*Hostage::Instance);
+    session.Until("RelivePanel");
+  }
+
   // Kills whatever lives until a kill slows time down: the last of a level, or any in a sniper level.
   void SlowTime() {
     ASSERT_TRUE(session.WaitFor(
@@ -185,10 +192,7 @@ TEST_F(Results, NoSlowMotionOrPauseOutlivesAnyWayOutOfABattle) {
 
 TEST_F(Results, TheHostagesDeathEndsPausingAndTheLostPanelStillLetsThePlayerLeave) {
   Enter(2);
-  GameManager::instance->hostageObj.Instantiate(Player::instance->object().ToWorld({0, 0, 3}));
-  session.Step();
-  Kill(*Hostage::Instance);
-  session.Until("RelivePanel");
+  HostageDies();
   session.Back();
   EXPECT_FALSE(PausePanel::instance && PausePanel::instance->object().IsActive()) << "no pause under it";
   GamePanel::instance->SetGamePause();  // as the pause button would
@@ -205,10 +209,7 @@ TEST_F(Results, TheHostagesDeathEndsPausingAndTheLostPanelStillLetsThePlayerLeav
 // first level's skill hint, whose pause no one could answer over the relive panel, does not come.
 TEST_F(Results, TheHostagesDeathKeepsTheSkillHintAway) {
   Enter(1);
-  GameManager::instance->hostageObj.Instantiate(Player::instance->object().ToWorld({0, 0, 3}));
-  session.Step();
-  Kill(*Hostage::Instance);
-  session.Until("RelivePanel");
+  HostageDies();
   GamePanel::instance->isNeedGuide = true;  // the skill hint is still to come
   const int pauses = TimeScale::pauseNum();
   GamePanel::instance->AddKillEnemyFury(100);

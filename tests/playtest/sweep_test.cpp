@@ -47,6 +47,12 @@ void Kill(auto& victim) {
   victim.ReceiveAttack(ap);
 }
 
+void KillAll() {
+  for (const auto& enemy : battle::LevelManager::EnemyList(battle::LevelManager::instance->LevelEnemys)) {
+    if (enemy && !enemy->isWillDead) Kill(*enemy);
+  }
+}
+
 const std::map<std::string, std::function<void(Session&)>, std::less<>> kEvents = {
     {"die",
      [](Session& session) {
@@ -70,10 +76,7 @@ const std::map<std::string, std::function<void(Session&)>, std::less<>> kEvents 
        // The last kill of a level, or any kill in a sniper level, slows time down for a moment.
        ASSERT_TRUE(session.WaitFor(
            [] {
-             for (const auto& enemy :
-                  battle::LevelManager::EnemyList(battle::LevelManager::instance->LevelEnemys)) {
-               if (enemy && !enemy->isWillDead) Kill(*enemy);
-             }
+             KillAll();
              return Time::Scale() > 0 && Time::Scale() < 1;
            },
            120));
@@ -82,10 +85,7 @@ const std::map<std::string, std::function<void(Session&)>, std::less<>> kEvents 
      [](Session& session) {
        ASSERT_TRUE(session.WaitFor(
            [] {
-             for (const auto& enemy :
-                  battle::LevelManager::EnemyList(battle::LevelManager::instance->LevelEnemys)) {
-               if (enemy && !enemy->isWillDead) Kill(*enemy);
-             }
+             KillAll();
              return IsShowing("endlessLevel");
            },
            60));
