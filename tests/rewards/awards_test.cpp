@@ -43,6 +43,22 @@ TEST_F(AwardPopUp, TwoAwardsOfOneStepArePaidInTurn) {
   EXPECT_FALSE(IsOpen(EnumUIType::AwardPagePanel));
 }
 
+// The prizes that wait for the pop-up are kept in the save, which may hold anything: what names no prize is
+// left out, and the rest is shown when the game starts.
+TEST_F(AwardPopUp, APrizeWaitingInTheSaveIsShownAtTheStart) {
+  Store::SetString("waitingPrizes", "2 30 3 -1;junk;99 1 1 -1;2 -5 3 -1;3 7 100 -1;3 4 1 -1");
+  Store::Flush();
+  const int gold = PlayerState().goldNum, diamonds = PlayerState().diamondNum;
+  Restart();
+  TakeAward();
+  TakeAward();
+  game->Wait(0.5f);
+  EXPECT_FALSE(IsOpen(EnumUIType::AwardPagePanel));
+  EXPECT_EQ(PlayerState().goldNum, gold + 30);
+  EXPECT_EQ(PlayerState().diamondNum, diamonds + 4);
+  EXPECT_TRUE(PlayerState().waitingPrizes.empty());
+}
+
 TEST_F(SignIn, PaysOnceADayForAWeek) {
   for (int halfDay = 0; halfDay < 16; ++halfDay) {  // the first day's gift was paid at the start
     Clock::Shift(kOverADay / 2);
