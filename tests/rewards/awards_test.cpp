@@ -124,6 +124,14 @@ TEST_F(Chests, EveryOpenedChestsButtonLooksSpent) {
   EXPECT_EQ(page.woodBox.box->sprite, page.woodBox.openedImg);
 }
 
+TEST_F(Chests, AnEmptyGoldChestsButtonLooksSpent) {
+  PlayerState().BoxPanelWatchVideoDiaNum = 0;
+  PlayerState().isCanOpenVipBox = false;
+  BoxPanel& page = Visit();
+  EXPECT_EQ(page.goldBox3.button->sprite, page.cantClickBtnImg);
+  EXPECT_EQ(page.woodBox.button->sprite, page.canClickBtnImg);
+}
+
 TEST_F(Chests, AFailedVideoCanBeTriedAgain) {
   const int prize = Visit().cuprumBox.prize.amount;
   game->AnswerVideosWith(sdk::AdPlayResultCode::跳过);

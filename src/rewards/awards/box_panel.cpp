@@ -65,7 +65,8 @@ void BoxPanel::OnStart() {
       *this, {woodBox.button->object(), cuprumBox.button->object(), goldBox3.button->object(), backBtn});
   woodBox.canOpen = cuprumBox.canOpen = true;
   goldBox3.canOpen = goldBox3.prize.amount != 0;
-  goldBox3.button->sprite = canClickBtnImg;
+  goldBox3.button->sprite =
+      goldBox3.canOpen ? canClickBtnImg : cantClickBtnImg;  // empty, it has nothing to open
 }
 
 int BoxPanel::GetProbabilitynum(int pro1, int pro2, int pro3, int pro4, int pro5) {
