@@ -1,8 +1,9 @@
 // The back key and the battle's interruptions, tried as a player tries them. In the menus each page is
 // reached through the menus, and one press of the back key must do exactly one thing that shows: close
 // the page in front, or, on the title alone, ask whether to leave. In battle every order of the back key,
-// pause, death, revive, the hostage's death, the win and the result panels' buttons must leave the player
-// able to go on or to leave, with no pause left behind.
+// pause, death, revive, the hostage's death, the win, a kill's slow motion and the result panels' buttons
+// must leave the player able to go on or to leave, with no pause or slow motion left behind. Two quick
+// presses do what two slow ones do, and no daily gift pays twice in a day however the clock is set.
 #include <gtest/gtest.h>
 
 #include <functional>
