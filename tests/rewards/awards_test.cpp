@@ -44,17 +44,19 @@ TEST_F(AwardPopUp, TwoAwardsOfOneStepArePaidInTurn) {
 }
 
 // The prizes that wait for the pop-up are kept in the save, which may hold anything: what names no prize is
-// left out, and the rest is shown when the game starts.
+// left out, and the rest is shown when the game starts, with no picture where the pop-up has none of that
+// number.
 TEST_F(AwardPopUp, APrizeWaitingInTheSaveIsShownAtTheStart) {
-  Store::SetString("waitingPrizes", "2 30 3 -1;junk;99 1 1 -1;2 -5 3 -1;3 7 100 -1;3 4 1 -1");
+  Store::SetString("waitingPrizes",
+                   "2 30 3 -1;junk;99 1 1 -1;2 -5 3 -1;3 7 100 -1;3 4 1 -1;0 6 40 -1;4 0 30 11");
   Store::Flush();
   const int gold = PlayerState().goldNum, diamonds = PlayerState().diamondNum;
   Restart();
-  TakeAward();
-  TakeAward();
+  for (int shown = 0; shown < 4; ++shown) TakeAward();
   game->Wait(0.5f);
   EXPECT_FALSE(IsOpen(EnumUIType::AwardPagePanel));
-  EXPECT_EQ(PlayerState().goldNum, gold + 30);
+  EXPECT_EQ(PlayerState().goldNum, gold + 36);
+  EXPECT_EQ(Store::GetInt("SaveGunI11IsHave"), 1);
   EXPECT_EQ(PlayerState().diamondNum, diamonds + 4);
   EXPECT_TRUE(PlayerState().waitingPrizes.empty());
 }
