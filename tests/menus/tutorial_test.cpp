@@ -188,6 +188,42 @@ TEST(TutorialDue, AHintTakenBackComesBackAfterARestart) {
   }
 }
 
+// The gun store's own hints are due in the same way: the Use hint, left by the back key, comes back with
+// the store after a restart.
+TEST(TutorialDue, TheStoresHintTakenBackComesBackAfterARestart) {
+  const ScratchFolder folder;
+  const app::GameSettings settings{.world = {.save = folder.Path() / "save.db"}};
+  {
+    playtest::Session session(settings);
+    session.Tap("doneBtn");
+    session.Tap("SevenDaySignInPagePanel/backBtn");
+    data::DataManager& state = data::PlayerState();
+    state.guireStep = 3;
+    state.isNeedGuide = state.isNext = true;
+    state.goldNum = 500;
+    state.saveUnclockChapterI = 2;
+    data::DataManager::SetUnclockLevelNum(2);
+    state.lastShowStorytime = data::NowStamp();  // no story on the way in
+    state.SetLastShowStorytime();
+    state.SetSaveData();
+    session.Tap("startBtn");
+    session.Until("PanelTutorial/gunsBtn");
+    session.Tap("PanelTutorial/gunsBtn");
+    session.Until("PanelTutorial/BuyBtn");
+    session.Tap("PanelTutorial/BuyBtn");
+    session.Back();
+    session.Until("PanelTutorial/UseBtn");
+    session.Back();
+    ASSERT_FALSE(IsOpen(framework::EnumUIType::PanelTutorial));
+  }
+  playtest::Session session(settings);
+  session.Tap("startBtn");
+  session.Until("ChoiceLevelPanel");
+  session.Wait(0.2f);
+  session.Tap("gunsBtn");
+  EXPECT_TRUE(session.WaitFor([] { return playtest::FindVisible("PanelTutorial/UseBtn") != nullptr; }, 2));
+}
+
 // On every shape of screen a hint leaves in view what the player must read or press: its card, its
 // portrait and its hand cover none of it.
 class HintLayout : public Tutorial, public testing::WithParamInterface<engine::Vec2> {
