@@ -150,6 +150,20 @@ TEST_F(TutorialLeft, TheGunStoresOwnHintsComeBack) {
   EXPECT_FALSE(IsOpen(Panel::PanelTutorial));
 }
 
+// A new player's save at a step of the tutorial, from the title, with no story on the way in.
+void SaveAtStep(playtest::Session& session, int step, int unlocked) {
+  session.Tap("doneBtn");
+  session.Tap("SevenDaySignInPagePanel/backBtn");
+  data::DataManager& state = data::PlayerState();
+  state.guireStep = step;
+  state.isNeedGuide = state.isNext = state.isShowAwardlevelGuird = true;
+  state.saveUnclockChapterI = unlocked;
+  data::DataManager::SetUnclockLevelNum(unlocked);
+  state.lastShowStorytime = data::NowStamp();
+  state.SetLastShowStorytime();
+  state.SetSaveData();
+}
+
 // A hint left by the back key is due until it is done, also when the game starts again before it is.
 TEST(TutorialDue, AHintTakenBackComesBackAfterARestart) {
   const struct {
@@ -165,16 +179,7 @@ TEST(TutorialDue, AHintTakenBackComesBackAfterARestart) {
     const app::GameSettings settings{.world = {.save = folder.Path() / "save.db"}};
     {
       playtest::Session session(settings);
-      session.Tap("doneBtn");
-      session.Tap("SevenDaySignInPagePanel/backBtn");
-      data::DataManager& state = data::PlayerState();
-      state.guireStep = hint.step;
-      state.isNeedGuide = state.isNext = state.isShowAwardlevelGuird = true;
-      state.saveUnclockChapterI = hint.unlocked;
-      data::DataManager::SetUnclockLevelNum(hint.unlocked);
-      state.lastShowStorytime = data::NowStamp();  // no story on the way in
-      state.SetLastShowStorytime();
-      state.SetSaveData();
+      SaveAtStep(session, hint.step, hint.unlocked);
       session.Tap("startBtn");
       session.Until(hint.control);
       session.Back();
@@ -195,17 +200,8 @@ TEST(TutorialDue, TheStoresHintTakenBackComesBackAfterARestart) {
   const app::GameSettings settings{.world = {.save = folder.Path() / "save.db"}};
   {
     playtest::Session session(settings);
-    session.Tap("doneBtn");
-    session.Tap("SevenDaySignInPagePanel/backBtn");
-    data::DataManager& state = data::PlayerState();
-    state.guireStep = 3;
-    state.isNeedGuide = state.isNext = true;
-    state.goldNum = 500;
-    state.saveUnclockChapterI = 2;
-    data::DataManager::SetUnclockLevelNum(2);
-    state.lastShowStorytime = data::NowStamp();  // no story on the way in
-    state.SetLastShowStorytime();
-    state.SetSaveData();
+    data::PlayerState().goldNum = 500;
+    SaveAtStep(session, 3, 2);
     session.Tap("startBtn");
     session.Until("PanelTutorial/gunsBtn");
     session.Tap("PanelTutorial/gunsBtn");
