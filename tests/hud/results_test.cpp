@@ -8,6 +8,7 @@
 #include "battle/flow/player.h"
 #include "data/data_manager.h"
 #include "enemies/enemy.h"
+#include "engine/core/clock.h"
 #include "engine/core/store.h"
 #include "engine/core/time.h"
 #include "engine/ui/queries.h"
@@ -235,11 +236,18 @@ TEST_F(Results, NoPauseOpensOverAResultPanel) {
   }
 }
 
-// Three revives a day by video: after them the video button looks spent and does nothing.
+// Three revives a day by video, also with the clock put back a day for the last: after them the video
+// button looks spent and does nothing.
 TEST_F(Results, TheDaysLastVideoReviveGreysTheVideoButton) {
-  state.lastWatchVideocount = 3;
+  constexpr double kOverADay = 24 * 3600.0 + 1;
+  state.lastWatchVideocount = 2;
   state.lastWatchVideoTime = data::NowStamp();
+  Clock::Shift(-kOverADay);
   Enter(2);
+  Die();
+  session.Tap("watchVideo");
+  ASSERT_EQ(state.lastWatchVideocount, 3);
+  Clock::Shift(kOverADay);
   Die();
   const RelivePanel& panel = *Object::FindInScene<RelivePanel>();
   EXPECT_EQ(panel.watchVideo->Get<Image>()->sprite, panel.spentVideoImg);

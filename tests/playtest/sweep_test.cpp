@@ -390,6 +390,66 @@ TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
   }
 }
 
+// What a day allows more than once, one use at a time: whether the use paid.
+struct DailyAllowance {
+  const char* name;
+  int aDay;
+  std::function<bool(Session&)> useOne;
+};
+
+// An allowance counted from its last use keeps its day when the clock is put back for that use: back at
+// the day itself nothing more is paid, and the next day renews it.
+TEST_F(Sweep, TheDaysLastUseWithTheClockPutBackRenewsNothing) {
+  const DailyAllowance allowances[] = {
+      {"the spin board's free turns", 3,
+       [](Session& session) {
+         return OnScreen(session, EnumUIType::TurntablePanel, [&] {
+           const int free = data::PlayerState().snipFreeDaliyCount;
+           if (free == 0) return false;
+           session.Tap("freeGetBtn");
+           EXPECT_TRUE(session.WaitFor([] { return framework::IsOpen(EnumUIType::AwardPagePanel); }, 15));
+           TakeAwards(session);
+           session.Wait(0.5f);
+           return data::PlayerState().snipFreeDaliyCount < free;
+         });
+       }},
+      {"online gifts", 3,
+       [](Session& session) {
+         return OnScreen(session, EnumUIType::ChoiceLevelPanel, [&] {
+           if (data::PlayerState().OnlineAwardCount == 0) return false;
+           data::PlayerState().onLineTime = 0;
+           menus::ChoiceLevelPanel::instance->OnlineRewardEvent();
+           TakeAwards(session);
+           return true;
+         });
+       }},
+      {"the shop's gold by video", 5,
+       [](Session& session) {
+         const int gold = data::PlayerState().goldNum;
+         return OnScreen(session, EnumUIType::GoldAndDiamondShopPanel, [&] {
+           session.Tap("goldBtn");
+           session.Tap("goldVideoBtn");
+           TakeAwards(session);
+           return data::PlayerState().goldNum > gold;
+         });
+       }},
+  };
+  constexpr double kDay = 24 * 3600.0 + 1;
+  for (const DailyAllowance& allowance : allowances) {
+    SCOPED_TRACE(allowance.name);
+    Session session(NewSave());
+    TakeAwards(session);
+    while (framework::IsOpen(EnumUIType::SevenDaySignInPagePanel)) session.Back();
+    for (int use = 1; use < allowance.aDay; ++use) ASSERT_TRUE(allowance.useOne(session)) << "use " << use;
+    Clock::Shift(-kDay);
+    EXPECT_TRUE(allowance.useOne(session)) << "the day's last, a day back";
+    Clock::Shift(kDay);
+    EXPECT_FALSE(allowance.useOne(session)) << "back at the day";
+    Clock::Shift(kDay);
+    EXPECT_TRUE(allowance.useOne(session)) << "the next day";
+  }
+}
+
 // What the player sees of the menus: the panels open, the way back, and the pages that live in panels.
 std::string MenusShown() {
   std::string shown;

@@ -88,7 +88,7 @@ void RelivePanel::SetWatchVideo() {
 void RelivePanel::SuccedCallBack() {
   Revive();
   DataManager& state = PlayerState();
-  state.lastWatchVideoTime = data::NowStamp();
+  state.lastWatchVideoTime = data::UseStamp(state.lastWatchVideoTime);
   ++state.lastWatchVideocount;
   state.SetLastWatchVideoTime();
 }
