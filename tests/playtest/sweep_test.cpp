@@ -302,6 +302,17 @@ bool OnScreen(Session& session, EnumUIType screen, Claim claim) {
   return isPaid;
 }
 
+// Presses a button on a tab of the shop: whether gold came of it.
+bool ShopPaysGold(Session& session, const char* tab, const char* button) {
+  const int gold = data::PlayerState().goldNum;
+  return OnScreen(session, EnumUIType::GoldAndDiamondShopPanel, [&] {
+    session.Tap(tab);
+    session.Tap(button);
+    TakeAwards(session);
+    return data::PlayerState().goldNum > gold;
+  });
+}
+
 struct DailyThing {
   const char* name;
   std::function<bool(Session&)> claim;  // all that the day allows; whether anything was paid
@@ -360,15 +371,7 @@ TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
          });
        }},
       {"the shop's free gift",
-       [](Session& session) {
-         const int gold = data::PlayerState().goldNum;
-         return OnScreen(session, EnumUIType::GoldAndDiamondShopPanel, [&] {
-           session.Tap("freegiftBtn");
-           session.Tap("btnBuy");
-           TakeAwards(session);
-           return data::PlayerState().goldNum > gold;
-         });
-       }},
+       [](Session& session) { return ShopPaysGold(session, "freegiftBtn", "btnBuy"); }},
   };
   // Days after the first claim, and whether the claim then pays. A day on is a second more than a day.
   const std::pair<int, bool> schedule[] = {{0, false}, {-1, false}, {-2, false}, {1, true},
@@ -424,15 +427,7 @@ TEST_F(Sweep, TheDaysLastUseWithTheClockPutBackRenewsNothing) {
          });
        }},
       {"the shop's gold by video", 5,
-       [](Session& session) {
-         const int gold = data::PlayerState().goldNum;
-         return OnScreen(session, EnumUIType::GoldAndDiamondShopPanel, [&] {
-           session.Tap("goldBtn");
-           session.Tap("goldVideoBtn");
-           TakeAwards(session);
-           return data::PlayerState().goldNum > gold;
-         });
-       }},
+       [](Session& session) { return ShopPaysGold(session, "goldBtn", "goldVideoBtn"); }},
   };
   constexpr double kDay = 24 * 3600.0 + 1;
   for (const DailyAllowance& allowance : allowances) {
