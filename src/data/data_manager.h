@@ -61,7 +61,9 @@ class DataManager : public engine::Component {
   bool isBuyExpDoubleBag = false, isShowPrase = false, getDaliyFreeDiamond = false;
   bool isShowNewEndlessLevelImg = false, isShowNewSnipeLevelImg = false, isShowNewAwardLevelImg = false;
   bool isShowGunRecomd1 = false, isShowGunRecomd2 = false;  // the lent guns are still on offer
+  bool isHintDue = false;  // a menus' hint was taken back, and shows again with its screen
   std::string lastSignTime, lastSinptime, lastPlaySnipelevel, lastGetFreeGiftTime;
+  std::vector<WaitingPrize> waitingPrizes;  // for the award pop-up, the first shown next
 
   // ---- Stored by operations of their own
   int saveUnclockChapterI = 0;  // the highest unlocked level

@@ -1,5 +1,6 @@
 // The player state's keys in the store.
 #include <algorithm>
+#include <sstream>
 
 #include "data/config_data.h"
 #include "data/data_manager.h"
@@ -32,6 +33,43 @@ struct Writer {
 
 void DefaultUnlessIndex(int& index, std::size_t count, int fallback) {
   if (index < 0 || index >= static_cast<int>(count)) index = fallback;
+}
+
+constexpr const char* kWaitingPrizesKey = "waitingPrizes";
+
+// "type amount picture gun" for each prize, separated by ';'. A save from before the queue was kept has
+// no key, and so no prize waiting.
+std::string WritePrizes(const std::vector<WaitingPrize>& prizes) {
+  std::string text;
+  for (const WaitingPrize& prize : prizes) {
+    text +=
+        fmt::format("{} {} {} {};", static_cast<int>(prize.type), prize.amount, prize.picture, prize.gunId);
+  }
+  return text;
+}
+
+bool IsAwardType(int type) {
+  constexpr AwardType kLast = AwardType::StrakeGunClips;
+  return (type >= 0 && type <= static_cast<int>(AwardType::DoubleExp)) ||
+         type == static_cast<int>(AwardType::None) ||
+         (type >= static_cast<int>(AwardType::AKGunClips) && type <= static_cast<int>(kLast));
+}
+
+// What cannot be read, or names no award, is left out.
+std::vector<WaitingPrize> ReadPrizes(const std::string& text) {
+  constexpr int kMostPictures = 64;
+  std::vector<WaitingPrize> prizes;
+  std::istringstream entries(text);
+  for (std::string entry; std::getline(entries, entry, ';');) {
+    std::istringstream fields(entry);
+    int type = 0;
+    WaitingPrize prize;
+    if (!(fields >> type >> prize.amount >> prize.picture >> prize.gunId) || !IsAwardType(type)) continue;
+    if (prize.amount < 0 || prize.picture < 0 || prize.picture >= kMostPictures || prize.gunId < -1) continue;
+    prize.type = static_cast<AwardType>(type);
+    prizes.push_back(prize);
+  }
+  return prizes;
 }
 
 }  // namespace
@@ -90,10 +128,12 @@ void DataManager::VisitSave(Keys key) {
   key("snipFreeDaliyCount", snipFreeDaliyCount, 3);
   key("lastSinptime", lastSinptime);
   key("isShowSevenSign", isShowSevenSign, 0);
+  key("isHintDue", isHintDue, false);
 }
 
 void DataManager::SetSaveData() {
   VisitSave(Writer());
+  Store::SetString(kWaitingPrizesKey, WritePrizes(waitingPrizes));
   SetLastPlaySnipelevel();
   SetLastGetFreeGiftTime();
   if (onSave) onSave();
@@ -102,6 +142,7 @@ void DataManager::SetSaveData() {
 
 void DataManager::SetLoadData() {
   VisitSave(Reader());
+  waitingPrizes = ReadPrizes(Store::GetString(kWaitingPrizesKey));
   MendLoadedValues();
   SetRecommendGun();
   GetLastPlaySnipelevel();

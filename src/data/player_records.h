@@ -38,6 +38,14 @@ enum class AwardType {
   StrakeGunClips,
 };
 
+// A prize owed to the award pop-up, kept in the save until the pop-up has shown and credited it.
+struct WaitingPrize {
+  AwardType type = AwardType::None;
+  int amount = 0;
+  int picture = 0;
+  int gunId = -1;  // the gun that comes with it, if any
+};
+
 // One gun, owned or not. Only its level, `isHave` and `isUse` are stored.
 struct SaveGunProperty {
   int gunId = 0;

@@ -1,11 +1,17 @@
 #include "data/stamp.h"
 
+#include <algorithm>
+
 #include "engine/core/parse.h"
 #include "engine/core/store.h"
 
 namespace data {
 
 std::string NowStamp() { return std::to_string(engine::Clock::Now()); }
+
+std::string UseStamp(const std::string& last) {
+  return std::to_string(std::max(StampTicks(last), engine::Clock::Now()));
+}
 
 Ticks StampTicks(const std::string& stamp) {
   return std::max<Ticks>(engine::ParseNumber<Ticks>(stamp).value_or(0), 0);

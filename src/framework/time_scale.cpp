@@ -31,8 +31,9 @@ void TimeScale::SetNormalTimeScale(float timeScale) {
 int TimeScale::pauseNum() { return State().pauseNum; }
 
 void TimeScale::Reset() {
-  State().pauseNum = 0;
-  engine::Time::SetScale(State().normalTimeScale);
+  // The routine that would have ended a slow motion may have gone with its scene: normal speed is 1.
+  State() = Pauses{};
+  engine::Time::SetScale(1);
 }
 
 }  // namespace framework

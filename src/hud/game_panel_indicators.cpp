@@ -1,10 +1,16 @@
 // The in-battle screen's bars, cross-hair, magazine, arrows and boss board. None changes the battle.
+#include "battle/camera/camera_manager.h"
 #include "battle/flow/enemy_head_lock.h"
 #include "battle/flow/game_manager.h"
 #include "battle/flow/hostage_blood.h"
+#include "battle/flow/level_manager.h"
 #include "data/data_manager.h"
+#include "enemies/enemy.h"
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/queries.h"
 #include "framework/pools/pool.h"
 #include "framework/sound_manager.h"
 #include "framework/time_scale.h"
@@ -20,6 +26,7 @@ namespace {
 
 constexpr int kEndlessMagazine = 900;  // and more
 constexpr float kArrowRange = 40;      // metres at which an arrow has faded away
+constexpr float kFaceReach = 0.5f;     // of an arrow's size: how far round a head its face is drawn
 constexpr int kClownJLevel = 5, kClownKLevels[] = {16, 31};
 
 void SetBar(Image& bar, Vec2 fullSize, float share) {
@@ -41,7 +48,22 @@ bool ShrinkGrey(Image& grey, Image& red, Vec2 fullSize, float speed) {
   return true;
 }
 
+// An arrow tells of an enemy off the screen; drawn over the face of one on it, it would hide that face.
+bool IsOverAFace(const Image& arrow) {
+  if (!CameraManager::instance || !CameraManager::instance->mainCameraTf) return false;
+  const Camera& camera = *CameraManager::instance->mainCameraTf;
+  const Box2 box = ScreenBox(arrow.object());
+  const Box2 covered = box.Grown(box.Size() * kFaceReach);
+  for (const auto& enemy : LevelManager::instance->LevelEnemys) {
+    if (!enemy || enemy->isWillDead || !enemy->headPoint) continue;
+    const Vec3 view = camera.WorldToViewport(enemy->headPoint->Position());
+    if (view.z > 0 && covered.Contains(Vec2(view) * Screen::Size())) return true;
+  }
+  return false;
+}
+
 void ShowArrow(Image& arrow, bool isShown, Color color, float distance) {
+  isShown = isShown && !IsOverAFace(arrow);
   arrow.object().SetActive(isShown);
   if (isShown) arrow.color = {Vec3(color), std::max(0.f, 1 - distance / kArrowRange)};
 }

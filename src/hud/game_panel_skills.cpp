@@ -37,9 +37,8 @@ void TakeSkillGun(int gunId) { GunController().StartSwitch(gunId, true, true); }
 }  // namespace
 
 void GamePanel::OnClickSetSkill() {
-  if (!isCanClickSkill) return;
+  if (!isCanClickSkill || !SkillSlider::instance->IsFull() || !HeldGun()) return;
   rewards::CountTask(rewards::TaskAwrdType::UseSkillNum);
-  if (!SkillSlider::instance->IsFull() || !HeldGun()) return;
 
   SoundManager::self->SetPlayPlayerSpeak(Random::Pick(SoundManager::self->playerSkillAc));
   if (EndHint()) isCanClickFight = isCanClickReSetBullte = isCanClickSkill = isCanStop = true;

@@ -1,33 +1,20 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "battle/camera/camera_manager.h"
+#include "battle/flow/level_manager.h"
+#include "enemies/enemy.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/queries.h"
-#include "engine/ui/text.h"
+#include "engine/render/camera.h"
 #include "hud/screen_fixture.h"
+#include "playtest/battle.h"
+#include "support/screen_boxes.h"
 
 namespace hud {
 namespace {
 
 using engine::Box2;
 using engine::Object;
-
-// What it covers on the screen, in pixels; for a text that sizes itself, the room that its letters take.
-Box2 BoxOf(const char* name) {
-  const Object* found = Object::FindInScene(name);
-  if (!found) return {};
-  const Box2 box = engine::ScreenBox(*found);
-  const auto* text = found->Get<engine::Text>();
-  if (!text || !box.IsEmpty()) return box;
-  const engine::Vec2 screen = engine::Screen::Size();
-  const float pixelsPerUnit = std::min(screen.x / 960, screen.y / 540);  // the canvas is always in view
-  const engine::Vec2 half = text->Measure() * pixelsPerUnit / 2.f;
-  return {box.Center() - half, box.Center() + half};
-}
-
-std::string Describe(const Box2& box) {
-  return fmt::format("({}, {}) to ({}, {})", box.min.x, box.min.y, box.max.x, box.max.y);
-}
 
 // The aspects of phones, from the old 4:3 ones to the tall ones held sideways.
 class BattleLayout : public InBattle, public testing::WithParamInterface<engine::Vec2> {
@@ -81,10 +68,42 @@ TEST_P(BattleLayout, DialogueLeavesTheThumbsButtonsInView) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Aspects, BattleLayout,
-                         testing::Values(engine::Vec2(1280, 720), engine::Vec2(1024, 768),
-                                         engine::Vec2(1440, 720), engine::Vec2(2400, 1080)),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+// A side arrow tells of an enemy off the screen, so it keeps off the faces of those on it: at the edge of
+// the screen, and away while a face is under it.
+class FightLayout : public BattleLayout {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    Enter(kPlainLevel);
+  }
+};
+
+TEST_P(FightLayout, ASideArrowHidesNoFaceOnTheScreen) {
+  playtest::KeepCrowd(session, 1);
+  battle::LevelManager& levels = *battle::LevelManager::instance;
+  ASSERT_TRUE(
+      session.WaitFor([&] { return !levels.LevelEnemys.empty() && levels.LevelEnemys[0]->headPoint; }, 30));
+  enemies::Enemy& enemy = *levels.LevelEnemys[0];
+  const engine::Camera& camera = *battle::CameraManager::instance->mainCameraTf;
+  for (const bool isLeft : {true, false}) {
+    engine::Image& shown = *(isLeft ? Screen().leftEnemyTip : Screen().rightEnemyTip);
+    Screen().CheckEnemyleftOrRight(true, true, 0, 0);
+    const Box2 box = BoxOf(shown.object());
+    EXPECT_LT(std::min(box.min.x, engine::Screen::Size().x - box.max.x), box.Size().x) << "at the edge";
+    const engine::Vec3 under = camera.ScreenToWorld({box.Center(), 0.5f});
+    enemy.object().SetPosition(enemy.object().Position() + under - enemy.headPoint->Position());
+    Screen().CheckEnemyleftOrRight(true, true, 0, 0);
+    EXPECT_FALSE(shown.object().IsActive()) << Describe(box);
+    EXPECT_TRUE((Screen().leftEnemyTip->object().IsActive()) !=
+                (Screen().rightEnemyTip->object().IsActive()));
+  }
+}
+
+const auto kAspects = testing::Values(engine::Vec2(1280, 720), engine::Vec2(1024, 768),
+                                      engine::Vec2(1440, 720), engine::Vec2(2400, 1080));
+const auto kAspectName = [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); };
+INSTANTIATE_TEST_SUITE_P(Aspects, BattleLayout, kAspects, kAspectName);
+INSTANTIATE_TEST_SUITE_P(Aspects, FightLayout, kAspects, kAspectName);
 
 }  // namespace
 }  // namespace hud

@@ -7,6 +7,7 @@
 #include "hud/cut_time_show.h"
 #include "hud/screen_fixture.h"
 #include "hud/skill_slider.h"
+#include "rewards/tasks/task_manager.h"
 #include "support/clicks.h"
 
 namespace hud {
@@ -146,17 +147,22 @@ TEST_F(InBattle, TheBossBarAndTheArrowsShowShareAndDistance) {
   }
 }
 
+// The daily task counts a skill used, not a press on the button.
 TEST_F(InBattle, ThePistolSkillNeedsAFullGaugeAndEndsByItself) {
   Enter(kPlainLevel);
+  const int &used = rewards::TaskManager::instence->curUseSkillNum, usedBefore = used;
   WaitForIdleGun();
   session.Wait(1);
   session.Tap("skillBtn");
   EXPECT_EQ(GunController().curGunI, 0);
+  EXPECT_EQ(used, usedBefore);
 
   Screen().AddKillEnemyFury(SkillSlider::instance->totalFuryPath);
   session.Tap("skillBtn");
   EXPECT_EQ(GunController().curGunI, PlayerGun::kFirstTwin);
   EXPECT_FALSE(PlayerState().isClick);
+  session.Tap("skillBtn");
+  EXPECT_EQ(used, usedBefore + 1);
   Screen().AddKillEnemyFury(100);
   session.Wait(15.2f);
   EXPECT_EQ(GunController().curGunI, 0);

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "battle/flow/game_manager.h"
 #include "battle/flow/hostage.h"
 #include "battle/flow/level_manager.h"
 #include "battle/flow/player.h"
 #include "data/data_manager.h"
 #include "enemies/enemy.h"
+#include "engine/core/clock.h"
 #include "engine/core/store.h"
 #include "engine/core/time.h"
 #include "engine/ui/queries.h"
@@ -67,6 +70,25 @@ class Results : public testing::Test {
     EXPECT_EQ(Time::Scale(), 1);
   }
 
+  void HostageDies() {
+    GameManager::instance->hostageObj.Instantiate(Player::instance->object().ToWorld({0, 0, 3}));
+    session.Step();
+    Kill(*Hostage::Instance);
+    session.Until("RelivePanel");
+  }
+
+  // Kills whatever lives until a kill slows time down: the last of a level, or any in a sniper level.
+  void SlowTime() {
+    ASSERT_TRUE(session.WaitFor(
+        [] {
+          for (const auto& enemy : LevelManager::EnemyList(LevelManager::instance->LevelEnemys)) {
+            if (enemy && !enemy->isWillDead) Kill(*enemy);
+          }
+          return Time::Scale() > 0 && Time::Scale() < 1;
+        },
+        120));
+  }
+
   playtest::Session session;
   data::DataManager& state = data::PlayerState();
 };
@@ -101,29 +123,77 @@ TEST_F(Results, PausingKeepsTheSettingsInForceUntilASliderMoves) {
   EXPECT_FLOAT_EQ(SoundManager::self->soundvoice, 0.2f);
 }
 
-TEST_F(Results, NoPauseOutlivesARestartOrTheWayHome) {
-  Enter(2);
-  session.Wait(10);
-  const Ref<Player> first = Player::instance;
-  session.Back();
-  TimeScale::SetPause(true);
-  session.Tap("reStart");
-  session.Wait(3);
-  EXPECT_TRUE(Player::instance && !first);
-  EXPECT_EQ(Time::Scale(), 1);
-
-  session.Back();
-  TimeScale::SetPause(true);
-  Leave("homePage", "ChoiceLevelPanel");
-  EXPECT_THAT(state.uiPanels, testing::ElementsAre(EnumUIType::PanelMain, EnumUIType::ChoiceLevelPanel));
+// Every way out of a battle, taken in slow motion, over pauses, or both: time runs at its normal speed
+// after it, and still does in the battle that follows.
+TEST_F(Results, NoSlowMotionOrPauseOutlivesAnyWayOutOfABattle) {
+  struct WayOut {
+    const char* name;
+    int level;
+    std::function<void()> reach;  // to the moment before the last press
+    std::function<void()> leave;
+  };
+  const auto toPause = [this] {
+    if (!PausePanel::instance || !PausePanel::instance->object().IsActive()) session.Back();
+  };
+  const auto toLost = [this] {
+    Die();
+    session.Tap("RelivePanel/back");
+    session.Until("LostPanel");
+    session.Wait(2.1f);
+  };
+  const auto win = [this] { Win(); };
+  const auto toMenus = [&] {
+    if (!GamePanel::instance) return;
+    if (IsOpen(EnumUIType::WinPanel)) {
+      session.Wait(2.1f);
+      session.Tap("returnBtn");
+    } else {
+      toPause();
+      session.Tap("homePage");
+    }
+    ASSERT_TRUE(session.WaitFor([] { return !GamePanel::instance; }, 10));
+  };
+  const WayOut ways[] = {
+      {"home", 2, toPause, [this] { Leave("homePage", "ChoiceLevelPanel"); }},
+      {"restart", 2, toPause, [this] { session.Tap("reStart"); }},
+      {"the lost panel", 2, toLost, [this] { Leave("returnBtn", "ChoiceLevelPanel"); }},
+      {"the lost panel's upgrade", 2, toLost, [this] { Leave("upgradeBtn", "GunStorePagePanel"); }},
+      {"the win panel", 2, win, [this] { Leave("returnBtn", "BoxPanel"); }},
+      {"the next sniper level", 60, win, [this] { session.Tap("WinPanel/continueBtn"); }},
+      {"a revive", 2, [this] { Die(); }, [this] { session.Tap("watchVideo"); }},
+  };
+  struct Hold {
+    const char* name;
+    bool isSlow;
+    bool isPaused;
+  };
+  for (const Hold hold : {Hold{"slow motion", true, false}, Hold{"a pause", false, true},
+                          Hold{"slow motion and a pause", true, true}}) {
+    for (const WayOut& way : ways) {
+      SCOPED_TRACE(std::string(way.name) + " in " + hold.name);
+      state._savePlayers.curEp = 0;  // no level-up page after the wins
+      Enter(way.level);
+      if (hold.isSlow) {
+        ASSERT_NO_FATAL_FAILURE(SlowTime());
+      }
+      way.reach();
+      if (hold.isPaused) TimeScale::SetPause(true);
+      way.leave();
+      session.Wait(3);
+      EXPECT_EQ(TimeScale::pauseNum(), 0);
+      EXPECT_EQ(Time::Scale(), 1);
+      ASSERT_NO_FATAL_FAILURE(toMenus());
+      Enter(2);
+      session.Wait(3);
+      EXPECT_EQ(Time::Scale(), 1) << "in the battle after";
+      ASSERT_NO_FATAL_FAILURE(toMenus());
+    }
+  }
 }
 
 TEST_F(Results, TheHostagesDeathEndsPausingAndTheLostPanelStillLetsThePlayerLeave) {
   Enter(2);
-  GameManager::instance->hostageObj.Instantiate(Player::instance->object().ToWorld({0, 0, 3}));
-  session.Step();
-  Kill(*Hostage::Instance);
-  session.Until("RelivePanel");
+  HostageDies();
   session.Back();
   EXPECT_FALSE(PausePanel::instance && PausePanel::instance->object().IsActive()) << "no pause under it";
   GamePanel::instance->SetGamePause();  // as the pause button would
@@ -134,6 +204,56 @@ TEST_F(Results, TheHostagesDeathEndsPausingAndTheLostPanelStillLetsThePlayerLeav
   session.Until("LostPanel");
   session.Wait(2.1f);
   Leave("returnBtn", "ChoiceLevelPanel");
+}
+
+// The hostage's death switches pausing off for the battle itself, not only for the panels over it: the
+// first level's skill hint, whose pause no one could answer over the relive panel, does not come.
+TEST_F(Results, TheHostagesDeathKeepsTheSkillHintAway) {
+  Enter(1);
+  HostageDies();
+  GamePanel::instance->isNeedGuide = true;  // the skill hint is still to come
+  const int pauses = TimeScale::pauseNum();
+  GamePanel::instance->AddKillEnemyFury(100);
+  session.Wait(0.5f);
+  EXPECT_EQ(TimeScale::pauseNum(), pauses);
+  EXPECT_TRUE(GamePanel::instance->isNeedGuide);
+}
+
+// Each result panel refuses the pause by itself, even while the battle's pause switch is still on, as
+// it is in the step of a revive.
+TEST_F(Results, NoPauseOpensOverAResultPanel) {
+  Enter(2);
+  for (const EnumUIType panel : {EnumUIType::RelivePanel, EnumUIType::LostPanel, EnumUIType::WinPanel}) {
+    SCOPED_TRACE(ToString(panel));
+    OpenUI(panel);
+    session.Wait(0.2f);
+    GamePanel::instance->isCanStop = true;
+    session.Back();
+    GamePanel::instance->SetGamePause();  // as the pause button would
+    EXPECT_FALSE(PausePanel::instance && PausePanel::instance->object().IsActive());
+    CloseUI(panel);
+    session.Step();
+  }
+}
+
+// Three revives a day by video, also with the clock put back a day for the last: after them the video
+// button looks spent and does nothing.
+TEST_F(Results, TheDaysLastVideoReviveGreysTheVideoButton) {
+  constexpr double kOverADay = 24 * 3600.0 + 1;
+  state.lastWatchVideocount = 2;
+  state.lastWatchVideoTime = data::NowStamp();
+  Clock::Shift(-kOverADay);
+  Enter(2);
+  Die();
+  session.Tap("watchVideo");
+  ASSERT_EQ(state.lastWatchVideocount, 3);
+  Clock::Shift(kOverADay);
+  Die();
+  const RelivePanel& panel = *Object::FindInScene<RelivePanel>();
+  EXPECT_EQ(panel.watchVideo->Get<Image>()->sprite, panel.spentVideoImg);
+  session.Tap("watchVideo");
+  EXPECT_TRUE(IsOpen(EnumUIType::RelivePanel));
+  EXPECT_EQ(state.lastWatchVideocount, 3);
 }
 
 TEST_F(Results, TheResultPanelsButtonsWakeInRealTimeEvenOverAStandingBattle) {

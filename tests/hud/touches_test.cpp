@@ -6,7 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/queries.h"
 #include "hud/screen_fixture.h"
-#include "rewards/tasks/task_manager.h"
+#include "hud/skill_slider.h"
 
 namespace hud {
 namespace {
@@ -47,10 +47,8 @@ TEST_F(Touches, APressOnAButtonWorksItAndTurnsNoView) {
     return GunController().curGunStateType == GunState::RefreshBullet ||
            GunController().curBulletNum == HeldGun()->gunData.bulletMaxNum;
   };
-  const auto usesSkill = [count = 0]() mutable {
-    return std::exchange(count, rewards::TaskManager::instence->curUseSkillNum) <
-           rewards::TaskManager::instence->curUseSkillNum;
-  };
+  // A used skill empties the gauge, which each case fills first.
+  const auto usesSkill = [] { return !SkillSlider::instance->IsFull(); };
   const auto changesGun = [gun = 0]() mutable {
     return std::exchange(gun, GunController().curGunI) != GunController().curGunI;
   };
@@ -60,14 +58,15 @@ TEST_F(Touches, APressOnAButtonWorksItAndTurnsNoView) {
     std::function<void()> undo;
   } cases[] = {
       {"miaozun", [] { return CameraManager::instance->isViewNear; }, [] { Screen().OnClickChangeView(); }},
-      {"skillBtn", usesSkill, [] {}},
       {"changeGunBtn", changesGun, [] {}},
       {"ChangeBullit", reloads, [] {}},
       {"PauseBtn", [] { return Screen().pausePanel->IsActive(); }, [] { Screen().SetGameNotPause(); }},
+      {"skillBtn", usesSkill, [] {}},  // last, for the pistol's skill lends twin pistols for a while
   };
   for (const auto& c : cases) {
     WaitForIdleGun();
     GunController().SetBulletNum(false, -1);
+    Screen().AddKillEnemyFury(SkillSlider::instance->totalFuryPath);
     c.acted();
     const Vec2 from = MiddleOf(c.button);
     const Vec2 inwards = glm::normalize(Screen::Size() / 2.f - from);

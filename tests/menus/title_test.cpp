@@ -20,6 +20,14 @@ TEST_F(Title, TheBackKeyAsksToLeaveOnlyWhenTheTitleIsInFront) {
   EXPECT_FALSE(IsOpen(Panel::SevenDaySignInPagePanel));
   EXPECT_FALSE(asksToLeave());
 
+  // A panel with no back action of its own, such as a hint, still stands in front of the title.
+  framework::OpenUI(Panel::PanelTutorial);
+  session.Wait(0.2f);
+  session.Back();
+  EXPECT_FALSE(asksToLeave()) << "under a hint";
+  framework::CloseUI(Panel::PanelTutorial);
+  session.Wait(0.2f);
+
   session.Back();
   ASSERT_TRUE(asksToLeave()) << "the title alone";
   session.Tap("quitBtn");

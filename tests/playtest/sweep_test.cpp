@@ -1,8 +1,9 @@
 // The back key and the battle's interruptions, tried as a player tries them. In the menus each page is
 // reached through the menus, and one press of the back key must do exactly one thing that shows: close
 // the page in front, or, on the title alone, ask whether to leave. In battle every order of the back key,
-// pause, death, revive, the hostage's death, the win and the result panels' buttons must leave the player
-// able to go on or to leave, with no pause left behind.
+// pause, death, revive, the hostage's death, the win, a kill's slow motion and the result panels' buttons
+// must leave the player able to go on or to leave, with no pause or slow motion left behind. Two quick
+// presses do what two slow ones do, and no daily gift pays twice in a day however the clock is set.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,7 +17,9 @@
 #include "battle/flow/level_manager.h"
 #include "battle/flow/player.h"
 #include "data/data_manager.h"
+#include "data/hand_offs.h"
 #include "enemies/enemy.h"
+#include "engine/core/clock.h"
 #include "engine/core/store.h"
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
@@ -24,9 +27,11 @@
 #include "framework/panels/ui_manager.h"
 #include "framework/time_scale.h"
 #include "hud/game_panel.h"
+#include "menus/level_choice/choice_level_panel.h"
 #include "playtest/finding.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
+#include "sdk/zarv_sdk.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -41,6 +46,12 @@ using playtest::Session;
 void Kill(auto& victim) {
   battle::AttackParam ap{.damage = 1e9f, .isSpecialDead = true};
   victim.ReceiveAttack(ap);
+}
+
+void KillAll() {
+  for (const auto& enemy : battle::LevelManager::EnemyList(battle::LevelManager::instance->LevelEnemys)) {
+    if (enemy && !enemy->isWillDead) Kill(*enemy);
+  }
 }
 
 const std::map<std::string, std::function<void(Session&)>, std::less<>> kEvents = {
@@ -61,14 +72,21 @@ const std::map<std::string, std::function<void(Session&)>, std::less<>> kEvents 
        Kill(*battle::Hostage::Instance);
        session.Until("RelivePanel");
      }},
+    {"slow motion",
+     [](Session& session) {
+       // The last kill of a level, or any kill in a sniper level, slows time down for a moment.
+       ASSERT_TRUE(session.WaitFor(
+           [] {
+             KillAll();
+             return Time::Scale() > 0 && Time::Scale() < 1;
+           },
+           120));
+     }},
     {"clear the wave",
      [](Session& session) {
        ASSERT_TRUE(session.WaitFor(
            [] {
-             for (const auto& enemy :
-                  battle::LevelManager::EnemyList(battle::LevelManager::instance->LevelEnemys)) {
-               if (enemy && !enemy->isWillDead) Kill(*enemy);
-             }
+             KillAll();
              return IsShowing("endlessLevel");
            },
            60));
@@ -244,6 +262,14 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
       {"a sniper level's win, back", {"fight", "back"}, 60},
       {"a boss's entrance, back", {"back", "wait 8", "back"}, 5},
       {"a lent gun's notice, back", {"back"}, 7, true},
+      {"the last kill's slow motion, back, home", {"slow motion", "back", "tap homePage"}},
+      {"the last kill's slow motion, back, restart",
+       {"slow motion", "back", "tap reStart", "wait 3"},
+       2,
+       true},
+      {"the last kill's slow motion, back, back", {"slow motion", "back", "back", "wait 3"}},
+      {"a sniper kill's slow motion, back, home", {"slow motion", "back", "tap homePage"}, 60},
+      {"a sniper kill's slow motion, back, restart", {"slow motion", "back", "tap reStart", "wait 3"}, 60},
   };
   for (const BattleCase& c : battleCases) {
     SCOPED_TRACE(c.order);
@@ -252,6 +278,214 @@ TEST_F(Sweep, OneBackPressDoesOneVisibleThingAndNoBattleTrapsThePlayer) {
     ASSERT_NO_THROW(RunSteps(session, c.steps)) << playtest::State();
     EXPECT_TRUE(!c.isRunning || (Time::Scale() == 1 && !IsShowing("pausePanel"))) << playtest::State();
     ASSERT_NO_THROW(GoOnOrLeave(session)) << playtest::State();
+  }
+}
+
+// Takes every award pop-up that shows, one after another, and the level-up page that they may bring.
+void TakeAwards(Session& session) {
+  session.Wait(0.2f);
+  while (framework::IsOpen(EnumUIType::AwardPagePanel) || framework::IsOpen(EnumUIType::UpdratePanel)) {
+    session.Back();
+    session.Wait(0.2f);
+  }
+}
+
+// Opens a screen over the title, as its shortcut would, and leaves it again afterwards.
+template <typename Claim>
+bool OnScreen(Session& session, EnumUIType screen, Claim claim) {
+  data::OpenAndRemember(screen);
+  session.Wait(0.3f);
+  const bool isPaid = claim();
+  TakeAwards(session);
+  data::CloseAndForget(screen);
+  session.Wait(0.2f);
+  return isPaid;
+}
+
+// Presses a button on a tab of the shop: whether gold came of it.
+bool ShopPaysGold(Session& session, const char* tab, const char* button) {
+  const int gold = data::PlayerState().goldNum;
+  return OnScreen(session, EnumUIType::GoldAndDiamondShopPanel, [&] {
+    session.Tap(tab);
+    session.Tap(button);
+    TakeAwards(session);
+    return data::PlayerState().goldNum > gold;
+  });
+}
+
+struct DailyThing {
+  const char* name;
+  std::function<bool(Session&)> claim;  // all that the day allows; whether anything was paid
+};
+
+// Each daily thing pays once a day by the clock, however it is set: a clock put back pays nothing that
+// was paid already, and the next day pays again.
+TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
+  const DailyThing things[] = {
+      {"sign-in",
+       [](Session& session) {
+         const int day = data::PlayerState().SignDate;
+         return OnScreen(session, EnumUIType::SevenDaySignInPagePanel,
+                         [&] { return data::PlayerState().SignDate != day; });
+       }},
+      {"online gifts",
+       [](Session& session) {
+         return OnScreen(session, EnumUIType::ChoiceLevelPanel, [&] {
+           bool isPaid = false;
+           for (; data::PlayerState().OnlineAwardCount != 0; isPaid = true) {
+             data::PlayerState().onLineTime = 0;
+             menus::ChoiceLevelPanel::instance->OnlineRewardEvent();
+             TakeAwards(session);
+           }
+           return isPaid;
+         });
+       }},
+      {"tasks",
+       [](Session& session) {
+         const std::string drawn = data::PlayerState().lastTaskTime;
+         return OnScreen(session, EnumUIType::TaskPanel,
+                         [&] { return data::PlayerState().lastTaskTime != drawn; });
+       }},
+      {"videos",
+       [](Session& session) {
+         bool isPaid = false;
+         for (bool isWatched = true; isWatched; isPaid |= isWatched) {
+           sdk::ZarvSDK::ShowAdAndVideo(-3, [&](bool, sdk::PushType, sdk::AdPlayResultCode code, int) {
+             isWatched = code == sdk::AdPlayResultCode::成功;
+           });
+           session.Step();
+         }
+         return isPaid;
+       }},
+      {"the spin board's free turns",
+       [](Session& session) {
+         return OnScreen(session, EnumUIType::TurntablePanel, [&] {
+           bool isPaid = false;
+           for (; data::PlayerState().snipFreeDaliyCount > 0; isPaid = true) {
+             session.Tap("freeGetBtn");
+             EXPECT_TRUE(session.WaitFor([] { return framework::IsOpen(EnumUIType::AwardPagePanel); }, 15));
+             TakeAwards(session);
+             session.Wait(0.5f);
+           }
+           return isPaid;
+         });
+       }},
+      {"the shop's free gift",
+       [](Session& session) { return ShopPaysGold(session, "freegiftBtn", "btnBuy"); }},
+  };
+  // Days after the first claim, and whether the claim then pays. A day on is a second more than a day.
+  const std::pair<int, bool> schedule[] = {{0, false}, {-1, false}, {-2, false}, {1, true},
+                                           {1, false}, {0, false},  {-1, false}, {2, true}};
+  for (const DailyThing& thing : things) {
+    SCOPED_TRACE(thing.name);
+    app::GameSettings settings = NewSave();
+    settings.videosADay = 2;
+    Session session(settings);
+    TakeAwards(session);
+    while (framework::IsOpen(EnumUIType::SevenDaySignInPagePanel)) session.Back();
+    ASSERT_NO_FATAL_FAILURE(thing.claim(session));
+    int day = 0;
+    for (const auto& [then, isPaid] : schedule) {
+      Clock::Shift((then - day) * (24 * 3600.0 + 1));
+      day = then;
+      EXPECT_EQ(thing.claim(session), isPaid) << "day " << then;
+    }
+  }
+}
+
+// What a day allows more than once, one use at a time: whether the use paid.
+struct DailyAllowance {
+  const char* name;
+  int aDay;
+  std::function<bool(Session&)> useOne;
+};
+
+// An allowance counted from its last use keeps its day when the clock is put back for that use: back at
+// the day itself nothing more is paid, and the next day renews it.
+TEST_F(Sweep, TheDaysLastUseWithTheClockPutBackRenewsNothing) {
+  const DailyAllowance allowances[] = {
+      {"the spin board's free turns", 3,
+       [](Session& session) {
+         return OnScreen(session, EnumUIType::TurntablePanel, [&] {
+           const int free = data::PlayerState().snipFreeDaliyCount;
+           if (free == 0) return false;
+           session.Tap("freeGetBtn");
+           EXPECT_TRUE(session.WaitFor([] { return framework::IsOpen(EnumUIType::AwardPagePanel); }, 15));
+           TakeAwards(session);
+           session.Wait(0.5f);
+           return data::PlayerState().snipFreeDaliyCount < free;
+         });
+       }},
+      {"online gifts", 3,
+       [](Session& session) {
+         return OnScreen(session, EnumUIType::ChoiceLevelPanel, [&] {
+           if (data::PlayerState().OnlineAwardCount == 0) return false;
+           data::PlayerState().onLineTime = 0;
+           menus::ChoiceLevelPanel::instance->OnlineRewardEvent();
+           TakeAwards(session);
+           return true;
+         });
+       }},
+      {"the shop's gold by video", 5,
+       [](Session& session) { return ShopPaysGold(session, "goldBtn", "goldVideoBtn"); }},
+  };
+  constexpr double kDay = 24 * 3600.0 + 1;
+  for (const DailyAllowance& allowance : allowances) {
+    SCOPED_TRACE(allowance.name);
+    Session session(NewSave());
+    TakeAwards(session);
+    while (framework::IsOpen(EnumUIType::SevenDaySignInPagePanel)) session.Back();
+    for (int use = 1; use < allowance.aDay; ++use) ASSERT_TRUE(allowance.useOne(session)) << "use " << use;
+    Clock::Shift(-kDay);
+    EXPECT_TRUE(allowance.useOne(session)) << "the day's last, a day back";
+    Clock::Shift(kDay);
+    EXPECT_FALSE(allowance.useOne(session)) << "back at the day";
+    Clock::Shift(kDay);
+    EXPECT_TRUE(allowance.useOne(session)) << "the next day";
+  }
+}
+
+// What the player sees of the menus: the panels open, the way back, and the pages that live in panels.
+std::string MenusShown() {
+  std::string shown;
+  for (const EnumUIType type : framework::UIManager::mInstance().OpenPanels()) shown += ToString(type) + " ";
+  shown += "| back to:";
+  for (const EnumUIType type : data::PlayerState().uiPanels) shown += " " + ToString(type);
+  for (const char* page : {"recommendPage", "snipeBuyPanel", "upgradePage", "awardTip", "stayBtn"}) {
+    if (IsShowing(page)) shown += std::string(" +") + page;
+  }
+  return shown;
+}
+
+// Two presses of the back key in quick succession do what two presses a second apart do, on the pages
+// that move as they open or close: a page on its way out does not take the second.
+TEST_F(Sweep, TwoQuickBackPressesDoWhatTwoSlowOnesDo) {
+  const struct {
+    const char* page;
+    std::vector<std::string> reach;
+  } cases[] = {
+      {"the first day's gift", {}},
+      {"the sign-in page", {"tap doneBtn"}},
+      {"the discount as it opens", Then(kToLevelChoice, {"tap recommendBtn"})},
+      {"the discount", Then(kToLevelChoice, {"tap recommendBtn", "wait 1"})},
+      {"the rifle's offer", Then(kToLevelChoice, {"tap snipeBtns[0]", "tap snipeGunM12"})},
+      {"an upgrade's celebration", Then(kToLevelChoice, {"tap gunsBtn", "tap UpgradeBtn"})},
+      {"the spin board in mid-spin", Then(kToLevelChoice, {"tap turntableBtn", "tap freeGetBtn"})},
+      {"the gold rush's prompt", Then(kToLevelChoice, {"tap awardBtns[0]", "tap playgameBtn"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    std::string shown[2];
+    for (const float pause : {1.f, 0.05f}) {
+      Session session(NewSave());
+      ASSERT_NO_THROW(RunSteps(session, c.reach)) << playtest::State();
+      session.Back();
+      session.Wait(pause);
+      session.Back();
+      session.Wait(1.5f);
+      shown[pause < 1] = MenusShown();
+    }
+    EXPECT_EQ(shown[1], shown[0]) << "quick presses, then slow ones";
   }
 }
 

@@ -43,6 +43,24 @@ TEST_F(AwardPopUp, TwoAwardsOfOneStepArePaidInTurn) {
   EXPECT_FALSE(IsOpen(EnumUIType::AwardPagePanel));
 }
 
+// The prizes that wait for the pop-up are kept in the save, which may hold anything: what names no prize is
+// left out, and the rest is shown when the game starts, with no picture where the pop-up has none of that
+// number.
+TEST_F(AwardPopUp, APrizeWaitingInTheSaveIsShownAtTheStart) {
+  Store::SetString("waitingPrizes",
+                   "2 30 3 -1;junk;99 1 1 -1;2 -5 3 -1;3 7 100 -1;3 4 1 -1;0 6 40 -1;4 0 30 11");
+  Store::Flush();
+  const int gold = PlayerState().goldNum, diamonds = PlayerState().diamondNum;
+  Restart();
+  for (int shown = 0; shown < 4; ++shown) TakeAward();
+  game->Wait(0.5f);
+  EXPECT_FALSE(IsOpen(EnumUIType::AwardPagePanel));
+  EXPECT_EQ(PlayerState().goldNum, gold + 36);
+  EXPECT_EQ(Store::GetInt("SaveGunI11IsHave"), 1);
+  EXPECT_EQ(PlayerState().diamondNum, diamonds + 4);
+  EXPECT_TRUE(PlayerState().waitingPrizes.empty());
+}
+
 TEST_F(SignIn, PaysOnceADayForAWeek) {
   for (int halfDay = 0; halfDay < 16; ++halfDay) {  // the first day's gift was paid at the start
     Clock::Shift(kOverADay / 2);
@@ -96,16 +114,24 @@ TEST_F(Chests, TheGoldChestGrowsWithAFirstClearAndEmptiesWhenOpened) {
   EXPECT_EQ(Store::GetInt("BoxPanelWatchVideoDiaNum", -1), 0);
 }
 
-TEST_F(Chests, TheWoodenChestsButtonKeepsItsLookWhenOpened) {
+TEST_F(Chests, EveryOpenedChestsButtonLooksSpent) {
   PlayerState().BoxPanelWatchVideoDiaNum = 100;
   BoxPanel& page = Visit();
   page.SetWoodBox();
   page.SuccedCallBack();
   page.SetGoleBox();
-  EXPECT_EQ(page.woodBox.button->sprite, page.canClickBtnImg);
+  EXPECT_EQ(page.woodBox.button->sprite, page.cantClickBtnImg);
   EXPECT_EQ(page.cuprumBox.button->sprite, page.cantClickBtnImg);
   EXPECT_EQ(page.goldBox3.button->sprite, page.cantClickBtnImg);
   EXPECT_EQ(page.woodBox.box->sprite, page.woodBox.openedImg);
+}
+
+TEST_F(Chests, AnEmptyGoldChestsButtonLooksSpent) {
+  PlayerState().BoxPanelWatchVideoDiaNum = 0;
+  PlayerState().isCanOpenVipBox = false;
+  BoxPanel& page = Visit();
+  EXPECT_EQ(page.goldBox3.button->sprite, page.cantClickBtnImg);
+  EXPECT_EQ(page.woodBox.button->sprite, page.canClickBtnImg);
 }
 
 TEST_F(Chests, AFailedVideoCanBeTriedAgain) {
@@ -121,20 +147,13 @@ TEST_F(Chests, AFailedVideoCanBeTriedAgain) {
   EXPECT_EQ(Wealth(), prize);
 }
 
-// Each prize is shown by a pop-up of its own, in turn, also over the screen that follows. Only a game that
-// ends meanwhile credits what it could not show.
+// Each prize is shown by a pop-up of its own, in turn, also over the screen that follows, and after a
+// restart when the game ended before it could show them.
 TEST_F(Chests, EveryOpenedChestPaysOnceAndIsShownHoweverThePageIsLeft) {
   PlayerState()._savePlayers.level = 10;  // so that no level-up takes experience away
-  const struct {
-    std::function<void()> leave;
-    bool isShown;
-  } waysOut[] = {
-      {[&] { Back(); }, true},
-      {[&] { game->Tap("BoxPanel/backBtn"); }, true},
-      {[] {}, true},
-      {[&] { Restart(); }, false},
-  };
-  for (const auto& [leave, isShown] : waysOut) {
+  const std::function<void()> waysOut[] = {[&] { Back(); }, [&] { game->Tap("BoxPanel/backBtn"); }, [] {},
+                                           [&] { Restart(); }};
+  for (const auto& leave : waysOut) {
     PlayerState().BoxPanelWatchVideoDiaNum = 100;
     BoxPanel& page = Visit();
     std::multiset<int> unseen = {page.woodBox.prize.amount, page.cuprumBox.prize.amount, 100};
@@ -143,14 +162,14 @@ TEST_F(Chests, EveryOpenedChestPaysOnceAndIsShownHoweverThePageIsLeft) {
     page.SuccedCallBack();
     page.SetGoleBox();
     leave();
-    while (isShown && game->WaitFor([] { return IsOpen(EnumUIType::AwardPagePanel); }, 1)) {
+    while (game->WaitFor([] { return IsOpen(EnumUIType::AwardPagePanel); }, 1)) {
       const auto shown = unseen.find(PlayerState().awardNum);
       ASSERT_NE(shown, unseen.end()) << PlayerState().awardNum;
       unseen.erase(shown);
       TakeAward();
     }
     game->Wait(1);
-    EXPECT_EQ(unseen.empty(), isShown) << unseen.size() << " prizes were paid unseen";
+    EXPECT_TRUE(unseen.empty()) << unseen.size() << " prizes were paid unseen";
     EXPECT_EQ(Wealth(), expected);
     EXPECT_EQ(PlayerState().BoxPanelWatchVideoDiaNum, 0);
     while (data::LastPanel() != EnumUIType::PanelMain) Back();

@@ -1,4 +1,5 @@
 #include "content/rewards/rewards.h"
+#include "rewards/shop/gold_and_diamond_shop_panel.h"
 #include "rewards/tasks/task_manager.h"
 #include "rewards_test.h"
 
@@ -40,14 +41,23 @@ TEST_F(Shop, BagsCostTheirPriceAndTheDoubleBagSellsOnce) {
   EXPECT_FALSE(Shows("Double XP"));
 }
 
+// Taken, its button looks spent until the next day.
 TEST_F(Shop, TheFreeGiftComesOnceADay) {
+  const auto looksSpent = [] {
+    const auto& shop = *framework::UIManager::mInstance().GetUI<GoldAndDiamondShopPanel>(
+        EnumUIType::GoldAndDiamondShopPanel);
+    return shop.freeGiftFace->sprite == shop.freeSpentImg;
+  };
   OpenTab("freegiftBtn");
+  EXPECT_FALSE(looksSpent());
   EXPECT_TRUE(Pays("btnBuy"));
   Restart();
   OpenTab("freegiftBtn");
+  EXPECT_TRUE(looksSpent());
   EXPECT_FALSE(Pays("btnBuy"));
   Clock::Shift(kOverADay);
   game->Step();
+  EXPECT_FALSE(looksSpent());
   EXPECT_TRUE(Pays("btnBuy"));
   EXPECT_EQ(PlayerState().goldNum, 3600);
 }

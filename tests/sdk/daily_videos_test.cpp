@@ -43,6 +43,20 @@ TEST(DailyVideos, TenADayByTheClockThoughTheGameStartsAgain) {
   EXPECT_EQ(Watch(session, 1), Codes{成功}) << "a new day";
 }
 
+TEST(DailyVideos, PuttingTheClockBackRenewsNothingAndTheNextLaterDayRenewsAll) {
+  playtest::Session session(app::GameSettings{.videosADay = 2});
+  EXPECT_EQ(Watch(session, 3), (Codes{成功, 成功, 上限}));
+  for (const double days : {-1, -2, 0}) {
+    engine::Clock::Shift(days * 24 * 3600);
+    EXPECT_EQ(Watch(session, 1), Codes{上限}) << days << " days back from the day counted";
+    engine::Clock::Shift(-days * 24 * 3600);
+  }
+  engine::Clock::Shift(24 * 3600);
+  EXPECT_EQ(Watch(session, 3), (Codes{成功, 成功, 上限})) << "the next day";
+  engine::Clock::Shift(-24 * 3600);
+  EXPECT_EQ(Watch(session, 1), Codes{上限}) << "and back again";
+}
+
 TEST(DailyVideos, TheLimitIsASetting) {
   playtest::Session session(app::GameSettings{.videosADay = 2});
   EXPECT_EQ(Watch(session, 3), (Codes{成功, 成功, 上限}));

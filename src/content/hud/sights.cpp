@@ -43,8 +43,9 @@ void AddSights(Screen& screen) {
   AddCrossHair(screen);
   Object& root = screen.object();
   screen.leftEnemyTip =
-      ui::Picture(root, "leftEnemyTip", HudArt("threat")).Size(72).At(-230, 20).Mirror().Hidden();
-  screen.rightEnemyTip = ui::Picture(root, "rightEnemyTip", HudArt("threat")).Size(72).At(230, 20).Hidden();
+      ui::Picture(root, "leftEnemyTip", HudArt("threat")).Size(72).At(ui::kLeft, 56, 20).Mirror().Hidden();
+  screen.rightEnemyTip =
+      ui::Picture(root, "rightEnemyTip", HudArt("threat")).Size(72).At(ui::kRight, -56, 20).Hidden();
   screen.enemyTipColor = Rgb(0xffc020);
 }
 

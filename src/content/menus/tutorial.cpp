@@ -45,7 +45,8 @@ void BuildTutorial(Object& root) {
   panel.birdObj = ui::Picture(card, "birdObj", "ui/portraits/hero.png").Size(170).At(-196, 34);
   panel.explainText = ui::Label(card, "explainText").FontSize(22).Wrap(350, 90).At(72, 2).Printed();
   panel.explainTF = box;
-  panel.explainPos = {Vec3(0, 125, 0), Vec3(0, 0, 0), Vec3(0, -190, 0)};
+  // At the top the portrait stays under the top bar, whose numbers the player reads.
+  panel.explainPos = {Vec3(0, 76, 0), Vec3(0, 0, 0), Vec3(0, -190, 0)};
   panel.handParentRTF = Hand(root, "handParentRTF");
 
   const Yaml stages = Yaml::Load("tuning/tutorial.yaml");

@@ -113,6 +113,7 @@ void BuildRelivePanel(Object& root) {
   const std::string price = std::to_string(panel.payDaimondNum);
   panel.watchVideo =
       ui::Button(frame, "watchVideo", "video", "Free", Paint::kPurple).Size(215, 72).At(-116, -114);
+  panel.spentVideoImg = ui::Art("button", Paint::kGrey);
   panel.payDiamond =
       ui::Button(frame, "payDiamond", "diamond", price, Paint::kGold).Size(215, 72).At(116, -114);
   panel.back = ui::CloseButton(frame, "back");

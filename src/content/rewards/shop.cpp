@@ -66,6 +66,9 @@ void AddFreeGift(Shop& shop, Object& page) {
       AddOffer(page, "freeGift", "Daily gift", RewardArt("gold_2"), fmt::format("+{}", ShopItem::kFreeGold));
   const ui::Widget button = ui::Button(card, "btnBuy", "gift", "Free", Paint::kGreen).At(0, kOfferButtonY);
   shop.freeText = button;
+  shop.freeGiftFace = button;
+  shop.freeReadyImg = ui::Art("button", Paint::kGreen);
+  shop.freeSpentImg = ui::Art("button", Paint::kGrey);
   auto& item = card.Add<ShopItem>();
   item.itemId = ItemIdEnum::FreeDismond3;
   item.btnBuy = button;

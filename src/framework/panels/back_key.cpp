@@ -22,6 +22,8 @@ void BackKeyPanel::OnEnable() {
   UIManager::mInstance().AddBackAction(*this, [self = engine::Ref(*this)] { self->SetBack(); });
 }
 
-void BackKeyPanel::OnDisable() { UIManager::mInstance().RemoveBackAction(*this); }
+void BackKeyPanel::OnDisable() { LetGoOfBackKey(); }
+
+void BackKeyPanel::LetGoOfBackKey() { UIManager::mInstance().RemoveBackAction(*this); }
 
 }  // namespace framework

@@ -24,6 +24,10 @@ class BackKeyPanel : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+  // A page that takes a while to close calls this as it starts to: from then on the key goes to what is
+  // under it, so that two quick presses do two things, as two slow ones would.
+  void LetGoOfBackKey();
 };
 
 }  // namespace framework

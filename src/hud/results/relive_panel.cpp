@@ -27,7 +27,9 @@ constexpr int kFirstAdPosition = 23;
 constexpr int kVideoRevivesADay = 3;
 constexpr int kFirstDigit = 9;
 
+// The fight goes on at its normal speed, whatever paused or slowed it while the player was down.
 void Revive() {
+  TimeScale::Reset();
   battle::Player::instance->SetPlayerRevive();
   data::CloseAndForget(EnumUIType::RelivePanel);
   GamePanel::instance->isCanStop = true;
@@ -39,9 +41,16 @@ void GiveUp() {
   OpenUI(EnumUIType::LostPanel);
 }
 
+bool IsVideoSpent() {
+  const DataManager& state = PlayerState();
+  return !DataManager::JudgeTimeIsMoreOneDay(state.lastWatchVideoTime) &&
+         state.lastWatchVideocount >= kVideoRevivesADay;
+}
+
 }  // namespace
 
 void RelivePanel::OnEnable() {
+  if (IsVideoSpent()) watchVideo->Get<Image>()->sprite = spentVideoImg;
   PlayerState().uiPanels.push_back(EnumUIType::RelivePanel);
   PlayerState().ADPos = kVideoPosition;
   PlayerState().openReliveCutTime = true;
@@ -71,7 +80,7 @@ void RelivePanel::OnButtonClick(Object& go) {
 void RelivePanel::SetWatchVideo() {
   DataManager& state = PlayerState();
   if (DataManager::JudgeTimeIsMoreOneDay(state.lastWatchVideoTime)) state.lastWatchVideocount = 0;
-  if (state.lastWatchVideocount >= kVideoRevivesADay) return;
+  if (IsVideoSpent()) return;
   PlayUiSound(UiSound::kButton);
   data::WatchVideo(*this, SuccedCallBack);
 }
@@ -79,7 +88,7 @@ void RelivePanel::SetWatchVideo() {
 void RelivePanel::SuccedCallBack() {
   Revive();
   DataManager& state = PlayerState();
-  state.lastWatchVideoTime = data::NowStamp();
+  state.lastWatchVideoTime = data::UseStamp(state.lastWatchVideoTime);
   ++state.lastWatchVideocount;
   state.SetLastWatchVideoTime();
 }

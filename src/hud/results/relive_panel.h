@@ -11,6 +11,7 @@ namespace hud {
 class RelivePanel : public engine::Component {
  public:
   engine::Ref<engine::Object> watchVideo, payDiamond, back;
+  engine::Sprite spentVideoImg;  // the video button's look once the day's revives by video are used
   engine::Ref<engine::Image> cuntDown;
   std::vector<engine::Sprite> cuntDownNums;  // 0 to 9
   int payDaimondNum = 0;                     // the price

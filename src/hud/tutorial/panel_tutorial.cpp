@@ -1,8 +1,10 @@
 #include "hud/tutorial/panel_tutorial.h"
 
+#include "engine/platform/screen.h"
 #include "engine/render/drawable.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/queries.h"
 #include "framework/debug_util.h"
 #include "framework/panels/ui_manager.h"
 #include "framework/time_scale.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr const char* kStageNames[] = {"滑动", "开火", "换子弹", "放技能", "开始",      "商店",
                                        "购买", "使用", "选枪",   "奖励关", "开始奖励关"};
 constexpr float kHandSeconds = 0.5f;
+constexpr float kRoomForTheHand = 0.2f;  // of the screen's height, under the control
+const Quat kFromBelow{0, 0, 0, 1};       // half a turn in the screen's plane
 
 void PutBack(const TeachStep& step) {
   if (!step.TeachTF) return;
@@ -77,6 +81,10 @@ void PanelTutorial::SetShowCurTeach(TeachStep& teachMove) {
 
   const Vec3 point = stage.isNeedSetPos ? stage.pos : control.Position();
   handParentRTF->SetLocalPosition({point.x, point.y, handParentRTF->Position().z});
+  // The hand reaches up from below where there is room, so that it hides no words over the control, such
+  // as a prompt's over its button; at the foot of the screen it reaches down.
+  const bool isRoomBelow = ScreenBox(control).min.y > kRoomForTheHand * Screen::Size().y;
+  handParentRTF->SetLocalRotation(isRoomBelow && !stage.isRoteFiger ? kFromBelow : kNoRotation);
   handParentRTF->SetActive(true);
 
   explainTF->SetActive(!stage.isHideexplainTF);

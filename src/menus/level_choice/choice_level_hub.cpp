@@ -115,7 +115,7 @@ void ChoiceLevelPanel::OnlineRewardEvent() {
     state.OnlineAwardCount = number < kOnlineGiftCount ? number + 1 : 0;
     onLineReward->SetActive(state.OnlineAwardCount != 0);
     // Every claim stores its time, so that the series goes on where it was after a restart.
-    state.lastOnlineTime = data::NowStamp();
+    state.lastOnlineTime = data::UseStamp(state.lastOnlineTime);
     state.SetLastOnlineTime();
     const Gift& gift = kOnlineGifts[number - 1];
     GiveAward(gift.type, gift.amount, gift.picture);

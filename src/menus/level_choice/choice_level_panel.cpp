@@ -183,7 +183,9 @@ void ChoiceLevelPanel::AdvanceTutorial() {
   if (row == std::end(rows) || !IsOpen(EnumUIType::ChoiceLevelPanel) || IsCoveredByPanel()) return;
 
   const auto [step, target] = *row;
-  if (!(step == kToAwardEntry ? std::exchange(state.isShowAwardlevelGuird, false) : state.isNext)) return;
+  const bool isAsked =
+      step == kToAwardEntry ? std::exchange(state.isShowAwardlevelGuird, false) : state.isNext;
+  if (!std::exchange(state.isHintDue, false) && !isAsked) return;
   if (step == kToAwardEntry) ShowPage(1);
   state.guireStep = step + 1;
   state.isNext = step == kToGunStore;
@@ -193,7 +195,8 @@ void ChoiceLevelPanel::AdvanceTutorial() {
 }
 
 // A hint left by the back key is taken back, so that it comes again with the screen instead of being
-// spent unseen. The award level's hints start again at its entry, as its selection goes with the screen.
+// spent unseen, also after a restart. The award level's hints start again at its entry, as its selection goes
+// with the screen.
 void ChoiceLevelPanel::TakeBackHint() {
   DataManager& state = PlayerState();
   if (!IsOpen(EnumUIType::PanelTutorial)) return;
@@ -204,7 +207,11 @@ void ChoiceLevelPanel::TakeBackHint() {
   } else if (state.guireStep > 1 && state.guireStep <= kToGunStore + 1) {
     --state.guireStep;
     state.isNext = true;
+  } else {
+    return;
   }
+  state.isHintDue = true;
+  state.SetSaveData();
 }
 
 }  // namespace menus

@@ -44,7 +44,10 @@ void GunStorePagePanel::OnStart() {
   framework::BindButtons(*this,
                          {backBtn, BuyBtn, UpgradeBtn, UseBtn, bgBack, gun1, gun2, DuiHaunBtn, videoBtn});
   curGunItem = guns.front();
-  SetInit(state.isNeedGuide && state.guireStep == kGuideBuyStep ? kGuideGun : state.selectGunid);
+  // The Buy hint's gun, and the Use hint's when that is due again after a restart, which forgot the choice.
+  const bool isOnGuideGun =
+      state.guireStep == kGuideBuyStep || (state.guireStep == kGuideUseStep && state.isHintDue);
+  SetInit(state.isNeedGuide && isOnGuideGun ? kGuideGun : state.selectGunid);
 }
 
 void GunStorePagePanel::OnUpdate() {
@@ -68,11 +71,11 @@ void GunStorePagePanel::OnUpdate() {
 
 void GunStorePagePanel::AdvanceGuide(int fromStep, const data::TeachStep& target) {
   auto& state = PlayerState();
-  if (!state.isNeedGuide || state.guireStep != fromStep || !state.isNext) return;
+  if (!state.isNeedGuide || state.guireStep != fromStep || !(state.isNext || state.isHintDue)) return;
   // Not on the way out either, or a hint taken back by the back key would be spent at once.
   if (!target.TeachTF->IsActive() || !framework::IsOpen(framework::EnumUIType::GunStorePagePanel)) return;
   ++state.guireStep;
-  state.isNext = false;
+  state.isNext = state.isHintDue = false;
   state.OpenGuide(target);
   state.SetSaveData();
 }
@@ -85,17 +88,20 @@ bool GunStorePagePanel::IsAtUseHint() {
 
 // A hint left by the back key is taken back, so that it comes again instead of being spent unseen. The Buy
 // hint goes back to the level choice's pointer at the store, which opens on the tutorial's gun; the Use hint
-// comes back when the store opens again on the gun just bought.
+// comes back when the store opens again on the gun just bought. Either is due until it is done, also after
+// a restart.
 void GunStorePagePanel::TakeBackHint() {
   auto& state = PlayerState();
   if (!state.isNeedGuide || !framework::IsOpen(framework::EnumUIType::PanelTutorial)) return;
   if (state.guireStep == kGuideBuyStep + 1) {
     state.guireStep = kGuideBuyStep - 1;
-    state.isNext = true;
   } else if (state.guireStep == kGuideUseStep + 1) {
     state.guireStep = kGuideUseStep;
-    state.isNext = true;
+  } else {
+    return;
   }
+  state.isNext = state.isHintDue = true;
+  state.SetSaveData();
 }
 
 void GunStorePagePanel::SetInit(int gunid) {

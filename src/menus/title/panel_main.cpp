@@ -9,6 +9,7 @@
 #include "framework/sound_manager.h"
 #include "framework/widgets/typed_text.h"
 #include "menus/shortcuts.h"
+#include "rewards/awards/prize.h"
 #include "sdk/zarv_sdk.h"
 
 namespace menus {
@@ -31,6 +32,7 @@ void PanelMain::OnEnable() {
   BackKeyPanel::OnEnable();
   const DataManager& state = PlayerState();
   if (DataManager::JudgeTimeIsMoreOneDay(state.lastSignTime) && state.isShowSevenSign == 0) SetSevenDaySign();
+  rewards::ShowWaitingPrize();  // what a game that ended before showing it still owes
 }
 
 void PanelMain::OnStart() {

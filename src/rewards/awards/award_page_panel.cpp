@@ -20,6 +20,15 @@ constexpr float kPictureHeight = 138;
 constexpr float kLightSpeed = 100;  // degrees a second
 constexpr int kGuideStepAfterPurchase = 5;
 
+namespace {
+
+// A prize kept in the save may name a picture that the pop-up has not: it is shown without one.
+Sprite PictureAt(const std::vector<Sprite>& pictures, int index) {
+  return index >= 0 && index < static_cast<int>(pictures.size()) ? pictures[index] : Sprite{};
+}
+
+}  // namespace
+
 void AwardPagePanel::OnEnable() {
   data::DataManager& state = PlayerState();
   ShowAward();
@@ -43,9 +52,9 @@ void AwardPagePanel::ShowAward() {
     case BuyDiamond:
     case WatchVideoGetGold:
     case WatchVideoGetDiamond:
-      return Show(awardsp.at(state.gunsp), plusAmount);
+      return Show(PictureAt(awardsp, state.gunsp), plusAmount);
     case GetGun:
-      return ShowGun(gunsprite.at(state.gunsp));
+      return ShowGun(PictureAt(gunsprite, state.gunsp));
     case buyGun:
     case GetSkin:
       return ShowGun(state.gunSkin);
@@ -56,11 +65,11 @@ void AwardPagePanel::ShowAward() {
     case DoubleExp:
       return Show(DoubleExpImg, "DoubleExp!");
     case AKGunClips:
-      return Show(awardsp.at(state.gunsp), "AK-47 Material!");
+      return Show(PictureAt(awardsp, state.gunsp), "AK-47 Material!");
     case M249GunClips:
-      return Show(awardsp.at(state.gunsp), "M249 Material!");
+      return Show(PictureAt(awardsp, state.gunsp), "M249 Material!");
     case StrakeGunClips:
-      return Show(awardsp.at(state.gunsp), "Striker Material!");
+      return Show(PictureAt(awardsp, state.gunsp), "Striker Material!");
     case GoldAndDiam:
     case None:
       awardImg->object().SetActive(false);
@@ -104,7 +113,7 @@ void AwardPagePanel::SetBack() {
   if (state.isNeedGuide && state.guireStep == kGuideStepAfterPurchase) state.isNext = true;
   state.isShowExpup = true;
   LogPageChange("AwardPagePanel");
-  GiveNextInTurn();
+  ShowWaitingPrize();
 }
 
 }  // namespace rewards

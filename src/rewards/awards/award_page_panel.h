@@ -28,7 +28,6 @@ class AwardPagePanel : public framework::BackKeyPanel {
   void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
-  void OnQuit() override { CreditAllInTurn(); }
 
   void ShowAward();
   void Show(const engine::Sprite& picture, const std::string& line);

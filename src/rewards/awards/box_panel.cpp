@@ -65,7 +65,8 @@ void BoxPanel::OnStart() {
       *this, {woodBox.button->object(), cuprumBox.button->object(), goldBox3.button->object(), backBtn});
   woodBox.canOpen = cuprumBox.canOpen = true;
   goldBox3.canOpen = goldBox3.prize.amount != 0;
-  goldBox3.button->sprite = canClickBtnImg;
+  goldBox3.button->sprite =
+      goldBox3.canOpen ? canClickBtnImg : cantClickBtnImg;  // empty, it has nothing to open
 }
 
 int BoxPanel::GetProbabilitynum(int pro1, int pro2, int pro3, int pro4, int pro5) {
@@ -149,30 +150,18 @@ void BoxPanel::SetGoleBox() {
 
 void BoxPanel::Open(Chest& chest) {
   if (!std::exchange(chest.canOpen, false)) return;
-  if (&chest != &woodBox) chest.button->sprite = cantClickBtnImg;  // the free chest's button keeps its look
+  chest.button->sprite = cantClickBtnImg;
   ShowClosed(chest, false);
   backBtn->SetActive(true);
-  owed.push_back(&chest);
+  if (&chest == &goldBox3) PlayerState().BoxPanelWatchVideoDiaNum = 0;
+  chest.prize.Keep();  // saved with the emptied gold chest
   Start(PayShortly());
 }
 
 // Chests opened in quick succession take turns at the pop-up.
 Routine BoxPanel::PayShortly() {
   co_await Seconds(0.5f);
-  if (!owed.empty()) TakeOwedPrize().GiveInTurn();
-}
-
-Prize BoxPanel::TakeOwedPrize() {
-  const Chest* chest = owed.front();
-  owed.pop_front();
-  if (chest == &goldBox3) PlayerState().BoxPanelWatchVideoDiaNum = 0;
-  return chest->prize;
-}
-
-void BoxPanel::CreditWhatIsOwed() {
-  if (owed.empty() || !data::DataManager::Instance) return;
-  while (!owed.empty()) TakeOwedPrize().Credit();
-  PlayerState().SetSaveData();
+  ShowWaitingPrize();
 }
 
 void BoxPanel::SetBack() {
@@ -181,12 +170,7 @@ void BoxPanel::SetBack() {
   data::OpenAndRemember(EnumUIType::TaskPanel);
   LogPageChange("BoxPanel");
   // What is not paid yet is shown over the next screen, one prize after another.
-  while (!owed.empty()) TakeOwedPrize().GiveInTurn();
-}
-
-void BoxPanel::OnDisable() {
-  CreditWhatIsOwed();
-  BackKeyPanel::OnDisable();
+  ShowWaitingPrize();
 }
 
 }  // namespace rewards

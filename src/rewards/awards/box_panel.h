@@ -2,8 +2,6 @@
 // diamonds grow with every first clear.
 #pragma once
 
-#include <deque>
-
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/panels/back_key.h"
@@ -43,18 +41,13 @@ class BoxPanel : public framework::BackKeyPanel {
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
-  void OnDisable() override;
-  void OnQuit() override { CreditWhatIsOwed(); }
 
   void Preview(Chest& chest, Prize prize) const;
   engine::Routine Intro();
   engine::Routine CountUpDiamonds();
   void Open(Chest& chest);
   engine::Routine PayShortly();
-  Prize TakeOwedPrize();
-  void CreditWhatIsOwed();
 
-  std::deque<const Chest*> owed;  // opened, and not paid yet
   int index = 0;
   int addDiamond = 0;
   int getDiaNum = 0;  // the gold chest's amount before this visit

@@ -1,7 +1,5 @@
 #include "rewards/awards/prize.h"
 
-#include <deque>
-
 #include "data/data_manager.h"
 #include "data/hand_offs.h"
 #include "framework/panels/ui_manager.h"
@@ -14,16 +12,21 @@ constexpr int kJackpotGold = 5000, kJackpotDiamonds = 250;
 
 namespace {
 
-std::deque<Prize>& Waiting() {
-  static std::deque<Prize> waiting;  // the first is the next to show
-  return waiting;
+// The queue is the player state's, so that it is saved with what it holds.
+std::vector<data::WaitingPrize>& Waiting() { return PlayerState().waitingPrizes; }
+
+bool IsPopUpOpen() { return framework::IsOpen(framework::EnumUIType::AwardPagePanel); }
+
+void Show(const data::WaitingPrize& prize) {
+  GrantGun(prize.gunId);  // first, so that the pop-up's save holds it
+  data::GiveAward(prize.type, prize.amount, prize.picture);
 }
 
 }  // namespace
 
 void Prize::Give() const {
-  GrantGun(gunId);  // first, so that the pop-up's save holds it
-  data::GiveAward(type, amount, picture);
+  if (IsPopUpOpen() || !Waiting().empty()) return GiveInTurn();
+  Show({type, amount, picture, gunId});
 }
 
 void Prize::Credit() const {
@@ -54,25 +57,20 @@ void Prize::Credit() const {
 }
 
 void Prize::GiveInTurn() const {
-  Waiting().push_back(*this);
-  if (!framework::IsOpen(framework::EnumUIType::AwardPagePanel)) GiveNextInTurn();
+  Keep();
+  ShowWaitingPrize();
 }
 
-void GiveNextInTurn() {
-  if (Waiting().empty()) return;
-  const Prize next = Waiting().front();
-  Waiting().pop_front();
-  next.Give();
+void Prize::Keep() const {
+  Waiting().push_back({type, amount, picture, gunId});
+  PlayerState().SetSaveData();  // a game killed meanwhile shows it when it starts again
 }
 
-void CreditAllInTurn() {
-  if (Waiting().empty()) return;
-  for (const Prize& prize : Waiting()) {
-    GrantGun(prize.gunId);
-    prize.Credit();
-  }
-  Waiting().clear();
-  PlayerState().SetSaveData();
+void ShowWaitingPrize() {
+  if (Waiting().empty() || IsPopUpOpen()) return;
+  const data::WaitingPrize next = Waiting().front();
+  Waiting().erase(Waiting().begin());
+  Show(next);  // the pop-up saves the queue with what it credits
 }
 
 void GrantGun(int gunId) {

@@ -31,14 +31,16 @@ struct Prize {
   static constexpr Prize Experience(int amount) { return {data::AwardType::AwardEXP, amount}; }
   static constexpr Prize Gun(int gunId, int picture) { return {data::AwardType::GetGun, 0, picture, gunId}; }
 
-  void Give() const;    // the pop-up opens, credits and saves
+  // The pop-up opens, credits and saves; while it shows another prize, this one waits its turn.
+  void Give() const;
   void Credit() const;  // the amount only, unseen and unsaved
-  // Given at once when the pop-up is free, else once those before it have been shown and closed.
+  // Kept in the save until the pop-up is free and those before it have been shown and closed.
   void GiveInTurn() const;
+  void Keep() const;  // waits in the save, without asking for the pop-up yet
 };
 
-void GiveNextInTurn();   // when the pop-up closes
-void CreditAllInTurn();  // when the game ends with prizes still waiting
+// The first prize waiting, unless the pop-up is showing one: when it closes, and when the game starts.
+void ShowWaitingPrize();
 
 void GrantGun(int gunId);
 

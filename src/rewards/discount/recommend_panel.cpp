@@ -65,6 +65,7 @@ void RecommendPanel::ShowWing() {
 // Also while it opens, so that no press of the back key is lost; buying waits until it is fully open.
 void RecommendPanel::SetBack() {
   if (std::exchange(isClosing, true)) return;
+  LetGoOfBackKey();
   framework::PlayUiSound(framework::UiSound::kBack);
   for (const auto& moving : {recommendBg, WingLetf, WingRight}) Tween::KillAll(*moving);
   TurnWings(*WingLetf, *WingRight, kFoldedAngle, kFoldTime).OnComplete([self = Ref(this)] {

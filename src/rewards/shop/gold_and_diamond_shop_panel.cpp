@@ -40,6 +40,7 @@ void GoldAndDiamondShopPanel::OnUpdate() {
       state.JudgeTimeIsMoreMinit(state.lastGetFreeGiftTime, Clock::kTicksPerDay, freeText, false);
   state.getDaliyFreeDiamond = !isReady;
   freeBtnRedPoint->SetActive(isReady);
+  freeGiftFace->sprite = isReady ? freeReadyImg : freeSpentImg;  // taken, it counts down to the next
   if (isReady) freeText->text = "Free";
 }
 

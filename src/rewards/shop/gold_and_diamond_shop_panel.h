@@ -22,6 +22,8 @@ class GoldAndDiamondShopPanel : public framework::BackKeyPanel {
   std::array<engine::Sprite, 2> trueBtnImg;  // of the chosen tab, and of the others
   engine::Ref<engine::Object> freeBtnRedPoint, expBagDoubleObj;
   engine::Ref<engine::Text> freeText;
+  engine::Ref<engine::Image> freeGiftFace;  // the daily gift's button
+  engine::Sprite freeReadyImg, freeSpentImg;
 
   void SetShowInit();
   void SetGold() { PressTab(*goldBtn); }

@@ -73,7 +73,7 @@ void WatchVideoGetGift::WatchVideo(int index) {
   if (index != kDiamondEntry && index != kGoldEntry) return;
   const Entry& entry = kEntries[index - kDiamondEntry];
   int& count = this->*entry.count = Store::GetInt(entry.countKey);
-  Store::SetString(entry.stampKey, data::NowStamp());
+  Store::SetString(entry.stampKey, data::UseStamp(Store::GetString(entry.stampKey)));
   if (count >= kVideosADay) return;
   Store::SetInt(entry.countKey, ++count);
 

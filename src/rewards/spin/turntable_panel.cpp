@@ -103,7 +103,7 @@ void TurntablePanel::SetFreeGet() {
   DataManager& state = PlayerState();
   if (state.snipFreeDaliyCount > 0) {
     --state.snipFreeDaliyCount;
-    state.lastSinptime = data::NowStamp();
+    state.lastSinptime = data::UseStamp(state.lastSinptime);
   } else if (state.diamondNum >= payDiamond) {
     state.diamondNum -= payDiamond;
   } else {

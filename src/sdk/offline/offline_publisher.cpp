@@ -27,11 +27,16 @@ constexpr const char* kVideoCountKey = "offlineVideoCount";
 
 int Today() { return static_cast<int>(Clock::Now() / Clock::kTicksPerDay); }
 
-int VideosToday() { return Store::GetInt(kVideoDayKey, -1) == Today() ? Store::GetInt(kVideoCountKey) : 0; }
+// A clock put back to an earlier day still counts against the latest day counted: only a later day renews.
+int CountedDay() { return std::max(Store::GetInt(kVideoDayKey, -1), Today()); }
+
+int VideosToday() {
+  return Store::GetInt(kVideoDayKey, -1) == CountedDay() ? Store::GetInt(kVideoCountKey) : 0;
+}
 
 void CountVideo() {
   const int count = VideosToday() + 1;
-  Store::SetInt(kVideoDayKey, Today());
+  Store::SetInt(kVideoDayKey, CountedDay());
   Store::SetInt(kVideoCountKey, count);
   Store::Flush();
 }
