@@ -4,6 +4,7 @@
 // frame on its line. The loading panel before the title is drawn too, and has a line of its own.
 #include <fmt/format.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,10 +36,12 @@ class FrameLog {
     const Watch::time_point drawn = Watch::now();
     session.Draw();
     const Watch::time_point now = Watch::now();
-    const double cpu = ThreadCpuMs();
-    (isCovered ? covered : frames).push_back({Ms(now - last), Ms(now - drawn), cpu - lastCpu});
+    const double cpu = CpuMs(CLOCK_THREAD_CPUTIME_ID), allCpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    (isCovered ? covered : frames)
+        .push_back({Ms(now - last), Ms(now - drawn), cpu - lastCpu, allCpu - lastAllCpu});
     last = now;
     lastCpu = cpu;
+    lastAllCpu = allCpu;
   }
 
   playtest::Json Summary(const std::string& line) {
@@ -56,10 +59,15 @@ class FrameLog {
       const auto busiest = std::ranges::max_element(frames, {}, &Times::working);
       summary["busiest_cpu_ms"] = Rounded(busiest->working);
       summary["busiest_at"] = busiest - frames.begin();
+      std::vector<double> allCpu;
+      for (const Times& frame : frames) allCpu.push_back(frame.allWorking);
+      std::ranges::nth_element(allCpu, allCpu.begin() + allCpu.size() / 2);
+      summary["median_all_cpu_ms"] = Rounded(allCpu[allCpu.size() / 2]);
       // The frame that shows the line's last step: the first of the panel that a `fight` or `until` ends on.
       summary["last_ms"] = Rounded(frames.back().length);
       summary["last_cpu_ms"] = Rounded(frames.back().working);
     }
+    summary["rss_mb"] = std::round(ResidentMegabytes());
     if (!covered.empty()) {
       summary["covered_frames"] = covered.size();
       summary["covered_longest_ms"] = Rounded(std::ranges::max(covered, {}, &Times::length).length);
@@ -72,16 +80,24 @@ class FrameLog {
  private:
   struct Times {
     double length;
-    double drawing;  // the part of the frame that drawing took
-    double working;  // the processor time of the game's thread in the frame
+    double drawing;     // the part of the frame that drawing took
+    double working;     // the processor time of the game's thread in the frame
+    double allWorking;  // and of all the process's threads, the drawing's helpers among them
   };
 
   static double Rounded(double value) { return std::round(value * 10) / 10; }
-  // The game's own thread, which a loaded machine slows less than it slows the frame as a whole.
-  static double ThreadCpuMs() {
+  // The game's own thread, which a loaded machine slows less than it slows the frame as a whole, or the
+  // whole process.
+  static double CpuMs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
+  // All the memory that the process holds, OpenGL's textures among it on software OpenGL.
+  static double ResidentMegabytes() {
+    double size = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
   }
   static double Ms(Watch::duration length) {
     return std::chrono::duration<double, std::milli>(length).count();
@@ -90,7 +106,8 @@ class FrameLog {
   playtest::Session& session;
   double longMs;  // a frame longer than this counts as long
   Watch::time_point last = Watch::now();
-  double lastCpu = ThreadCpuMs();
+  double lastCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+  double lastAllCpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
   std::vector<Times> frames;   // in view
   std::vector<Times> covered;  // under the loading panel
 };

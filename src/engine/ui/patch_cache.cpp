@@ -10,6 +10,7 @@ namespace {
 constexpr int kSheetSize = 1024;
 constexpr int kLargestOnSheet = 256;
 constexpr size_t kSheetsKept = 3;
+constexpr std::int64_t kStepsInUse = 2;  // a picture drawn as recently is on show
 
 void Premultiply(Picture& picture) {
   for (Pixel& pixel : picture.pixels) {
@@ -82,13 +83,19 @@ bool PatchCache::HoldsKept(const std::shared_ptr<gl::Texture>& sheet) const {
   });
 }
 
-// Sheets added while the oldest were kept are given up again, and what lay on them is made anew.
+// What was not drawn in the last steps belongs to the screens that the loading panel now covers: the
+// next screens need the memory more, and those come back readied behind the next panel. The sheets
+// that held only such patches are given up, so that the next screens' letters lie close together.
 void PatchCache::ForgetKept() {
+  std::erase_if(entries_,
+                [](const auto& entry) { return Time::Steps() - entry.second.lastUse > kStepsInUse; });
   for (auto& [key, entry] : entries_) entry.isKept = false;
-  while (sheets_.size() > kSheetsKept) {
-    std::erase_if(entries_, [this](const auto& entry) { return entry.second.patch.texture == sheets_[0]; });
-    sheets_.erase(sheets_.begin());
-  }
+  const auto holdsNothing = [this](const std::shared_ptr<gl::Texture>& sheet) {
+    return std::ranges::none_of(entries_,
+                                [&](const auto& entry) { return entry.second.patch.texture == sheet; });
+  };
+  if (!sheets_.empty() && holdsNothing(sheets_.back())) pen_ = {0, kSheetSize};  // the next patch starts one
+  std::erase_if(sheets_, holdsNothing);
 }
 
 void PatchCache::DropUnused(int seconds, float smallestArea) {

@@ -44,9 +44,11 @@ class PatchCache {
   // While it keeps, what is found or added stays, however long unused, until `ForgetKept`: a screen
   // readied in advance must still be there when it opens.
   void Keep(bool keeps) { keeps_ = keeps; }
-  void ForgetKept();  // also gives up the sheets that keeping added
+  // Also gives up what was not drawn in the last steps, and the sheets that are left holding nothing.
+  void ForgetKept();
 
   size_t Count() const { return entries_.size(); }
+  size_t SheetCount() const { return sheets_.size(); }
 
  private:
   struct Entry {

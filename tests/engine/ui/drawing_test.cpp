@@ -142,6 +142,35 @@ TEST_F(CanvasDrawing, ReadiedBackdropsStayUntilForgotten) {
   EXPECT_LT(PatchCount(), readied);
 }
 
+// Switching to the next set of readied screens lets go of what the covered screens drew, at once and
+// on every sheet, but keeps what is on show.
+TEST_F(CanvasDrawing, ScreensThatAreNoLongerDrawnAreLetGoAtTheSwitch) {
+  assets.Write("menu.svg", R"(<svg width="600" height="400"><rect width="600" height="400"/></svg>)");
+  Text& panel = AddBox(canvas, "panel", {0, -200}, {200, 40}).Add<Text>();
+  panel.text = "Loading";
+  Object& menu = AddImage(canvas, {0, 0}, {600, 400}, "menu.svg").object();
+  for (int size = 80; size < 240; size += 10) {  // more letters than one sheet holds
+    Text& title = AddBox(menu, "title", {0, 0}, {960, 300}).Add<Text>();
+    title.text = "ABCDEF";
+    title.fontSize = static_cast<float>(size);
+  }
+  Renderer::DrawFrame();
+  const PatchCache& patches = Service<Painter>().Patches();
+  const size_t shown = PatchCount(), sheets = patches.SheetCount();
+  ASSERT_GT(sheets, 1u);
+  menu.SetActive(false);
+  for (int step = 0; step < 4; ++step) {
+    Renderer::DrawFrame();
+    Step();
+  }
+  ForgetWarmCanvas();
+  EXPECT_LT(PatchCount(), shown);
+  EXPECT_LT(patches.SheetCount(), sheets);
+  const size_t kept = PatchCount();
+  Renderer::DrawFrame();
+  EXPECT_EQ(PatchCount(), kept);  // the panel's letters were not made again
+}
+
 TEST_F(CanvasDrawing, APictureShrunkToHalfKeepsItsPixels) {
   assets.Write("badge.svg", R"(<svg width="100" height="100"><circle cx="50" cy="50" r="50"/></svg>)");
   Image& badge = AddImage(canvas, {0, 0}, {100, 100}, "badge.svg");
