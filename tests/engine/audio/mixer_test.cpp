@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -31,26 +32,79 @@ std::vector<float> LoudSum(float decibels, int frames) {
   return samples;
 }
 
-TEST(Limiter, NoSampleNorMidpointPassesTheCeilingAndNothingIsClipped) {
+// The greatest size of the curve through the samples of one channel (every other sample from `first`), as
+// a meter finds it: four times oversampled, by a filter much longer than the limiter's.
+float TruePeak(const std::vector<float>& samples, size_t first) {
+  constexpr int kHalf = 48;
+  const auto besselI0 = [](double x) {
+    double sum = 1, term = 1;
+    for (int k = 1; k < 30; ++k) sum += (term *= (x / (2 * k)) * (x / (2 * k)));
+    return sum;
+  };
+  std::array<std::array<double, 2 * kHalf>, 4> weights;  // for the point a quarter further each
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    for (int tap = 0; tap < 2 * kHalf; ++tap) {
+      using std::numbers::pi;
+      const double distance = kHalf - 1 + quarter / 4.0 - tap;
+      const double sinc = distance == 0 ? 1 : std::sin(pi * distance) / (pi * distance);
+      const double x = distance / (kHalf + 1);
+      weights[quarter][tap] = sinc * besselI0(5 * std::sqrt(std::max(0.0, 1 - x * x))) / besselI0(5);
+    }
+  }
+  const size_t count = samples.size() / 2;
+  double peak = 0;
+  for (size_t at = 0; at + 2 * kHalf < count; ++at) {
+    for (const auto& weight : weights) {
+      double point = 0;
+      for (int tap = 0; tap < 2 * kHalf; ++tap) point += samples[2 * (at + tap) + first] * weight[tap];
+      peak = std::max(peak, std::abs(point));
+    }
+  }
+  return static_cast<float>(peak);
+}
+
+// Noise at full scale and a tone near half the rate, whose samples hide peaks far above them, are
+// what lifts a converter's curve most over its samples.
+TEST(Limiter, TheTruePeakStaysUnderTheCeilingAndNothingIsClipped) {
   constexpr float kCeiling = 0.84f;
-  for (const float decibels : {-20.f, -3.f, 6.f, 24.f}) {
+  const auto noise = [](float size) {
+    return [=, random = RandomStream(11)](int) mutable { return size * random.Range(-1.f, 1.f); };
+  };
+  const auto nearNyquist = [](float size) {
+    return [=](int frame) {
+      const float burst = frame % 8000 < 3000 ? 1 : 0;
+      return burst * size * std::sin(2 * std::numbers::pi_v<float> * 20000.f * frame / kRate + 0.8f);
+    };
+  };
+  struct {
+    const char* name;
+    std::function<float(int)> wave;
+  } cases[] = {
+      {"noise at full scale", noise(1)},
+      {"noise 12 dB over", noise(4)},
+      {"a burst near Nyquist at full scale", nearNyquist(1)},
+      {"a burst near Nyquist 6 dB over", nearNyquist(2)},
+      {"a sine, noise and clicks", [loud = LoudSum(6, kRate / 2)](int frame) { return loud[2 * frame]; }}};
+  for (const auto& [name, wave] : cases) {
+    std::vector<float> loud(kRate);
+    for (int frame = 0; frame < kRate / 2; ++frame) {
+      loud[2 * frame] = wave(frame);
+      loud[2 * frame + 1] = -0.7f * loud[2 * frame];
+    }
     Limiter limiter(kCeiling, kRate);
-    const std::vector<float> loud = LoudSum(decibels, kRate / 2);
     std::vector<float> samples = loud;
     limiter.Process(samples);
     // A gain, the same on both channels, and no clipping: what comes out is what went in, only quieter.
     const size_t late = 2 * static_cast<size_t>(limiter.Latency());
     for (size_t at = late; at + 1 < samples.size(); at += 2) {
-      const float left = samples[at] / loud[at - late], right = samples[at + 1] / loud[at + 1 - late];
-      if (std::abs(loud[at - late]) < 0.01f || std::abs(loud[at + 1 - late]) < 0.01f) continue;
-      ASSERT_NEAR(left, right, 1e-3f) << decibels << " dB, frame " << at / 2;
-      ASSERT_LE(left, 1.0001f);
+      if (std::abs(loud[at - late]) < 0.01f) continue;
+      const float gain = samples[at] / loud[at - late];
+      ASSERT_NEAR(gain, samples[at + 1] / loud[at + 1 - late], 1e-3f) << name << ", frame " << at / 2;
+      ASSERT_LE(gain, 1.0001f) << name;
     }
-    for (size_t at = 2; at + 2 < samples.size(); ++at) {
-      ASSERT_LE(std::abs(samples[at]), kCeiling) << decibels << " dB, sample " << at;
-      const float midpoint = (9 * (samples[at] + samples[at + 2]) - samples[at - 2]) / 16;  // a fair guess
-      ASSERT_LE(std::abs(midpoint), kCeiling * 1.06f) << decibels << " dB, after sample " << at;
-    }
+    EXPECT_LE(TruePeak(samples, 0), kCeiling) << name;
+    EXPECT_LE(TruePeak(samples, 1), kCeiling) << name;
+    EXPECT_GT(TruePeak(samples, 0), kCeiling * 0.9f) << name << ": held down too far";
   }
 }
 
