@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/core/time.h"
 #include "support/world_test.h"
 
@@ -84,3 +87,22 @@ TEST_F(SoundManagerTest, SpeechCutsSpeechAndTheHeroFinishesHisLine) {
 }
 
 }  // namespace
+
+// An enemy's hit picks its take at random, but never the one of that sound heard last, even from another
+// enemy's list; each take still comes up as often.
+TEST_F(SoundManagerTest, APickedTakeIsNeverTheOneLastPickedOfItsSound) {
+  const SoundManager::Clips one = {Load("hit_flesh_0"), Load("hit_flesh_1"), Load("hit_flesh_2")};
+  const SoundManager::Clips other = {Load("hit_flesh_2"), Load("hit_flesh_0"), Load("hit_flesh_1")};
+  std::map<std::string, int> times;
+  std::string last;
+  for (int pick = 0; pick < 600; ++pick) {
+    const AudioClip& clip = sounds.AnyOf(pick % 2 ? one : other);
+    ASSERT_NE(clip.File(), last) << pick;
+    last = clip.File();
+    ++times[last];
+  }
+  ASSERT_EQ(times.size(), 3u);
+  for (const auto& [file, count] : times) EXPECT_NEAR(count, 200, 40) << file;
+  EXPECT_EQ(sounds.AnyOf({Load("coin")}), Load("coin"));  // a list of one plays it every time
+  EXPECT_EQ(sounds.AnyOf({Load("coin")}), Load("coin"));
+}

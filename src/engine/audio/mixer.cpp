@@ -8,8 +8,14 @@
 namespace engine {
 namespace {
 
-constexpr float kFade = 0.01f;     // seconds over which a gain changes, so that no change clicks
-constexpr float kRelease = 0.03f;  // seconds over which a stopped voice dies away, as a struck string would
+constexpr float kFade = 0.01f;      // seconds over which a gain changes, so that no change clicks
+constexpr float kRelease = 0.03f;   // seconds over which a stopped voice dies away, as a struck string would
+constexpr float kAttack = 0.002f;   // seconds over which a sound rises, too short to blunt a shot's crack
+constexpr float kCrossfade = 0.4f;  // seconds over which a track rises, and the one it replaces falls
+// Seconds within which copies of one sound are heard as one: barrels that go up together, a blast of
+// pellets. The later copies are left out rather than adding up.
+constexpr float kSameMoment = 0.03f;
+constexpr size_t kPartFrames = 1024;  // mixed at a time
 constexpr float kDuckAttack = 0.08f;  // seconds for the music to go most of its way down
 constexpr float kDuckRelease = 0.6f;  // and back up
 
@@ -32,7 +38,9 @@ struct Mixer::Playing {
   float target = 0;
   float ramp = 0;  // the gain's change a frame
   bool stopping = false;
-  long started = 0;  // playCount at the time
+  bool ended = false;  // silent for good: what it holds waits to be freed on the game's thread
+  long started = 0;    // playCount at the time
+  long mixed = 0;      // frames of output so far
 
   // The frame `index` of the sound, false once it has ended. Decoded sounds are the many: kept short.
   bool FrameAt(long index, float* frame) {
@@ -56,10 +64,13 @@ struct Mixer::Playing {
     ramp = std::abs(target - gain) / (seconds * kRate);
   }
 
+  // A track dies away as the next rises; a one-shot or a line of speech quickly.
   void Release() {
     stopping = true;
-    RampTo(0, kRelease);
+    RampTo(0, IsTrack() ? kCrossfade : kRelease);
   }
+
+  bool IsTrack() const { return start.voice.music && !start.voice.oneShot; }
 };
 
 bool Mixer::Playing::StreamedFrameAt(long index, float* frame) {
@@ -78,26 +89,35 @@ bool Mixer::Playing::StreamedFrameAt(long index, float* frame) {
   return true;
 }
 
-Mixer::Mixer(const SoundMix& mix) : mix(mix), limiter(mix.ceiling, kRate) {}
+Mixer::Mixer(const SoundMix& mix) : mix(mix), musicBus(2 * kPartFrames), limiter(mix.ceiling, kRate) {}
 
 Mixer::~Mixer() = default;
 
 Mixer::Start Mixer::Prepare(const AudioClip& clip, const Voice& voice) {
-  Start start{.voice = voice};
-  const AudioClip& take = clip.NextTake();
+  Start start{.voice = voice, .clip = TakeOf(clip)};
+  const AudioClip& take = start.clip;
   if (!voice.oneShot && take.Length() > kLongestUnstreamed) {
     start.stream = std::make_unique<VorbisStream>(take.Bytes(), take.File(), voice.loop);
   } else {
     start.sound = Decoded(take);
   }
   start.gain = mix.GainOf(take.Name());
-  if (clip.HasTakes()) {
+  if (voice.oneShot && mix.Varies(take.Name())) {
     start.gain *= FromDecibels(takes.Range(-mix.takeGain, mix.takeGain));
     start.pitch = 1 + takes.Range(-mix.takePitch, mix.takePitch);
   }
   start.ducksMusic = voice.ducksMusic || mix.Ducks(take.Name());
   start.family = SoundMix::SoundOf(take.Name());
   return start;
+}
+
+// The clip's next take, but never the one of its sound played last, though other clips stand for it too.
+const AudioClip& Mixer::TakeOf(const AudioClip& clip) {
+  const AudioClip* take = &clip.NextTake();
+  std::string& last = lastTake[SoundMix::SoundOf(take->Name())];
+  if (take->File() == last) take = &clip.NextTake();  // the takes go in turn: the next one differs
+  last = take->File();
+  return *take;
 }
 
 // Decodes the clip unless it is decoded already, and counts it as just used.
@@ -134,27 +154,58 @@ void Mixer::ForgetLeastUsed() {
 }
 
 void Mixer::Play(Start start) {
-  if (start.voice.oneShot) MakeRoomFor(start.family);
+  FreeEnded();
+  const int rate = start.sound ? start.sound->rate : start.stream->Rate();
+  if (rate < kLowestRate || rate > kHighestRate || !(start.pitch > 0)) return;
+  if (start.voice.oneShot) {
+    if (JustStarted(start.family)) return;
+    MakeRoomFor(start.family);
+  }
   const int slot = FreeSlot();
   auto playing = std::make_unique<Playing>();
-  const int rate = start.sound ? start.sound->rate : start.stream->Rate();
   playing->step = start.pitch * static_cast<double>(rate) / kRate;
-  playing->target = playing->gain = start.gain * start.voice.volume;
+  if (start.stream) playing->streamed.reserve(static_cast<size_t>(start.stream->Channels()) * kRate / 2);
   playing->started = ++playCount;
   playing->start = std::move(start);
+  playing->RampTo(playing->start.gain * playing->start.voice.volume,
+                  playing->IsTrack() ? kCrossfade : kAttack);
   voices[slot] = std::move(playing);
 }
 
-int Mixer::FreeSlot() const {
-  const auto rank = [&](int slot) {
-    const Playing* playing = voices[slot].get();
-    return playing ? std::pair(!playing->start.voice.oneShot, playing->started) : std::pair(false, 0L);
-  };
-  int slot = 0;
-  for (int other = 1; other < kVoices; ++other) {
-    if (rank(other) < rank(slot)) slot = other;
+void Mixer::FreeEnded() {
+  for (auto& playing : voices) {
+    if (playing && playing->ended) playing.reset();
   }
-  return slot;
+}
+
+bool Mixer::JustStarted(const std::string& family) const {
+  return std::ranges::any_of(voices, [&](const auto& playing) {
+    return playing && !playing->stopping && playing->start.voice.oneShot && playing->start.family == family &&
+           playing->mixed < static_cast<long>(kSameMoment * kRate);
+  });
+}
+
+// Beyond `kVoices` sounding, the oldest one-shot, or else the oldest voice, makes way and dies away. Its
+// slot is one of those left for voices dying away; failing a free one, the quietest of them is cut.
+int Mixer::FreeSlot() {
+  if (Sounding() >= kVoices) {
+    Playing* first = nullptr;
+    for (auto& playing : voices) {
+      if (!playing || playing->stopping) continue;
+      const auto rank = [](const Playing& voice) {
+        return std::pair(!voice.start.voice.oneShot, voice.started);
+      };
+      if (!first || rank(*playing) < rank(*first)) first = playing.get();
+    }
+    first->Release();
+  }
+  int quietest = -1;
+  for (int slot = 0; slot < static_cast<int>(voices.size()); ++slot) {
+    const Playing* playing = voices[slot].get();
+    if (!playing || playing->ended) return slot;
+    if (playing->stopping && (quietest < 0 || playing->gain < voices[quietest]->gain)) quietest = slot;
+  }
+  return quietest;  // one at least dies away, as no more than `kVoices` sound
 }
 
 // A crowd's cries would add up without end: the oldest play of a sound heard too often at once fades out.
@@ -199,21 +250,29 @@ void Mixer::SetMix(const SoundMix& table) {
 }
 
 void Mixer::Render(std::span<float> frames) {
+  for (size_t first = 0; first < frames.size(); first += musicBus.size()) {
+    RenderPart(frames.subspan(first, std::min(musicBus.size(), frames.size() - first)));
+  }
+}
+
+void Mixer::RenderPart(std::span<float> frames) {
   std::ranges::fill(frames, 0.f);
   if (paused && outputGain <= 0) return;  // faded out: the voices wait where they are
-  musicBus.assign(frames.size(), 0);
+  const std::span music(musicBus.data(), frames.size());
+  std::ranges::fill(music, 0.f);
   const bool ducking = std::ranges::any_of(
       voices, [](const auto& playing) { return playing && playing->start.ducksMusic && !playing->stopping; });
   for (auto& playing : voices) {
-    if (playing) MixVoice(*playing, playing->start.voice.music ? std::span(musicBus) : frames);
-    if (playing && playing->stopping && playing->gain <= 0) playing.reset();
+    if (!playing || playing->ended) continue;
+    MixVoice(*playing, playing->start.voice.music ? music : frames);
+    if (playing->stopping && playing->gain <= 0) playing->ended = true;
   }
   const float target = ducking ? mix.duckGain : 1;
   const float keep = Keep(target < duck ? kDuckAttack : kDuckRelease);
   for (size_t at = 0; at + 1 < frames.size(); at += 2) {
     duck = target + (duck - target) * keep;
-    frames[at] = (frames[at] + musicBus[at] * duck) * mix.trim;
-    frames[at + 1] = (frames[at + 1] + musicBus[at + 1] * duck) * mix.trim;
+    frames[at] = (frames[at] + music[at] * duck) * mix.trim;
+    frames[at + 1] = (frames[at + 1] + music[at + 1] * duck) * mix.trim;
   }
   FadeForPause(frames);
   limiter.Process(frames);
@@ -231,13 +290,13 @@ void Mixer::FadeForPause(std::span<float> frames) {
   }
 }
 
-// A voice that has ended is left stopping at gain 0, for Render to free.
+// A voice that has ended is left stopping at gain 0, for the game's thread to free.
 void Mixer::MixVoice(Playing& playing, std::span<float> bus) {
   float now[2], next[2];
   for (size_t at = 0; at + 1 < bus.size(); at += 2) {
     const auto index = static_cast<long>(playing.position);
     if (!playing.FrameAt(index, now)) {
-      playing.stopping = true;
+      playing.stopping = playing.ended = true;
       playing.gain = 0;
       return;
     }
@@ -248,6 +307,7 @@ void Mixer::MixVoice(Playing& playing, std::span<float> bus) {
     bus[at] += (now[0] + (next[0] - now[0]) * part) * playing.gain;
     bus[at + 1] += (now[1] + (next[1] - now[1]) * part) * playing.gain;
     playing.position += playing.step;
+    ++playing.mixed;
     if (playing.stopping && playing.gain <= 0) return;
   }
 }

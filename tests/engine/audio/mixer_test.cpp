@@ -1,9 +1,14 @@
+#include "engine/audio/mixer.h"
+
 #include <gmock/gmock.h>
 
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -11,6 +16,7 @@
 #include "engine/audio/sound_mix.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/random.h"
+#include "engine/core/service.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -145,6 +151,17 @@ TEST(SoundMix, FindsATakeByItsSoundOrFamily) {
 
 class MixerTest : public WorldTest {};
 
+// The loudness of the next `frames` stereo frames of the output, as their root mean square.
+float MixedLevel(int frames) {
+  std::vector<std::int16_t> out(2 * static_cast<size_t>(frames));
+  Speaker::Mix(out);
+  double power = 0;
+  for (const std::int16_t sample : out) power += static_cast<double>(sample) * sample;
+  return static_cast<float>(std::sqrt(power / static_cast<double>(out.size())));
+}
+
+constexpr int kMillisecond = kRate / 1000;
+
 TEST_F(MixerTest, TakesPlayInTurn) {
   std::vector<AudioClip> takes;
   for (const char* file : {"sounds/hit_stone_0.ogg", "sounds/hit_stone_1.ogg", "sounds/hit_stone_2.ogg"}) {
@@ -164,10 +181,13 @@ TEST_F(MixerTest, ASoundHeardTooOftenAtOnceMakesWay) {
   AudioSource& source = Object::Create("crowd").Add<AudioSource>();
   const AudioClip groan = AudioClip::Load("sounds/walker_groan_0.ogg");
   const AudioClip other = AudioClip::Load("sounds/walker_groan_1.ogg");
-  for (int groans = 0; groans < 5; ++groans) source.PlayOneShot(groan);
+  std::vector<std::int16_t> frames(2 * 2205);  // 50 ms: the groans start one by one
+  for (int groans = 0; groans < 5; ++groans) {
+    source.PlayOneShot(groan);
+    Speaker::Mix(frames);
+  }
   source.PlayOneShot(other);
   EXPECT_EQ(Speaker::VoicesSounding(), 2);  // the two takes are one sound
-  std::vector<std::int16_t> frames(2 * 4410);
   Speaker::Mix(frames);
   EXPECT_THAT(frames, testing::Contains(testing::Ne(0)));
 }
@@ -227,14 +247,7 @@ TEST(Mixer, PausingAndResumingFadeTheOutput) {
   music.music = music.loop = true;
   music.clip = AudioClip::Load("music/battle_2.ogg");
   music.Play();
-  const auto level = [](int frames) {
-    std::vector<std::int16_t> out(2 * static_cast<size_t>(frames));
-    Speaker::Mix(out);
-    double power = 0;
-    for (const std::int16_t sample : out) power += static_cast<double>(sample) * sample;
-    return static_cast<float>(std::sqrt(power / static_cast<double>(out.size())));
-  };
-  constexpr int kMillisecond = kRate / 1000;
+  const auto level = MixedLevel;
   level(kRate);
   const float playing = level(50 * kMillisecond);
   ASSERT_GT(playing, 300);
@@ -248,6 +261,152 @@ TEST(Mixer, PausingAndResumingFadeTheOutput) {
   EXPECT_LT(level(2 * kMillisecond), playing / 10) << "it came back at once";
   level(50 * kMillisecond);
   EXPECT_GT(level(50 * kMillisecond), playing / 2);
+}
+
+// A track rises from silence, crosses the one it replaces, and dies away when stopped; it never jumps.
+TEST(Mixer, ATrackFadesInCrossesTheLastAndFadesOut) {
+  const World world;
+  Speaker::SetMix({});
+  Speaker::OpenInStep();
+  auto& music = Object::Create("music").Add<AudioSource>();
+  music.music = music.loop = true;
+  music.clip = AudioClip::Load("music/battle_2.ogg");
+  music.Play();
+  const float start = MixedLevel(10 * kMillisecond);
+  MixedLevel(kRate);
+  const float full = MixedLevel(100 * kMillisecond);
+  ASSERT_GT(full, 300);
+  EXPECT_LT(start, full / 10) << "it started at full level";
+
+  music.clip = AudioClip::Load("music/menu.ogg");
+  music.Play();
+  EXPECT_GT(MixedLevel(10 * kMillisecond), full / 2) << "the last track was cut";
+  MixedLevel(kRate);
+  const float next = MixedLevel(100 * kMillisecond);
+  ASSERT_GT(next, 300);
+
+  music.Stop();
+  EXPECT_GT(MixedLevel(10 * kMillisecond), next / 2) << "the track was cut";
+  MixedLevel(500 * kMillisecond);
+  EXPECT_EQ(MixedLevel(10 * kMillisecond), 0);
+}
+
+// With every voice sounding, the one that makes way for a new one dies away rather than being cut dead.
+TEST(Mixer, AVoiceTakenOverDiesAway) {
+  const World world;
+  Speaker::SetMix({.gains = {{"menu", 0.f}}});  // the voices that fill the rest are silent
+  Speaker::OpenInStep();
+  AudioSource& source = Object::Create("source").Add<AudioSource>();
+  source.PlayOneShot(AudioClip::Load("music/clown_ball.ogg"));
+  const AudioClip silent = AudioClip::Load("music/menu.ogg");
+  for (int voice = 1; voice < Mixer::kVoices; ++voice) {
+    source.PlayOneShot(silent);
+    MixedLevel(35 * kMillisecond);
+  }
+  ASSERT_EQ(Speaker::VoicesSounding(), Mixer::kVoices);
+  const float before = MixedLevel(5 * kMillisecond);
+  ASSERT_GT(before, 300);
+  source.PlayOneShot(silent);  // the first, and only one heard, makes way
+  EXPECT_GT(MixedLevel(5 * kMillisecond), before / 3) << "it was cut dead";
+  MixedLevel(50 * kMillisecond);
+  EXPECT_EQ(MixedLevel(5 * kMillisecond), 0);
+  EXPECT_EQ(Speaker::VoicesSounding(), Mixer::kVoices);
+}
+
+// Barrels that go up together make one blast, not one three times as loud; a blast a moment later is heard.
+TEST(Mixer, CopiesOfASoundStartedTogetherAreHeardOnce) {
+  const auto level = [](int copies) {
+    const World world;
+    Speaker::SetMix({});
+    Speaker::OpenInStep();
+    AudioSource& source = Object::Create("source").Add<AudioSource>();
+    for (int copy = 0; copy < copies; ++copy) source.PlayOneShot(AudioClip::Load("sounds/explosion.ogg"));
+    return MixedLevel(300 * kMillisecond);
+  };
+  const float one = level(1);
+  ASSERT_GT(one, 300);
+  EXPECT_FLOAT_EQ(level(3), one);
+
+  const World world;
+  Speaker::SetMix({});
+  Speaker::OpenInStep();
+  AudioSource& source = Object::Create("source").Add<AudioSource>();
+  source.PlayOneShot(AudioClip::Load("sounds/explosion.ogg"));
+  MixedLevel(100 * kMillisecond);
+  source.PlayOneShot(AudioClip::Load("sounds/explosion.ogg"));
+  EXPECT_EQ(Speaker::VoicesSounding(), 2);
+}
+
+// A hit heard ten times a second must not sound like a machine: each play is a little louder or softer,
+// higher or lower, and the take is never the one heard last, though two enemies' clips both stand for it.
+TEST(Mixer, EveryPlayOfASoundVariesAndNoTakeIsHeardTwiceRunning) {
+  const World world;
+  Mixer mixer({.takeGain = 2, .takePitch = 0.05f, .steady = {"ui"}});
+  std::vector<AudioClip> takes;
+  for (const char* file : {"sounds/hit_stone_0.ogg", "sounds/hit_stone_1.ogg", "sounds/hit_stone_2.ogg"}) {
+    takes.push_back(AudioClip::Load(file));
+  }
+  const AudioClip one = AudioClip::InTurn("hit_stone", takes), other = AudioClip::InTurn("hit_stone", takes);
+  const Voice voice{.oneShot = true};
+  std::string last;
+  std::set<float> gains, pitches;
+  for (int play = 0; play < 30; ++play) {
+    const Mixer::Start start = mixer.Prepare(play % 3 == 0 ? one : other, voice);
+    EXPECT_NE(start.clip.File(), last) << play;
+    last = start.clip.File();
+    EXPECT_THAT(20 * std::log10(start.gain), testing::AllOf(testing::Ge(-2.f), testing::Le(2.f)));
+    EXPECT_THAT(start.pitch, testing::AllOf(testing::Ge(0.95f), testing::Le(1.05f)));
+    gains.insert(start.gain);
+    pitches.insert(start.pitch);
+  }
+  EXPECT_GT(gains.size(), 20u);
+  EXPECT_GT(pitches.size(), 20u);
+
+  // A sound of one file varies as well; a steady one, a button, plays as it is.
+  const Mixer::Start flesh = mixer.Prepare(AudioClip::Load("sounds/hit_flesh_0.ogg"), voice);
+  EXPECT_NE(flesh.pitch, 1);
+  for (int play = 0; play < 5; ++play) {
+    const Mixer::Start button = mixer.Prepare(AudioClip::Load("sounds/ui_button.ogg"), voice);
+    EXPECT_EQ(button.gain, 1);
+    EXPECT_EQ(button.pitch, 1);
+  }
+}
+
+// Whatever rate a file claims, the mixer steps forward through it or leaves it out; no step goes backwards.
+TEST(Mixer, ASoundAtARateNoDevicePlaysIsLeftOut) {
+  const World world;
+  struct {
+    int rate;
+    bool played;
+  } cases[] = {
+      {-2147483647 - 1, false}, {-1, false},    {0, false}, {7999, false}, {8000, true}, {44100, true},
+      {192000, true},           {192001, false}};
+  for (const auto& [rate, played] : cases) {
+    Mixer mixer({});
+    auto sound = std::make_shared<DecodedSound>(DecodedSound{.samples = std::vector<float>(4000, 0.5f)});
+    sound->rate = rate;
+    mixer.Play({.voice = {.oneShot = true}, .sound = sound});
+    EXPECT_EQ(mixer.Sounding(), played ? 1 : 0) << rate;
+    std::vector<float> frames(2048);
+    mixer.Render(frames);
+  }
+}
+
+// A stream reads its file's bytes as it plays, so it holds them: when the game lets go of every clip, as at
+// its end while a track is still fading, the track reads nothing that was freed.
+TEST(Mixer, AStreamHoldsTheBytesThatItReads) {
+  const World world;
+  Speaker::SetMix({});
+  Speaker::OpenInStep();
+  auto& music = Object::Create("music").Add<AudioSource>();
+  music.music = music.loop = true;
+  music.clip = AudioClip::Load("music/battle_2.ogg");
+  music.Play();
+  MixedLevel(100 * kMillisecond);
+  music.clip = {};
+  Service<std::map<std::string, AudioClip>>().clear();  // every handle that the game kept
+  music.Stop();
+  EXPECT_GT(MixedLevel(300 * kMillisecond), 0);
 }
 
 }  // namespace
