@@ -16,6 +16,7 @@ constexpr float kCrossfade = 0.4f;  // seconds over which a track rises, and the
 // pellets. The later copies are left out rather than adding up.
 constexpr float kSameMoment = 0.03f;
 constexpr size_t kPartFrames = 1024;  // mixed at a time
+constexpr float kRideTime = 3;  // seconds over which the fight's loudness that the music rides on is taken
 constexpr float kDuckAttack = 0.08f;  // seconds for the music to go most of its way down
 constexpr float kDuckRelease = 0.6f;  // and back up
 
@@ -267,15 +268,28 @@ void Mixer::RenderPart(std::span<float> frames) {
     MixVoice(*playing, playing->start.voice.music ? music : frames);
     if (playing->stopping && playing->gain <= 0) playing->ended = true;
   }
+  const float ride = Ride(frames);
   const float target = ducking ? mix.duckGain : 1;
   const float keep = Keep(target < duck ? kDuckAttack : kDuckRelease);
   for (size_t at = 0; at + 1 < frames.size(); at += 2) {
     duck = target + (duck - target) * keep;
-    frames[at] = (frames[at] + music[at] * duck) * mix.trim;
-    frames[at + 1] = (frames[at + 1] + music[at + 1] * duck) * mix.trim;
+    frames[at] = (frames[at] + music[at] * duck * ride) * mix.trim;
+    frames[at + 1] = (frames[at + 1] + music[at + 1] * duck * ride) * mix.trim;
   }
   FadeForPause(frames);
   limiter.Process(frames);
+}
+
+// The music's gain from the effects' loudness, of which `effects` are the newest frames.
+float Mixer::Ride(std::span<const float> effects) {
+  double power = 0;
+  for (const float sample : effects) power += static_cast<double>(sample) * sample;
+  const double frames = static_cast<double>(effects.size() / 2);
+  const double keep = std::exp(-frames / (kRideTime * kRate));
+  fightPower = fightPower * keep + power / std::max(1.0, 2 * frames) * (1 - keep);
+  const double over = 10 * std::log10(fightPower + 1e-12) - mix.rideFrom;
+  return FromDecibels(
+      static_cast<float>(std::clamp(over * mix.rideBy, 0.0, static_cast<double>(mix.rideMost))));
 }
 
 // The output goes quiet when the game loses the screen and comes back when it returns, without a click.

@@ -78,6 +78,7 @@ class Mixer {
   int FreeSlot();
   void MakeRoomFor(const std::string& family);
   void RenderPart(std::span<float> frames);
+  float Ride(std::span<const float> effects);
   void MixVoice(Playing& playing, std::span<float> bus);
   void FadeForPause(std::span<float> frames);
 
@@ -94,6 +95,7 @@ class Mixer {
   bool paused = false;
   float outputGain = 1;         // ramps to 0 while paused, and back
   float duck = 1;               // the music's gain from ducking now
+  double fightPower = 0;        // the effects' mean square over the last seconds, full scale being 1
   std::vector<float> musicBus;  // of a fixed size: the output is mixed a part at a time
   Limiter limiter;
 };

@@ -12,9 +12,15 @@ struct SoundMix {
   float ceiling = 0.87f;  // the limiter's, 1 being full scale: about -1.2 dB
   float trim = 1;         // the gain of the whole mix, before the limiter
   float duckGain = 1;     // of the music while speech or a ducking sound plays
-  float takeGain = 0;     // dB up or down at most between two plays of a sound
-  float takePitch = 0;    // the same for pitch, as a fraction: 0.03 is 3% up or down
-  int atOnce = 1000;      // plays of one sound, its takes counted with it, that sound together at most
+  // The music rides up with the fight: by `rideBy` dB for each dB that the effects' power, over the last
+  // seconds, lies over `rideFrom` dB of full scale, and by `rideMost` dB at most. So it stays about as far
+  // under a crowd as under a few enemies.
+  float rideFrom = 0;
+  float rideBy = 0;
+  float rideMost = 0;
+  float takeGain = 0;   // dB up or down at most between two plays of a sound
+  float takePitch = 0;  // the same for pitch, as a fraction: 0.03 is 3% up or down
+  int atOnce = 1000;    // plays of one sound, its takes counted with it, that sound together at most
   // By a clip's name or, failing that, by the name less its last "_part", then the next: "shot_3_1" is
   // found as "shot_3_1", "shot_3" or "shot".
   std::map<std::string, float> gains;
