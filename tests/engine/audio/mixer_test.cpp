@@ -307,7 +307,8 @@ TEST(Mixer, AVoiceTakenOverDiesAway) {
   const float before = MixedLevel(5 * kMillisecond);
   ASSERT_GT(before, 300);
   source.PlayOneShot(silent);  // the first, and only one heard, makes way
-  EXPECT_GT(MixedLevel(5 * kMillisecond), before / 3) << "it was cut dead";
+  MixedLevel(Speaker::Latency());
+  EXPECT_GT(MixedLevel(3 * kMillisecond), before / 2) << "it was cut dead";
   MixedLevel(50 * kMillisecond);
   EXPECT_EQ(MixedLevel(5 * kMillisecond), 0);
   EXPECT_EQ(Speaker::VoicesSounding(), Mixer::kVoices);
