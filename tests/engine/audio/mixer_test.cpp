@@ -226,6 +226,24 @@ TEST(Mixer, TheMusicDucksUnderADuckingSound) {
   EXPECT_NEAR(ducked / plain, 0.5f, 0.03f);
 }
 
+// The music rises with a busy fight, so that it stays about as far under a crowd as under a few enemies;
+// without one it stays where the table sets it.
+TEST(Mixer, TheMusicRidesUpWithTheFightAsFarAsTheTableLets) {
+  // A fight far over the table's mark, yet too quiet to be heard beside the music
+  const SoundMix mix{.rideFrom = -100, .rideBy = 1, .rideMost = 6, .gains = {{"explosion", 0.001f}}};
+  const float plain = LevelAfter([](AudioSource&, AudioSource&) {}, mix);
+  EXPECT_GT(plain, 300);
+  EXPECT_FLOAT_EQ(LevelAfter([](AudioSource&, AudioSource&) {}), plain);
+  const float riding = LevelAfter(
+      [](AudioSource&, AudioSource& fight) {
+        fight.loop = true;
+        fight.clip = AudioClip::Load("sounds/explosion.ogg");
+        fight.Play();
+      },
+      mix);
+  EXPECT_NEAR(riding / plain, 2, 0.03f);  // 6 dB
+}
+
 // The slider's volume reaches the sources one by one: each scales what its source plays already, down to
 // silence, and no other source.
 TEST(Mixer, ASourcesVolumeScalesWhatItPlaysAlreadyAndNoOtherSource) {
