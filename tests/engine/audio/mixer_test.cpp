@@ -192,17 +192,23 @@ TEST_F(MixerTest, ASoundHeardTooOftenAtOnceMakesWay) {
   EXPECT_THAT(frames, testing::Contains(testing::Ne(0)));
 }
 
+// A battle track playing from its start on the music's bus, in a world that the caller keeps.
+AudioSource& PlayTrack(const SoundMix& mix = {}) {
+  Speaker::SetMix(mix);
+  Speaker::OpenInStep();
+  auto& music = Object::Create("music").Add<AudioSource>();
+  music.music = music.loop = true;
+  music.clip = AudioClip::Load("music/battle_2.ogg");
+  music.Play();
+  return music;
+}
+
 // The music's loudness from 1 to 2 s into a track, when `change` is made to it or to another source at 0.5 s.
 float LevelAfter(const std::function<void(AudioSource& music, AudioSource& other)>& change,
                  const SoundMix& mix = {}) {
   const World world;
-  Speaker::SetMix(mix);
-  Speaker::OpenInStep();
-  auto& music = Object::Create("music").Add<AudioSource>();
+  AudioSource& music = PlayTrack(mix);
   auto& other = Object::Create("other").Add<AudioSource>();
-  music.music = music.loop = true;
-  music.clip = AudioClip::Load("music/battle_2.ogg");
-  music.Play();
   std::vector<std::int16_t> half(kRate);  // stereo frames of 0.5 s
   Speaker::Mix(half);
   change(music, other);
@@ -259,12 +265,7 @@ TEST(Mixer, ASourcesVolumeScalesWhatItPlaysAlreadyAndNoOtherSource) {
 // output fades rather than jumping between the music and silence.
 TEST(Mixer, PausingAndResumingFadeTheOutput) {
   const World world;
-  Speaker::SetMix({});
-  Speaker::OpenInStep();
-  auto& music = Object::Create("music").Add<AudioSource>();
-  music.music = music.loop = true;
-  music.clip = AudioClip::Load("music/battle_2.ogg");
-  music.Play();
+  PlayTrack();
   const auto level = MixedLevel;
   level(kRate);
   const float playing = level(50 * kMillisecond);
@@ -284,12 +285,7 @@ TEST(Mixer, PausingAndResumingFadeTheOutput) {
 // A track rises from silence, crosses the one it replaces, and dies away when stopped; it never jumps.
 TEST(Mixer, ATrackFadesInCrossesTheLastAndFadesOut) {
   const World world;
-  Speaker::SetMix({});
-  Speaker::OpenInStep();
-  auto& music = Object::Create("music").Add<AudioSource>();
-  music.music = music.loop = true;
-  music.clip = AudioClip::Load("music/battle_2.ogg");
-  music.Play();
+  AudioSource& music = PlayTrack();
   const float start = MixedLevel(10 * kMillisecond);
   MixedLevel(kRate);
   const float full = MixedLevel(100 * kMillisecond);
@@ -415,12 +411,7 @@ TEST(Mixer, ASoundAtARateNoDevicePlaysIsLeftOut) {
 // its end while a track is still fading, the track reads nothing that was freed.
 TEST(Mixer, AStreamHoldsTheBytesThatItReads) {
   const World world;
-  Speaker::SetMix({});
-  Speaker::OpenInStep();
-  auto& music = Object::Create("music").Add<AudioSource>();
-  music.music = music.loop = true;
-  music.clip = AudioClip::Load("music/battle_2.ogg");
-  music.Play();
+  AudioSource& music = PlayTrack();
   MixedLevel(100 * kMillisecond);
   music.clip = {};
   Service<std::map<std::string, AudioClip>>().clear();  // every handle that the game kept
