@@ -55,23 +55,22 @@ Limiter::Limiter(float ceiling, int rate)
 
 void Limiter::Process(std::span<float> frames) {
   for (size_t first = 0; first + 1 < frames.size(); first += 2) {
+    const int newest = oldest;
+    oldest = (oldest + 1) % kTaps;
     float peak = 0;
     for (int channel = 0; channel < 2; ++channel) {
-      auto& samples = recent[channel];
-      std::rotate(samples.begin(), samples.begin() + 1, samples.end());
-      samples.back() = frames[first + channel];
-      peak = std::max(peak, PeakAfter(channel));
+      recent[channel][newest] = recent[channel][newest + kTaps] = frames[first + channel];
+      peak = std::max(peak, PeakAfter(&recent[channel][oldest]));
     }
     // The frame in the middle of the filter bounds the curve on both its sides.
-    const Frame middle{recent[0][kHalfTaps - 1], recent[1][kHalfTaps - 1]};
+    const Frame middle{recent[0][oldest + kHalfTaps - 1], recent[1][oldest + kHalfTaps - 1]};
     const Frame out = Limit(middle, std::max(peak, std::exchange(lastPeak, peak)));
     frames[first] = out[0];
     frames[first + 1] = out[1];
   }
 }
 
-float Limiter::PeakAfter(int channel) const {
-  const auto& samples = recent[channel];
+float Limiter::PeakAfter(const float* samples) const {
   float peak = std::max(std::abs(samples[kHalfTaps - 1]), std::abs(samples[kHalfTaps]));
   for (const Phase& phase : phases) {
     float point = 0;

@@ -31,8 +31,8 @@ class Limiter {
   using Frame = std::array<float, 2>;
   using Phase = std::array<float, kTaps>;
 
-  // The greatest size of the curve from the frame `kHalfTaps` behind the newest to the next one.
-  float PeakAfter(int channel) const;
+  // The greatest size of the curve from the sample `kHalfTaps` behind the newest to the next one.
+  float PeakAfter(const float* samples) const;  // the newest `kTaps` of a channel, oldest first
   Frame Limit(const Frame& frame, float peak);
   void Want(float gain);  // the gain that the newest frame of the lookahead wants
 
@@ -40,10 +40,12 @@ class Limiter {
   int lookahead;      // frames
   float releaseKeep;  // the part of the gain's way back to 1 still left after a frame
   float releasedGain = 1;
-  std::array<Phase, kOversampling - 1> phases;       // the interpolating filter, a quarter further each
-  std::array<std::array<float, kTaps>, 2> recent{};  // each channel's newest input, oldest first
-  float lastPeak = 0;                                // of the stretch before the frame in the middle
-  std::vector<Frame> delayed;                        // rings of `lookahead + 1`, indexed by `at`
+  std::array<Phase, kOversampling - 1> phases;  // the interpolating filter, a quarter further each
+  // Each channel's newest input, twice over, so that the last `kTaps` lie side by side from `oldest`
+  std::array<std::array<float, 2 * kTaps>, 2> recent{};
+  int oldest = 0;
+  float lastPeak = 0;          // of the stretch before the frame in the middle
+  std::vector<Frame> delayed;  // rings of `lookahead + 1`, indexed by `at`
   // The gains that the frames of the lookahead want, as the smallest of each later stretch: the first is
   // the smallest of all. A ring of `lookahead + 2`, with each gain's frame count.
   struct Wanted {
