@@ -227,7 +227,7 @@ TEST(Mixer, TheMusicDucksUnderADuckingSound) {
   const float plain = LevelAfter([](AudioSource&, AudioSource&) {}, mix);
   EXPECT_GT(plain, 300);  // the music sounds at all
   const float ducked = LevelAfter(
-      [](AudioSource&, AudioSource& blast) { blast.PlayOneShot(AudioClip::Load("sounds/explosion.ogg")); },
+      [](AudioSource&, AudioSource& blast) { blast.PlayOneShot(AudioClip::Load("sounds/explosion_0.ogg")); },
       mix);
   EXPECT_NEAR(ducked / plain, 0.5f, 0.03f);
 }
@@ -243,7 +243,7 @@ TEST(Mixer, TheMusicRidesUpWithTheFightAsFarAsTheTableLets) {
   const float riding = LevelAfter(
       [](AudioSource&, AudioSource& fight) {
         fight.loop = true;
-        fight.clip = AudioClip::Load("sounds/explosion.ogg");
+        fight.clip = AudioClip::Load("sounds/explosion_0.ogg");
         fight.Play();
       },
       mix);
@@ -335,7 +335,7 @@ TEST(Mixer, CopiesOfASoundStartedTogetherAreHeardOnce) {
     Speaker::SetMix({});
     Speaker::OpenInStep();
     AudioSource& source = Object::Create("source").Add<AudioSource>();
-    for (int copy = 0; copy < copies; ++copy) source.PlayOneShot(AudioClip::Load("sounds/explosion.ogg"));
+    for (int copy = 0; copy < copies; ++copy) source.PlayOneShot(AudioClip::Load("sounds/explosion_0.ogg"));
     return MixedLevel(300 * kMillisecond);
   };
   const float one = level(1);
@@ -346,9 +346,9 @@ TEST(Mixer, CopiesOfASoundStartedTogetherAreHeardOnce) {
   Speaker::SetMix({});
   Speaker::OpenInStep();
   AudioSource& source = Object::Create("source").Add<AudioSource>();
-  source.PlayOneShot(AudioClip::Load("sounds/explosion.ogg"));
+  source.PlayOneShot(AudioClip::Load("sounds/explosion_0.ogg"));
   MixedLevel(100 * kMillisecond);
-  source.PlayOneShot(AudioClip::Load("sounds/explosion.ogg"));
+  source.PlayOneShot(AudioClip::Load("sounds/explosion_0.ogg"));
   EXPECT_EQ(Speaker::VoicesSounding(), 2);
 }
 
