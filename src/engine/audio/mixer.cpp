@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/error.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {
@@ -12,9 +13,6 @@ constexpr float kFade = 0.01f;      // seconds over which a gain changes, so tha
 constexpr float kRelease = 0.03f;   // seconds over which a stopped voice dies away, as a struck string would
 constexpr float kAttack = 0.002f;   // seconds over which a sound rises, too short to blunt a shot's crack
 constexpr float kCrossfade = 0.4f;  // seconds over which a track rises, and the one it replaces falls
-// Seconds within which copies of one sound are heard as one: barrels that go up together, a blast of
-// pellets. The later copies are left out rather than adding up.
-constexpr float kSameMoment = 0.03f;
 constexpr size_t kPartFrames = 1024;  // mixed at a time
 constexpr float kRideTime = 3;  // seconds over which the fight's loudness that the music rides on is taken
 constexpr float kDuckAttack = 0.08f;  // seconds for the music to go most of its way down
@@ -41,7 +39,6 @@ struct Mixer::Playing {
   bool stopping = false;
   bool ended = false;  // silent for good: what it holds waits to be freed on the game's thread
   long started = 0;    // playCount at the time
-  long mixed = 0;      // frames of output so far
 
   // The frame `index` of the sound, false once it has ended. Decoded sounds are the many: kept short.
   bool FrameAt(long index, float* frame) {
@@ -109,6 +106,7 @@ Mixer::Start Mixer::Prepare(const AudioClip& clip, const Voice& voice) {
   }
   start.ducksMusic = voice.ducksMusic || mix.Ducks(take.Name());
   start.family = SoundMix::SoundOf(take.Name());
+  start.step = Time::Steps();
   return start;
 }
 
@@ -159,7 +157,7 @@ void Mixer::Play(Start start) {
   const int rate = start.sound ? start.sound->rate : start.stream->Rate();
   if (rate < kLowestRate || rate > kHighestRate || !(start.pitch > 0)) return;
   if (start.voice.oneShot) {
-    if (JustStarted(start.family)) return;
+    if (JustStarted(start)) return;
     MakeRoomFor(start.family);
   }
   const int slot = FreeSlot();
@@ -179,10 +177,12 @@ void Mixer::FreeEnded() {
   }
 }
 
-bool Mixer::JustStarted(const std::string& family) const {
+// Copies of one sound asked for in one step of the game are heard as one: barrels that go up together, a
+// blast of pellets. Those of the next step are the next shot of a fast gun, however late the output is.
+bool Mixer::JustStarted(const Start& start) const {
   return std::ranges::any_of(voices, [&](const auto& playing) {
-    return playing && !playing->stopping && playing->start.voice.oneShot && playing->start.family == family &&
-           playing->mixed < static_cast<long>(kSameMoment * kRate);
+    return playing && !playing->stopping && playing->start.voice.oneShot &&
+           playing->start.family == start.family && playing->start.step == start.step;
   });
 }
 
@@ -321,7 +321,6 @@ void Mixer::MixVoice(Playing& playing, std::span<float> bus) {
     bus[at] += (now[0] + (next[0] - now[0]) * part) * playing.gain;
     bus[at + 1] += (now[1] + (next[1] - now[1]) * part) * playing.gain;
     playing.position += playing.step;
-    ++playing.mixed;
     if (playing.stopping && playing.gain <= 0) return;
   }
 }

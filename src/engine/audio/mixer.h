@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -40,7 +41,8 @@ class Mixer {
     float gain = 1;   // the clip's own and its take's, before the source's volume
     float pitch = 1;  // 1.05: 5% higher and shorter
     bool ducksMusic = false;
-    std::string family;  // the sound of which the clip is a take: what `SoundMix::atOnce` counts
+    std::string family;     // the sound of which the clip is a take: what `SoundMix::atOnce` counts
+    std::int64_t step = 0;  // the game's step that asked for it
   };
 
   explicit Mixer(const SoundMix& mix);
@@ -74,7 +76,7 @@ class Mixer {
   std::shared_ptr<const DecodedSound> Decoded(const AudioClip& clip);
   void ForgetLeastUsed();
   const AudioClip& TakeOf(const AudioClip& clip);
-  bool JustStarted(const std::string& family) const;
+  bool JustStarted(const Start& start) const;
   int FreeSlot();
   void MakeRoomFor(const std::string& family);
   void RenderPart(std::span<float> frames);

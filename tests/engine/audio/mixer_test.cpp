@@ -17,6 +17,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
+#include "engine/core/time.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -185,6 +186,7 @@ TEST_F(MixerTest, ASoundHeardTooOftenAtOnceMakesWay) {
   for (int groans = 0; groans < 5; ++groans) {
     source.PlayOneShot(groan);
     Speaker::Mix(frames);
+    Time::Advance();
   }
   source.PlayOneShot(other);
   EXPECT_EQ(Speaker::VoicesSounding(), 2);  // the two takes are one sound
@@ -314,12 +316,14 @@ TEST(Mixer, AVoiceTakenOverDiesAway) {
   source.PlayOneShot(AudioClip::Load("music/clown_ball.ogg"));
   const AudioClip silent = AudioClip::Load("music/menu.ogg");
   for (int voice = 1; voice < Mixer::kVoices; ++voice) {
+    Time::Advance();
     source.PlayOneShot(silent);
     MixedLevel(35 * kMillisecond);
   }
   ASSERT_EQ(Speaker::VoicesSounding(), Mixer::kVoices);
   const float before = MixedLevel(5 * kMillisecond);
   ASSERT_GT(before, 300);
+  Time::Advance();
   source.PlayOneShot(silent);  // the first, and only one heard, makes way
   MixedLevel(Speaker::Latency());
   EXPECT_GT(MixedLevel(3 * kMillisecond), before / 2) << "it was cut dead";
@@ -328,8 +332,9 @@ TEST(Mixer, AVoiceTakenOverDiesAway) {
   EXPECT_EQ(Speaker::VoicesSounding(), Mixer::kVoices);
 }
 
-// Barrels that go up together make one blast, not one three times as loud; a blast a moment later is heard.
-TEST(Mixer, CopiesOfASoundStartedTogetherAreHeardOnce) {
+// Barrels that go up together make one blast, not one three times as loud. The next step's copy is the next
+// shot of a fast gun, heard though the device has taken less of the output than a step lasts.
+TEST(Mixer, CopiesOfASoundStartedInOneStepAreHeardOnce) {
   const auto level = [](int copies) {
     const World world;
     Speaker::SetMix({});
@@ -342,14 +347,17 @@ TEST(Mixer, CopiesOfASoundStartedTogetherAreHeardOnce) {
   ASSERT_GT(one, 300);
   EXPECT_FLOAT_EQ(level(3), one);
 
-  const World world;
-  Speaker::SetMix({});
-  Speaker::OpenInStep();
-  AudioSource& source = Object::Create("source").Add<AudioSource>();
-  source.PlayOneShot(AudioClip::Load("sounds/explosion_0.ogg"));
-  MixedLevel(100 * kMillisecond);
-  source.PlayOneShot(AudioClip::Load("sounds/explosion_0.ogg"));
-  EXPECT_EQ(Speaker::VoicesSounding(), 2);
+  for (const int heard : {0, 5, 100}) {  // milliseconds of the output between the two steps
+    const World world;
+    Speaker::SetMix({});
+    Speaker::OpenInStep();
+    AudioSource& source = Object::Create("source").Add<AudioSource>();
+    source.PlayOneShot(AudioClip::Load("sounds/shot_15_0.ogg"));
+    MixedLevel(heard * kMillisecond);
+    Time::Advance();
+    source.PlayOneShot(AudioClip::Load("sounds/shot_15_0.ogg"));
+    EXPECT_EQ(Speaker::VoicesSounding(), 2) << heard;
+  }
 }
 
 // A hit heard ten times a second must not sound like a machine: each play is a little louder or softer,
