@@ -11,6 +11,8 @@ namespace {
 // The filter passes little of what lies above 21 kHz, and the gain changes under the curve, so the curve
 // can run a little above its estimate; aiming 0.45 dB under the ceiling covers both, full-scale noise too.
 constexpr float kAim = 0.95f;
+// What the float sums of a point may round up by, over the most that its weights allow.
+constexpr double kRoundingRoom = 1.001;
 
 // The zeroth modified Bessel function of the first kind, by its series: it shapes the window.
 double BesselI0(double x) {
@@ -36,6 +38,7 @@ double Weight(double distance, int halfTaps) {
 
 Limiter::Limiter(float ceiling, int rate)
     : ceiling(ceiling),
+      aim(ceiling * kAim),
       lookahead(std::max(1, static_cast<int>(std::lround(kLookahead * static_cast<float>(rate))))),
       releaseKeep(std::exp(-1 / (kRelease * static_cast<float>(rate)))),
       delayed(lookahead + 1),
@@ -50,6 +53,9 @@ Limiter::Limiter(float ceiling, int rate)
     for (int tap = 0; tap < kTaps; ++tap) {
       phases[phase][tap] = static_cast<float>(Weight(offset - tap, kHalfTaps) / sum);
     }
+    double weights = 0;
+    for (const float weight : phases[phase]) weights += std::abs(weight);
+    reach = std::max(reach, static_cast<float>(weights * kRoundingRoom));
   }
 }
 
@@ -59,8 +65,10 @@ void Limiter::Process(std::span<float> frames) {
     oldest = (oldest + 1) % kTaps;
     float peak = 0;
     for (int channel = 0; channel < 2; ++channel) {
-      recent[channel][newest] = recent[channel][newest + kTaps] = frames[first + channel];
-      peak = std::max(peak, PeakAfter(&recent[channel][oldest]));
+      const float sample = frames[first + channel];
+      recent[channel][newest] = recent[channel][newest + kTaps] = sample;
+      loudFor[channel] = std::abs(sample) * reach > aim ? kTaps : std::max(0, loudFor[channel] - 1);
+      peak = std::max(peak, PeakAfter(&recent[channel][oldest], loudFor[channel] > 0));
     }
     // The frame in the middle of the filter bounds the curve on both its sides.
     const Frame middle{recent[0][oldest + kHalfTaps - 1], recent[1][oldest + kHalfTaps - 1]};
@@ -70,14 +78,17 @@ void Limiter::Process(std::span<float> frames) {
   }
 }
 
-float Limiter::PeakAfter(const float* samples) const {
-  float peak = std::max(std::abs(samples[kHalfTaps - 1]), std::abs(samples[kHalfTaps]));
-  for (const Phase& phase : phases) {
-    float point = 0;
-    for (int tap = 0; tap < kTaps; ++tap) point += phase[tap] * samples[tap];
-    peak = std::max(peak, std::abs(point));
+float Limiter::PeakAfter(const float* samples, bool mayReachAim) const {
+  const float peak = std::max(std::abs(samples[kHalfTaps - 1]), std::abs(samples[kHalfTaps]));
+  if (!mayReachAim) return peak;  // and the gain stays as it is, whatever lies between
+  std::array<float, kOversampling - 1> points{};
+  for (int tap = 0; tap < kTaps; ++tap) {
+    for (int phase = 0; phase < kOversampling - 1; ++phase)
+      points[phase] += phases[phase][tap] * samples[tap];
   }
-  return peak;
+  float point = 0;
+  for (const float each : points) point = std::max(point, std::abs(each));
+  return std::max(peak, point);
 }
 
 // A sliding least of the gains wanted over the lookahead: a gain that a later, smaller one undercuts can
@@ -100,7 +111,6 @@ void Limiter::Want(float gain) {
 Limiter::Frame Limiter::Limit(const Frame& frame, float peak) {
   const size_t size = delayed.size();
   delayed[at] = frame;
-  const float aim = ceiling * kAim;
   Want(peak > aim ? aim / peak : 1);
   const float lowest = wanted[wantedFirst].gain;
   releasedGain = std::min(lowest, 1 - (1 - releasedGain) * releaseKeep);

@@ -31,12 +31,16 @@ class Limiter {
   using Frame = std::array<float, 2>;
   using Phase = std::array<float, kTaps>;
 
-  // The greatest size of the curve from the sample `kHalfTaps` behind the newest to the next one.
-  float PeakAfter(const float* samples) const;  // the newest `kTaps` of a channel, oldest first
+  // The greatest size of the curve from the sample `kHalfTaps` behind the newest to the next one, or, where
+  // no sample is loud enough for it to reach `aim`, the greater of those two samples, which lies under it.
+  // Most of a game's output is so: the filter's sums are left out there.
+  float PeakAfter(const float* samples, bool mayReachAim) const;  // the newest `kTaps` of a channel
   Frame Limit(const Frame& frame, float peak);
   void Want(float gain);  // the gain that the newest frame of the lookahead wants
 
   float ceiling;
+  float aim;          // the peak over which the gain goes down: a little under the ceiling
+  float reach = 0;    // the most that a point between samples can be, the samples being at most 1
   int lookahead;      // frames
   float releaseKeep;  // the part of the gain's way back to 1 still left after a frame
   float releasedGain = 1;
@@ -44,7 +48,9 @@ class Limiter {
   // Each channel's newest input, twice over, so that the last `kTaps` lie side by side from `oldest`
   std::array<std::array<float, 2 * kTaps>, 2> recent{};
   int oldest = 0;
-  float lastPeak = 0;          // of the stretch before the frame in the middle
+  std::array<int, 2>
+      loudFor{};       // frames until each channel's last sample of `reach` times it over `aim` leaves
+  float lastPeak = 0;  // of the stretch before the frame in the middle
   std::vector<Frame> delayed;  // rings of `lookahead + 1`, indexed by `at`
   // The gains that the frames of the lookahead want, as the smallest of each later stretch: the first is
   // the smallest of all. A ring of `lookahead + 2`, with each gain's frame count.

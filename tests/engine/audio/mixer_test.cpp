@@ -91,7 +91,14 @@ TEST(Limiter, TheTruePeakStaysUnderTheCeilingAndNothingIsClipped) {
       {"noise 12 dB over", noise(4)},
       {"a burst near Nyquist at full scale", nearNyquist(1)},
       {"a burst near Nyquist 6 dB over", nearNyquist(2)},
-      {"a sine, noise and clicks", [loud = LoudSum(6, kRate / 2)](int frame) { return loud[2 * frame]; }}};
+      {"a sine, noise and clicks", [loud = LoudSum(6, kRate / 2)](int frame) { return loud[2 * frame]; }},
+      // Quiet samples whose curve rises most over them: a few at half the rate that turn over, each of the
+      // sign that lifts the point between the middle two.
+      {"a turn at half the rate", [](int frame) {
+         const int from = frame % 4000 - 2000;  // the turn lies between samples 0 and 1 of each
+         if (from < -11 || from > 12) return 0.f;
+         return 0.4f * ((from <= 0 ? from : from - 1) % 2 == 0 ? 1.f : -1.f);
+       }}};
   for (const auto& [name, wave] : cases) {
     std::vector<float> loud(kRate);
     for (int frame = 0; frame < kRate / 2; ++frame) {
