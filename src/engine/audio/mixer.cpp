@@ -87,7 +87,8 @@ bool Mixer::Playing::StreamedFrameAt(long index, float* frame) {
   return true;
 }
 
-Mixer::Mixer(const SoundMix& mix) : mix(mix), musicBus(2 * kPartFrames), limiter(mix.ceiling, kRate) {}
+Mixer::Mixer(const SoundMix& mix)
+    : mix(mix), musicBus(2 * kPartFrames), fightBus(2 * kPartFrames), limiter(mix.ceiling, kRate) {}
 
 Mixer::~Mixer() = default;
 
@@ -261,14 +262,20 @@ void Mixer::RenderPart(std::span<float> frames) {
   if (paused && outputGain <= 0) return;  // faded out: the voices wait where they are
   const std::span music(musicBus.data(), frames.size());
   std::ranges::fill(music, 0.f);
+  const std::span fight(fightBus.data(), frames.size());
+  std::ranges::fill(fight, 0.f);
   const bool ducking = std::ranges::any_of(
       voices, [](const auto& playing) { return playing && playing->start.ducksMusic && !playing->stopping; });
   for (auto& playing : voices) {
     if (!playing || playing->ended) continue;
-    MixVoice(*playing, playing->start.voice.music ? music : frames);
+    if (playing->start.voice.music) {
+      MixVoice(*playing, music);
+    } else {
+      MixVoice(*playing, frames, fight);
+    }
     if (playing->stopping && playing->gain <= 0) playing->ended = true;
   }
-  const float ride = Ride(frames);
+  const float ride = Ride(fight);
   const float target = ducking ? mix.duckGain : 1;
   const float keep = Keep(target < duck ? kDuckAttack : kDuckRelease);
   for (size_t at = 0; at + 1 < frames.size(); at += 2) {
@@ -280,7 +287,8 @@ void Mixer::RenderPart(std::span<float> frames) {
   limiter.Process(frames);
 }
 
-// The music's gain from the effects' loudness, of which `effects` are the newest frames.
+// The music's gain from the effects' loudness, of which `effects` are the newest frames, as the game
+// makes them before the player's volume: the volume scales the music alike, whatever the ride.
 float Mixer::Ride(std::span<const float> effects) {
   double power = 0;
   for (const float sample : effects) power += static_cast<double>(sample) * sample;
@@ -304,8 +312,11 @@ void Mixer::FadeForPause(std::span<float> frames) {
   }
 }
 
-// A voice that has ended is left stopping at gain 0, for the game's thread to free.
-void Mixer::MixVoice(Playing& playing, std::span<float> bus) {
+// A voice that has ended is left stopping at gain 0, for the game's thread to free. `unscaled`, when
+// given, takes the voice too, without its source's volume.
+void Mixer::MixVoice(Playing& playing, std::span<float> bus, std::span<float> unscaled) {
+  const float volume = playing.start.voice.volume;
+  const float unscale = unscaled.empty() || volume <= 0 ? 0 : 1 / volume;
   float now[2], next[2];
   for (size_t at = 0; at + 1 < bus.size(); at += 2) {
     const auto index = static_cast<long>(playing.position);
@@ -318,8 +329,14 @@ void Mixer::MixVoice(Playing& playing, std::span<float> bus) {
     const auto part = static_cast<float>(playing.position - static_cast<double>(index));
     playing.gain = playing.gain < playing.target ? std::min(playing.target, playing.gain + playing.ramp)
                                                  : std::max(playing.target, playing.gain - playing.ramp);
-    bus[at] += (now[0] + (next[0] - now[0]) * part) * playing.gain;
-    bus[at + 1] += (now[1] + (next[1] - now[1]) * part) * playing.gain;
+    const float left = (now[0] + (next[0] - now[0]) * part) * playing.gain;
+    const float right = (now[1] + (next[1] - now[1]) * part) * playing.gain;
+    bus[at] += left;
+    bus[at + 1] += right;
+    if (unscale > 0) {
+      unscaled[at] += left * unscale;
+      unscaled[at + 1] += right * unscale;
+    }
     playing.position += playing.step;
     if (playing.stopping && playing.gain <= 0) return;
   }

@@ -81,7 +81,7 @@ class Mixer {
   void MakeRoomFor(const std::string& family);
   void RenderPart(std::span<float> frames);
   float Ride(std::span<const float> effects);
-  void MixVoice(Playing& playing, std::span<float> bus);
+  void MixVoice(Playing& playing, std::span<float> bus, std::span<float> unscaled = {});
   void FadeForPause(std::span<float> frames);
 
   SoundMix mix;
@@ -99,6 +99,7 @@ class Mixer {
   float duck = 1;               // the music's gain from ducking now
   double fightPower = 0;        // the effects' mean square over the last seconds, full scale being 1
   std::vector<float> musicBus;  // of a fixed size: the output is mixed a part at a time
+  std::vector<float> fightBus;  // the effects again, before their sources' volumes: what the music rides on
   Limiter limiter;
 };
 

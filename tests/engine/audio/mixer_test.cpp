@@ -259,6 +259,27 @@ TEST(Mixer, TheMusicRidesUpWithTheFightAsFarAsTheTableLets) {
   EXPECT_NEAR(riding / plain, 2, 0.03f);  // 6 dB
 }
 
+// The slider's volume is the whole game's: the music rides on the fight as the fight is made, so that at
+// half the volume the music sounds at half as well, as the effects do, and keeps its place under them.
+TEST(Mixer, TheMusicRidesAlikeAtEveryVolume) {
+  const SoundMix mix{.rideFrom = -100, .rideBy = 0.1f, .rideMost = 6, .gains = {{"explosion", 0.001f}}};
+  const auto level = [&](float volume) {
+    return LevelAfter(
+        [=](AudioSource& music, AudioSource& fight) {
+          music.SetVolume(volume);
+          fight.SetVolume(volume);
+          fight.loop = true;
+          fight.clip = AudioClip::Load("sounds/explosion_0.ogg");
+          fight.Play();
+        },
+        mix);
+  };
+  const float full = level(1);
+  ASSERT_GT(full, 300);
+  EXPECT_NEAR(level(0.5f) / full, 0.5f, 0.01f);
+  EXPECT_NEAR(level(0.25f) / full, 0.25f, 0.01f);
+}
+
 // The slider's volume reaches the sources one by one: each scales what its source plays already, down to
 // silence, and no other source.
 TEST(Mixer, ASourcesVolumeScalesWhatItPlaysAlreadyAndNoOtherSource) {
