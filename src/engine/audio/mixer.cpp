@@ -259,7 +259,16 @@ void Mixer::Render(std::span<float> frames) {
 
 void Mixer::RenderPart(std::span<float> frames) {
   std::ranges::fill(frames, 0.f);
-  if (paused && outputGain <= 0) return;  // faded out: the voices wait where they are
+  if (paused && outputGain <= 0) {  // faded out: the voices wait where they are
+    // The limiter still holds the end of the fade: it goes out before the silence, and none of it is left
+    // to come out when the game resumes.
+    if (silenceHeld < limiter.Latency()) {
+      limiter.Process(frames);
+      silenceHeld += static_cast<int>(frames.size() / 2);
+    }
+    return;
+  }
+  silenceHeld = 0;
   const std::span music(musicBus.data(), frames.size());
   std::ranges::fill(music, 0.f);
   const std::span fight(fightBus.data(), frames.size());

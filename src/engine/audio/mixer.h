@@ -96,6 +96,7 @@ class Mixer {
   long playCount = 0;
   bool paused = false;
   float outputGain = 1;         // ramps to 0 while paused, and back
+  int silenceHeld = 0;          // frames of silence that the limiter has taken since the output faded out
   float duck = 1;               // the music's gain from ducking now
   double fightPower = 0;        // the effects' mean square over the last seconds, full scale being 1
   std::vector<float> musicBus;  // of a fixed size: the output is mixed a part at a time

@@ -310,6 +310,28 @@ TEST(Mixer, PausingAndResumingFadeTheOutput) {
   EXPECT_LT(level(2 * kMillisecond), playing / 10) << "it came back at once";
   level(50 * kMillisecond);
   EXPECT_GT(level(50 * kMillisecond), playing / 2);
+
+  // Where the sound meets the silence, on either side, it is faint: the fade reaches the output whole,
+  // however the device takes it. Here a frame at a time.
+  const auto sizes = [] {
+    std::vector<int> heard;
+    for (int frame = 0; frame < 30 * kMillisecond; ++frame) {
+      std::array<std::int16_t, 2> out{};
+      Speaker::Mix(out);
+      for (const std::int16_t sample : out) {
+        if (sample != 0) heard.push_back(std::abs(sample));
+      }
+    }
+    return heard;
+  };
+  Speaker::SetPaused(true);
+  const std::vector<int> fading = sizes();
+  ASSERT_FALSE(fading.empty());
+  EXPECT_LT(fading.back(), playing / 20) << "it stopped with a click";
+  Speaker::SetPaused(false);
+  const std::vector<int> rising = sizes();
+  ASSERT_FALSE(rising.empty());
+  EXPECT_LT(rising.front(), playing / 20) << "it started with a click";
 }
 
 // A track rises from silence, crosses the one it replaces, and dies away when stopped; it never jumps.
