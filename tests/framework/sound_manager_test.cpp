@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "support/world_test.h"
 
@@ -105,4 +107,22 @@ TEST_F(SoundManagerTest, APickedTakeIsNeverTheOneLastPickedOfItsSound) {
   for (const auto& [file, count] : times) EXPECT_NEAR(count, 200, 40) << file;
   EXPECT_EQ(sounds.AnyOf({Load("coin")}), Load("coin"));  // a list of one plays it every time
   EXPECT_EQ(sounds.AnyOf({Load("coin")}), Load("coin"));
+
+  // Each pick draws once from the game's generator, as a plain pick would, so that a run plays on alike.
+  const auto nextDraw = [](const std::function<void()>& picks) {
+    Random::Seed(3);
+    picks();
+    return Random::Range(0, 1 << 30);
+  };
+  const int plain = nextDraw([] {
+    for (int pick = 0; pick < 20; ++pick) Random::Range(0, 3);
+  });
+  EXPECT_EQ(nextDraw([&] {
+              for (int pick = 0; pick < 20; ++pick) sounds.AnyOf(one);
+            }),
+            plain);
+  EXPECT_EQ(nextDraw([&] {
+              for (int pick = 0; pick < 20; ++pick) sounds.AnyOf({Load("coin")});
+            }),
+            plain);
 }
