@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <array>
 #include <cmath>
@@ -475,6 +476,20 @@ TEST(Mixer, AStreamHoldsTheBytesThatItReads) {
   Service<std::map<std::string, AudioClip>>().clear();  // every handle that the game kept
   music.Stop();
   EXPECT_GT(MixedLevel(300 * kMillisecond), 0);
+}
+
+// The device's thread must never wait on the allocator: what a stream needs to decode is made when it is
+// opened, on the game's thread, and a track that starts, plays and loops takes nothing more.
+TEST(Mixer, ATrackAllocatesNothingAsItPlays) {
+  const World world;
+  Mixer mixer({});
+  const AudioClip track = AudioClip::Load("music/battle_3.ogg");  // 56 s: streamed
+  mixer.Play(mixer.Prepare(track, {.loop = true, .music = true}));
+  std::vector<float> frames(2 * 1024);
+  const size_t before = mallinfo2().uordblks;
+  for (int part = 0; part < 60 * kRate / 1024; ++part) mixer.Render(frames);  // over its end, and again
+  EXPECT_EQ(mallinfo2().uordblks, before);
+  EXPECT_THAT(frames, testing::Contains(testing::Ne(0)));
 }
 
 }  // namespace
