@@ -279,8 +279,8 @@ void Mixer::RenderPart(std::span<float> frames) {
     if (!playing || playing->ended) continue;
     if (playing->start.voice.music) {
       MixVoice(*playing, music);
-    } else {
-      MixVoice(*playing, frames, fight);
+    } else {  // what ducks the music, a line or a sting, is no part of the fight that it rides on
+      MixVoice(*playing, frames, playing->start.ducksMusic ? std::span<float>() : fight);
     }
     if (playing->stopping && playing->gain <= 0) playing->ended = true;
   }

@@ -100,7 +100,7 @@ class Mixer {
   float duck = 1;               // the music's gain from ducking now
   double fightPower = 0;        // the effects' mean square over the last seconds, full scale being 1
   std::vector<float> musicBus;  // of a fixed size: the output is mixed a part at a time
-  std::vector<float> fightBus;  // the effects again, before their sources' volumes: what the music rides on
+  std::vector<float> fightBus;  // the effects but what ducks the music, before their volumes: the ride's
   Limiter limiter;
 };
 

@@ -240,6 +240,22 @@ TEST(Mixer, TheMusicDucksUnderADuckingSound) {
       [](AudioSource&, AudioSource& blast) { blast.PlayOneShot(AudioClip::Load("sounds/explosion_0.ogg")); },
       mix);
   EXPECT_NEAR(ducked / plain, 0.5f, 0.03f);
+
+  // A line or a sting ducks the music as far with the ride as without: the music rides on the fight alone.
+  SoundMix riding = mix;
+  riding.rideFrom = -100;
+  riding.rideBy = 1;
+  riding.rideMost = 6;
+  riding.gains["explosion"] = 0.001f;  // heard by the ride, not beside the music
+  EXPECT_NEAR(LevelAfter(
+                  [](AudioSource&, AudioSource& blast) {
+                    blast.loop = true;
+                    blast.clip = AudioClip::Load("sounds/explosion_0.ogg");
+                    blast.Play();
+                  },
+                  riding) /
+                  plain,
+              0.5f, 0.03f);
 }
 
 // The music rises with a busy fight, so that it stays about as far under a crowd as under a few enemies;
