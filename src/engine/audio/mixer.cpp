@@ -284,11 +284,13 @@ void Mixer::RenderPart(std::span<float> frames) {
     }
     if (playing->stopping && playing->gain <= 0) playing->ended = true;
   }
-  const float ride = Ride(fight);
+  // The ride's gain glides across the part to where the fight has brought it.
+  const float rideChange = (Ride(fight) - ride) / static_cast<float>(std::max<size_t>(1, frames.size() / 2));
   const float target = ducking ? mix.duckGain : 1;
   const float keep = Keep(target < duck ? kDuckAttack : kDuckRelease);
   for (size_t at = 0; at + 1 < frames.size(); at += 2) {
     duck = target + (duck - target) * keep;
+    ride += rideChange;
     frames[at] = (frames[at] + music[at] * duck * ride) * mix.trim;
     frames[at + 1] = (frames[at + 1] + music[at + 1] * duck * ride) * mix.trim;
   }

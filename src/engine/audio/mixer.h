@@ -98,6 +98,7 @@ class Mixer {
   float outputGain = 1;         // ramps to 0 while paused, and back
   int silenceHeld = 0;          // frames of silence that the limiter has taken since the output faded out
   float duck = 1;               // the music's gain from ducking now
+  float ride = 1;               // and from the ride
   double fightPower = 0;        // the effects' mean square over the last seconds, full scale being 1
   std::vector<float> musicBus;  // of a fixed size: the output is mixed a part at a time
   std::vector<float> fightBus;  // the effects but what ducks the music, before their volumes: the ride's

@@ -276,6 +276,29 @@ TEST(Mixer, TheMusicRidesUpWithTheFightAsFarAsTheTableLets) {
   EXPECT_NEAR(riding / plain, 2, 0.03f);  // 6 dB
 }
 
+// As the fight swells the music rises smoothly, not in steps from one part of the output to the next.
+TEST(Mixer, TheMusicRidesWithoutSteps) {
+  const auto steady = [](float level, int frames) {
+    return std::make_shared<DecodedSound>(
+        DecodedSound{.samples = std::vector<float>(static_cast<size_t>(frames), level), .rate = kRate});
+  };
+  Mixer mixer({.rideFrom = -80, .rideBy = 0.5f, .rideMost = 6, .gains = {}});
+  mixer.Play({.voice = {.loop = true, .music = true}, .sound = steady(0.1f, kRate)});
+  std::vector<float> frames(2 * 1024);
+  mixer.Render(frames);  // the music has risen
+  mixer.Play({.voice = {.oneShot = true}, .sound = steady(0.5f, 2 * kRate), .gain = 0.001f});
+  float before = frames[frames.size() - 2], largest = 0;
+  for (int part = 0; part < kRate / 1024; ++part) {
+    mixer.Render(frames);
+    for (size_t at = 0; at < frames.size(); at += 2) {
+      largest = std::max(largest, std::abs(frames[at] - before));
+      before = frames[at];
+    }
+  }
+  EXPECT_GT(before, 0.15f);  // it rode up
+  EXPECT_LT(largest, 0.0002f);
+}
+
 // The slider's volume is the whole game's: the music rides on the fight as the fight is made, so that at
 // half the volume the music sounds at half as well, as the effects do, and keeps its place under them.
 TEST(Mixer, TheMusicRidesAlikeAtEveryVolume) {
