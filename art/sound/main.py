@@ -11,11 +11,13 @@ from sound import creatures, dsp, effects, music, speech, weapons
 
 PUNCHED = [*weapons.SHOTS, 16, 17]  # shots, by gun id, and the blasts below
 BLASTS = ['explosion', 'grenade_explosion', 'stomp']
-# Sounds heard many times a minute come as takes NAME_0, NAME_1...: the game
-# plays them in turn, so that no two hits in a row are quite the same.
+# Sounds heard many times a minute, or heard again at once (a row of barrels
+# going up), come as takes NAME_0, NAME_1...: the game plays them in turn, so
+# that no two in a row are quite the same.
 TAKES = {**{f'shot_{gun}': 4 for gun in PUNCHED},
          **{f'hit_{surface}': 3 for surface in (
-             'stone', 'paper', 'wood', 'metal', 'helmet')}}
+             'stone', 'paper', 'wood', 'metal', 'helmet')},
+         'shell_drop': 3, 'explosion': 3, 'grenade_explosion': 3}
 TAKE_PITCHES = (1, 0.965, 1.035, 0.985)
 
 

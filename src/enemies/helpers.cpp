@@ -13,7 +13,8 @@ Object* SpawnEffect(const Template& effect, Vec3 position, Quat rotation) {
 }
 
 void PlayAny(const std::vector<AudioClip>& clips) {
-  if (!clips.empty()) framework::SoundManager::self->SetEffectAC(Random::Pick(clips));
+  auto& sounds = *framework::SoundManager::self;
+  if (!clips.empty()) sounds.SetEffectAC(sounds.AnyOf(clips));
 }
 
 bool CoinToss() { return Random::Range(0, 100) < 50; }

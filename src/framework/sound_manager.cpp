@@ -1,5 +1,9 @@
 #include "framework/sound_manager.h"
 
+#include <algorithm>
+
+#include "engine/audio/sound_mix.h"
+#include "engine/core/random.h"
 #include "engine/core/store.h"
 
 namespace framework {
@@ -51,6 +55,25 @@ void SoundManager::SetPlayPlayerSpeak(const Clip& ac) {
 bool SoundManager::isCanPlayEffect(const Clip& CurAudioClip) {
   const auto [entry, isNew] = EffectAudioDic.try_emplace(CurAudioClip.Name(), CurAudioClip.Length());
   return isNew || entry->second <= 0;
+}
+
+// One draw of the game's generator a pick, as a plain random pick makes, so that the game plays on alike.
+const SoundManager::Clip& SoundManager::AnyOf(const Clips& clips) {
+  const auto last = std::ranges::find_if(clips, [&](const Clip& clip) {
+    const auto picked = lastPicked.find(engine::SoundMix::SoundOf(clip.Name()));
+    return picked != lastPicked.end() && picked->second == clip.File();
+  });
+  const int count = static_cast<int>(clips.size());
+  int index = 0;
+  if (last == clips.end() || count == 1) {
+    index = engine::Random::Range(0, count);
+  } else {  // any of the others, each as likely
+    const int skipped = static_cast<int>(last - clips.begin());
+    index = (skipped + 1 + engine::Random::Range(0, count - 1)) % count;
+  }
+  const Clip& clip = clips.at(index);
+  lastPicked[engine::SoundMix::SoundOf(clip.Name())] = clip.File();
+  return clip;
 }
 
 void PlayUiSound(UiSound sound) {

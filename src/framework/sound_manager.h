@@ -67,12 +67,17 @@ class SoundManager : public engine::Component {
 
   bool isCanPlayEffect(const Clip& CurAudioClip);
 
+  // One of `clips` at random, but not the one of its sound last picked while there are others: a hit or a
+  // cry heard often never plays the same take twice running, whichever enemy's list it came from.
+  const Clip& AnyOf(const Clips& clips);
+
  private:
   void OnCreate() override;
 
   std::map<std::string, float> EffectAudioDic;
   bool isBeforeBgPlaying = false;
   Clip acBefore;
+  std::map<std::string, std::string> lastPicked;  // by sound ("hit_flesh"), the file last picked
 };
 
 void PlayUiSound(UiSound sound);

@@ -3,6 +3,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "support/world_test.h"
 
@@ -84,3 +89,40 @@ TEST_F(SoundManagerTest, SpeechCutsSpeechAndTheHeroFinishesHisLine) {
 }
 
 }  // namespace
+
+// An enemy's hit picks its take at random, but never the one of that sound heard last, even from another
+// enemy's list; each take still comes up as often.
+TEST_F(SoundManagerTest, APickedTakeIsNeverTheOneLastPickedOfItsSound) {
+  const SoundManager::Clips one = {Load("hit_flesh_0"), Load("hit_flesh_1"), Load("hit_flesh_2")};
+  const SoundManager::Clips other = {Load("hit_flesh_2"), Load("hit_flesh_0"), Load("hit_flesh_1")};
+  std::map<std::string, int> times;
+  std::string last;
+  for (int pick = 0; pick < 600; ++pick) {
+    const AudioClip& clip = sounds.AnyOf(pick % 2 ? one : other);
+    ASSERT_NE(clip.File(), last) << pick;
+    last = clip.File();
+    ++times[last];
+  }
+  ASSERT_EQ(times.size(), 3u);
+  for (const auto& [file, count] : times) EXPECT_NEAR(count, 200, 40) << file;
+  EXPECT_EQ(sounds.AnyOf({Load("coin")}), Load("coin"));  // a list of one plays it every time
+  EXPECT_EQ(sounds.AnyOf({Load("coin")}), Load("coin"));
+
+  // Each pick draws once from the game's generator, as a plain pick would, so that a run plays on alike.
+  const auto nextDraw = [](const std::function<void()>& picks) {
+    Random::Seed(3);
+    picks();
+    return Random::Range(0, 1 << 30);
+  };
+  const int plain = nextDraw([] {
+    for (int pick = 0; pick < 20; ++pick) Random::Range(0, 3);
+  });
+  EXPECT_EQ(nextDraw([&] {
+              for (int pick = 0; pick < 20; ++pick) sounds.AnyOf(one);
+            }),
+            plain);
+  EXPECT_EQ(nextDraw([&] {
+              for (int pick = 0; pick < 20; ++pick) sounds.AnyOf({Load("coin")});
+            }),
+            plain);
+}

@@ -18,13 +18,18 @@ using framework::SoundManager;
 float FromDecibels(float decibels) { return std::pow(10.f, decibels / 20); }
 
 engine::SoundMix ReadMix(const Yaml& table) {
-  table.AllowKeys({"ceiling", "trim", "duck", "ducks", "takes", "at_once", "gains"});
+  table.AllowKeys({"ceiling", "trim", "duck", "ducks", "steady", "ride", "takes", "at_once", "gains"});
   engine::SoundMix mix;
   mix.ceiling = FromDecibels(table["ceiling"].Float());
   if (mix.ceiling >= 1) table["ceiling"].Fail("the ceiling must lie under full scale");
   mix.trim = FromDecibels(table["trim"].Float());
   mix.duckGain = FromDecibels(table["duck"].Float());
   for (const auto& name : table["ducks"].List<std::string>()) mix.ducking.insert(name);
+  for (const auto& name : table["steady"].List<std::string>()) mix.steady.insert(name);
+  table["ride"].AllowKeys({"from", "by", "most"});
+  mix.rideFrom = table["ride"]["from"].Float();
+  mix.rideBy = table["ride"]["by"].Float();
+  mix.rideMost = table["ride"]["most"].Float();
   table["takes"].AllowKeys({"gain", "pitch"});
   mix.takeGain = table["takes"]["gain"].Float();
   mix.takePitch = table["takes"]["pitch"].Float();

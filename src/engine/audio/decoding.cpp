@@ -112,15 +112,25 @@ std::shared_ptr<const DecodedSound> DecodeWhole(Bytes bytes, const std::string& 
   return decoded;
 }
 
+// The decoder builds its tables and its working memory on its first packets. Those are decoded here, on
+// the game's thread, so that the device's thread, which reads on, never allocates.
 VorbisStream::VorbisStream(Bytes bytes, const std::string& name, bool loop)
     : vorbis(std::make_unique<File>(File{.reading = {bytes}})), loop(loop) {
   Open(vorbis->handle, vorbis->reading, name, channels, rate);
+  primed.reserve(static_cast<size_t>(kPrimedFrames) * channels);
+  while (static_cast<long>(primed.size()) < kPrimedFrames * channels) {
+    const long room = kPrimedFrames - static_cast<long>(primed.size()) / channels;
+    if (ReadChunk(vorbis->handle, primed, room, channels) <= 0) break;
+  }
 }
 
 VorbisStream::~VorbisStream() { ov_clear(&vorbis->handle); }
 
 long VorbisStream::Read(std::vector<float>& samples, long frames) {
-  long read = 0;
+  const long fromPrimed = std::min(frames, static_cast<long>(primed.size()) / channels);
+  samples.insert(samples.end(), primed.begin(), primed.begin() + fromPrimed * channels);
+  primed.erase(primed.begin(), primed.begin() + fromPrimed * channels);
+  long read = fromPrimed;
   bool rewound = false;  // once a call: a stream of no frames must not spin
   while (read < frames) {
     const long got = ReadChunk(vorbis->handle, samples, frames - read, channels);

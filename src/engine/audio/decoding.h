@@ -41,10 +41,13 @@ class VorbisStream {
   long Read(std::vector<float>& samples, long frames);
 
  private:
+  static constexpr long kPrimedFrames = 8192;  // decoded on opening: a few packets of every size
+
   struct File;
   std::unique_ptr<File> vorbis;
   int channels = 1, rate = 0;
   bool loop;
+  std::vector<float> primed;  // the first frames, decoded already, that Read gives out first
 };
 
 }  // namespace engine

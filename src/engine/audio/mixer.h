@@ -1,10 +1,13 @@
 // Sums the sounds that play into the stereo output: each voice at its own gain and pitch, the music on a
-// bus of its own that ducks under speech and explosions, and the limiter last. It keeps the short clips
-// decoded while room remains and decodes long ones as they play. Only the speaker comes here; it also
-// keeps the two threads apart, as the device takes the output from a thread of its own.
+// bus of its own that ducks under speech and explosions, and the limiter last. Every voice rises and falls
+// rather than jumping: a track fades in and crosses the one it replaces, a voice stopped or taken over
+// dies away. It keeps the short clips decoded while room remains and decodes long ones as they play. Only
+// the speaker comes here; it also keeps the two threads apart, as the device takes the output from a
+// thread of its own, where nothing is allocated or freed.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -22,20 +25,24 @@ namespace engine {
 
 class Mixer {
  public:
-  static constexpr int kRate = 44100;               // frames a second
-  static constexpr int kVoices = 32;                // beyond these the oldest one-shot makes way
+  static constexpr int kRate = 44100;       // frames a second
+  static constexpr int kVoices = 32;        // beyond these the oldest one-shot makes way
+  static constexpr int kLowestRate = 8000;  // frames a second that a sound may have to be played
+  static constexpr int kHighestRate = 192000;
   static constexpr float kLongestUnstreamed = 10;   // seconds; decoding more at once would stall a frame
   static constexpr size_t kMostDecoded = 12 << 20;  // bytes of sound kept decoded, about what a level plays
 
   // What a play will sound: decoded or opened on the game's thread, so that the output never waits.
   struct Start {
     Voice voice;
+    AudioClip clip;                             // the take played, which holds the bytes that a stream reads
     std::shared_ptr<const DecodedSound> sound;  // or else
     std::unique_ptr<VorbisStream> stream;
     float gain = 1;   // the clip's own and its take's, before the source's volume
     float pitch = 1;  // 1.05: 5% higher and shorter
     bool ducksMusic = false;
-    std::string family;  // the sound of which the clip is a take: what `SoundMix::atOnce` counts
+    std::string family;     // the sound of which the clip is a take: what `SoundMix::atOnce` counts
+    std::int64_t step = 0;  // the game's step that asked for it
   };
 
   explicit Mixer(const SoundMix& mix);
@@ -48,7 +55,8 @@ class Mixer {
   int Latency() const { return limiter.Latency(); }
 
   // ---- Either thread, one at a time
-  void Play(Start start);
+  void Play(Start start);  // a sound that cannot be played at the output's rate is left out
+  void FreeEnded();        // frees what the voices that have ended held: never on the device's thread
   void Stop(const AudioSource* source, bool oneShotsToo);
   void SetVolume(const AudioSource* source, float volume);
   void SetPaused(bool pause) { paused = pause; }
@@ -67,23 +75,33 @@ class Mixer {
 
   std::shared_ptr<const DecodedSound> Decoded(const AudioClip& clip);
   void ForgetLeastUsed();
-  int FreeSlot() const;
+  const AudioClip& TakeOf(const AudioClip& clip);
+  bool JustStarted(const Start& start) const;
+  int FreeSlot();
   void MakeRoomFor(const std::string& family);
-  void MixVoice(Playing& playing, std::span<float> bus);
+  void RenderPart(std::span<float> frames);
+  float Ride(std::span<const float> effects);
+  void MixVoice(Playing& playing, std::span<float> bus, std::span<float> unscaled = {});
   void FadeForPause(std::span<float> frames);
 
   SoundMix mix;
-  RandomStream takes{0x5EED};  // the small changes of gain and pitch between takes
+  RandomStream takes{0x5EED};                   // the small changes of gain and pitch between takes
+  std::map<std::string, std::string> lastTake;  // the file last played of each sound
   std::map<std::string, Cached> decoded;
   size_t decodedBytes = 0;
   long useCount = 0;
 
-  std::array<std::unique_ptr<Playing>, kVoices> voices;
+  // Room for a voice sounding while as many others die away. One that has ended waits to be freed.
+  std::array<std::unique_ptr<Playing>, 2 * kVoices> voices;
   long playCount = 0;
   bool paused = false;
-  float outputGain = 1;  // ramps to 0 while paused, and back
-  float duck = 1;        // the music's gain from ducking now
-  std::vector<float> musicBus;
+  float outputGain = 1;         // ramps to 0 while paused, and back
+  int silenceHeld = 0;          // frames of silence that the limiter has taken since the output faded out
+  float duck = 1;               // the music's gain from ducking now
+  float ride = 1;               // and from the ride
+  double fightPower = 0;        // the effects' mean square over the last seconds, full scale being 1
+  std::vector<float> musicBus;  // of a fixed size: the output is mixed a part at a time
+  std::vector<float> fightBus;  // the effects but what ducks the music, before their volumes: the ride's
   Limiter limiter;
 };
 

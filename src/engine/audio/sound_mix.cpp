@@ -31,8 +31,10 @@ float SoundMix::GainOf(const std::string& name) const { return Find(gains, name,
 
 int SoundMix::AtOnce(const std::string& name) const { return Find(atOnceOf, name, atOnce); }
 
-bool SoundMix::Ducks(const std::string& name) const {
-  return FindByStem(name, [&](const std::string& stem) { return ducking.contains(stem); });
+bool SoundMix::Ducks(const std::string& name) const { return Has(ducking, name); }
+
+bool SoundMix::Has(const std::set<std::string>& names, const std::string& name) {
+  return FindByStem(name, [&](const std::string& stem) { return names.contains(stem); });
 }
 
 std::string SoundMix::SoundOf(const std::string& take) {

@@ -130,6 +130,7 @@ void Speaker::SetMix(const SoundMix& mix) {
 void Speaker::Play(const AudioClip& clip, const Voice& voice) {
   const auto& output = Opened();
   if (!output) return;
+  output->Change([](Mixer& mixer) { mixer.FreeEnded(); });  // so that what ended counts as room
   Mixer::Start start = output->Unlocked().Prepare(clip, voice);
   output->Change([&](Mixer& mixer) { mixer.Play(std::move(start)); });
 }

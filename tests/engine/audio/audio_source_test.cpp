@@ -64,7 +64,8 @@ TEST_F(AudioTest, OneShotsOverlapAndPlayReplacesOnlyItself) {
   source.clip = music;
   source.Play();
   source.PlayOneShot(music);
-  source.PlayOneShot(music);
+  source.PlayOneShot(sound);
+  source.PlayOneShot(music);  // the same sound started at the same moment is heard once
   source.PlayOneShot({});
   source.Play();
   EXPECT_EQ(Speaker::VoicesSounding(), 3);
