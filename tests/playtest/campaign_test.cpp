@@ -115,6 +115,20 @@ TEST(StartingPistol, BeatsTheFirstBossButNotTheThirdPage) {
   EXPECT_FALSE(std::ranges::all_of(std::views::iota(20, 30), wins));
 }
 
+// Its health, out of the most that the hero's role level gives him, however the fight went.
+TEST(FightLine, GivesTheHealthOutOfTheMostForTheRoleLevel) {
+  std::map<int, Json> lines;
+  for (const int role : {1, 10}) {
+    Session session;
+    EnterWith(session, 2, {.roleLevel = role});
+    const float most = battle::Player::instance->HP;
+    lines[role] = Fight(session, 20).AsJson();
+    EXPECT_NEAR(lines[role]["hp_max"].get<float>(), most, 0.01f) << lines[role];
+    EXPECT_LE(lines[role]["hp"].get<float>(), lines[role]["hp_max"].get<float>()) << lines[role];
+  }
+  EXPECT_GT(lines[10]["hp_max"].get<float>(), lines[1]["hp_max"].get<float>());
+}
+
 // The bot sees only what a player sees, so its tries stand for a new player's.
 TEST(Campaign, IsWonFromANewSaveOnWhatItPaysWithinThreeTries) {
   constexpr int kMostTries = 3, kLaterPages = 20;
