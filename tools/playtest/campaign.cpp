@@ -54,19 +54,25 @@ std::pair<int, int> Looks(const SaveGunProperty& gun) {
   return {gun.gunStarNum, row.damage * row.bulletMaxNum};
 }
 
+bool IsAtTop(const SaveGunProperty& gun) {
+  return gun.gunLevel >= data::ConfigData::Instance().gunConfigData[gun.gunId].Highest();
+}
+
 const SaveGunProperty& GunInHand() {
   return PlayerState()._savePlayers.haveGuns[PlayerState()._savePlayers.selectGunIs];
 }
 
-// The best-looking gun that he may use and has or can pay for. He starts the upgrades anew only for a gun
-// of more stars than his own.
+// The best-looking gun that he may use and has or can pay for. He starts the upgrades anew for a gun of
+// more stars than his own, or of as many once his own has no upgrade left.
 const SaveGunProperty& BestGun() {
   const SaveGunProperty* best = &GunInHand();
   for (const SaveGunProperty& gun : PlayerState()._savePlayers.haveGuns) {
     const bool isAffordable =
         gun.payGold <= PlayerState().goldNum && gun.payDiamond <= PlayerState().diamondNum;
     const bool isUsable = gun.roleLimit <= PlayerState()._savePlayers.level && (gun.isHave || isAffordable);
-    const bool isBetter = gun.gunStarNum > GunInHand().gunStarNum && Looks(gun) > Looks(*best);
+    const bool isRatedAbove = gun.gunStarNum > GunInHand().gunStarNum ||
+                              (gun.gunStarNum == GunInHand().gunStarNum && IsAtTop(GunInHand()));
+    const bool isBetter = isRatedAbove && Looks(gun) > Looks(*best);
     if (isUsable && isBetter) best = &gun;
   }
   return *best;
@@ -75,7 +81,7 @@ const SaveGunProperty& BestGun() {
 bool CanUpgrade(const SaveGunProperty& gun) {
   const auto& levels = data::ConfigData::Instance().gunConfigData[gun.gunId];
   const data::Gun_Data& row = levels[gun.gunLevel];
-  return gun.gunLevel < levels.Highest() && row.costCoin <= PlayerState().goldNum &&
+  return !IsAtTop(gun) && row.costCoin <= PlayerState().goldNum &&
          row.costDiamond <= PlayerState().diamondNum;
 }
 
