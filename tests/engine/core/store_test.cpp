@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 
 #include "engine/core/error.h"
@@ -138,11 +140,12 @@ TEST_F(StoreTest, AReadOnlySaveIsWrittenOnceItMayBe) {
   EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
 }
 
-// Each reads, but would refuse every write: an extra column that may not be empty, a view, a strict
-// type, a trigger.
+// Each reads, but would refuse every write: an extra column that may not be empty, a strict type, a
+// trigger, a check that takes seconds for each value.
 TEST_F(StoreTest, ASaveWhoseShapeRefusesWritesIsSetAsideAndMadeAnewWithEveryValue) {
-  for (const char* shape :
-       {"prefs_with_a_not_null_column", "prefs_as_a_view", "prefs_strict", "prefs_with_a_trigger"}) {
+  for (const char* shape : {"prefs_with_a_not_null_column", "prefs_strict", "prefs_with_a_trigger",
+                            "prefs_with_a_costly_check"}) {
+    const auto start = std::chrono::steady_clock::now();
     std::filesystem::remove_all(folder.Path());
     std::filesystem::create_directories(folder.Path());
     std::filesystem::copy_file(CorpusFile("save", fmt::format("{}.db", shape)), save);
@@ -159,7 +162,54 @@ TEST_F(StoreTest, ASaveWhoseShapeRefusesWritesIsSetAsideAndMadeAnewWithEveryValu
     EXPECT_THAT(told, HasSubstr("save.db: it cannot be written as it is; it is kept as ")) << shape;
     EXPECT_EQ(std::ranges::count(told, '\n'), 1) << "told once: " << told;
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save.db.damaged")) << shape;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << shape;
   }
+}
+
+// Reading any of these would wait for ever, take minutes or fill memory: views over an endless, a slow
+// or a huge query, values computed as they are read, a table kept by code that is not in the file, a pipe
+// in place of the save or of its log. Each is set aside as damaged, with the
+// reason, in a moment, and the copy from the last good start takes its place.
+TEST_F(StoreTest, ASaveThatIsNoTableOfStoredValuesIsSetAsideUnreadAndTheLastGoodCopyTaken) {
+  const auto fifo = [](const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  };
+  const struct {
+    const char* file;  // in the save corpus, or else a pipe
+    const char* reason;
+  } cases[] = {
+      {"prefs_as_a_view", "its prefs is a view, not a table"},
+      {"prefs_view_endless", "its prefs is a view, not a table"},
+      {"prefs_view_slow", "its prefs is a view, not a table"},
+      {"prefs_view_of_huge_strings", "its prefs is a view, not a table"},
+      {"prefs_with_a_computed_value", "its prefs table does not store a key and a value"},
+      {"prefs_virtual", "its prefs is a virtual table, not a table"},
+      {nullptr, "it is not a file"},
+      {"", "its log is not a file"},
+  };
+  for (const auto& [file, reason] : cases) {
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directories(folder.Path());
+    SaveGold(10);
+    EXPECT_EQ(GoldAfterRestart(), 10);  // which keeps the good copy
+    if (!file) {
+      fifo(save);
+    } else if (*file == 0) {
+      fifo(save.string() + "-wal");
+    } else {
+      std::filesystem::copy_file(CorpusFile("save", fmt::format("{}.db", file)), save,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(GoldAfterRestart(), 10) << reason;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << reason;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(fmt::format("save.db: it is damaged: {}; it is kept as ", reason)));
+  }
+  fifo(save.string() + ".lock");
+  EXPECT_EQ(GoldAfterRestart(), 10) << "a pipe in place of the lock holds nothing up";
 }
 
 TEST_F(StoreTest, ASecondGameIsRefused) {
