@@ -61,6 +61,29 @@ TEST(LevelFile, MistakesAreRefusedWithTheirLine) {
       {"{at: high_street, enemies: [{nurse: 1, at: right 12}]}", "nothing can walk"},
       {"{at: high_street, enemies: [{spitter: 1, at: market}]}", "cannot be seen from the stop"},
       {"{at: high_street, boss: {strongman: 1, at: square}, enemies: [{nurse: 1, at: square}]}", "`loop`"},
+      // Counts, sizes and repeats beyond what a level can hold
+      {"{at: high_street, enemies: [{nurse: 1000000000, at: square}]}", "a line holds from 0 to 100 enemies"},
+      {"{at: high_street, enemies: [{nurse: 60, bad_dog: 60, at: square}]}", "a line holds from 0 to 100"},
+      {"{at: high_street, enemies: [{nurse: -1, at: square}]}", "a line holds from 0 to 100 enemies"},
+      {"{at: high_street, props: [{crate: ahead 5, holds: dog, amount: 1000000000}]}", "from 0 to 10 of it"},
+      {"{at: high_street, props: [{crate: ahead 5, holds: gold, amount: -5}]}", "from 0 to 10000 of it"},
+      {"{at: high_street, props: [{popups: square, size: [1e9, 2]}]}", "at most 100 m each way"},
+      {"{at: [1e9, 0]}", "more than 1000 m from the middle"},
+      {"{at: high_street, enemies: [{nurse: 1, at: ahead 1e30}]}", "more than 1000 m from the middle"},
+      {"{at: high_street, props: [{barrel: [[0, 0, 5000]]}]}", "more than 1000 m from the middle"},
+      {"{at: high_street, enemies: [{nurse: 1, at: [square, square, square, square, square, square, square, "
+       "square, square, square, square, square, square, square, square, square, square, square, square, "
+       "square, "
+       "square, square, square, square, square, square, square, square, square, square, square, square, "
+       "square]}]}",
+       "a list holds 32 points at most"},
+      {"{at: high_street, enemies: [{nurse: 100, at: square}, {nurse: 100, at: square}, {nurse: 100, at: "
+       "square}, "
+       "{nurse: 100, at: square}, {nurse: 100, at: square}, {nurse: 100, at: square}, {nurse: 100, at: "
+       "square}, "
+       "{nurse: 100, at: square}, {nurse: 100, at: square}, {nurse: 100, at: square}, {nurse: 1, at: "
+       "square}]}",
+       "a level holds 1000 enemies at most"},
   };
   for (const auto& [secondPoint, complaint] : cases) {
     const auto file = [&, point = secondPoint] {
@@ -69,6 +92,16 @@ TEST(LevelFile, MistakesAreRefusedWithTheirLine) {
     EXPECT_THAT(Complaint(file, 3),
                 testing::AllOf(testing::HasSubstr("bad.yaml:5"), testing::HasSubstr(complaint)));
   }
+}
+
+TEST(LevelFile, ARouteLongerThanALevelCanHoldIsRefusedBeforeAnyPointIsPlaced) {
+  playtest::Session session;
+  EnterBare("old_town");
+  std::string file = "district: old_town\ndescription: x\nroute:\n";
+  for (int point = 0; point < 101; ++point) file += "  - at: south_gate\n";
+  EXPECT_THAT(
+      Complaint([&] { return Yaml::Parse(file, "long.yaml"); }, 3),
+      testing::AllOf(testing::HasSubstr("long.yaml:4"), testing::HasSubstr("a route holds 100 points")));
 }
 
 }  // namespace

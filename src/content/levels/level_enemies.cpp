@@ -27,6 +27,7 @@ constexpr float kCrawlerReach = 3.4f;    // metres from the player at which a pa
 constexpr float kStrongmanReach = 3;
 constexpr float kStrongmanSpeed = 2;  // metres a second
 constexpr int kClownPoints = 5;
+constexpr int kMostInALine = 100;  // enemies; the biggest shipped line has 40
 
 struct Entrance {
   EnemyState state;
@@ -57,7 +58,11 @@ std::vector<const EnemyKind*> ReadKinds(const Yaml& line) {
     if (std::ranges::count(kLineKeys, key) > 0) continue;
     const EnemyKind* kind = FindEnemyKind(key);
     if (!kind) value.Fail(fmt::format("\"{}\" is neither a kind of enemy nor a key of its line", key));
-    for (int turn = 0; turn < value.Int(); ++turn) turns.emplace_back(turn, kind);
+    const int count = value.Int();
+    if (count < 0 || count > kMostInALine - std::ssize(turns)) {
+      value.Fail(fmt::format("a line holds from 0 to {} enemies", kMostInALine));
+    }
+    for (int turn = 0; turn < count; ++turn) turns.emplace_back(turn, kind);
   }
   if (turns.empty()) line.Fail("the line has no enemies");
   std::ranges::stable_sort(turns, {}, [](const auto& turn) { return turn.first; });
@@ -200,8 +205,10 @@ void ReadLine(Site& site, const Yaml& line, std::vector<Wave>& waves) {
   }
   const std::vector<Yaml> points = Site::Each(line["at"]);
   const int count = static_cast<int>(points.size());
+  const std::vector<const EnemyKind*> kinds = ReadKinds(line);
+  site.CountEnemies(line, kinds.size());
   int number = 0;
-  for (const EnemyKind* kind : ReadKinds(line)) {
+  for (const EnemyKind* kind : kinds) {
     waves.back().Enemys.push_back(
         ReadEntry(site, {line, *kind, number / count, number, points[number % count]}));
     ++number;

@@ -1,5 +1,7 @@
 #include "content/levels/level_route.h"
 
+#include <fmt/format.h>
+
 #include "battle/route/spring.h"
 #include "content/levels/enemy_kinds.h"
 #include "content/levels/figures.h"
@@ -18,6 +20,7 @@ constexpr float kDefaultSpeed = 4;  // metres a second
 // The player only turns towards the next point of his path, and a hold always ends with his moving on. So
 // one point of the file becomes several on the path (turn, camera shot, stop, leave), this many metres apart.
 constexpr float kShuffle = 0.1f;
+constexpr size_t kMostRoutePoints = 100;  // the longest shipped route has 8
 
 using Events = std::vector<EventPlayerProperty>;
 
@@ -43,6 +46,9 @@ class RouteBuilder {
 
   PlayerCreat Build() {
     if (entries_.empty()) site_.file["route"].Fail("the route is empty");
+    if (entries_.size() > kMostRoutePoints) {
+      site_.file["route"].Fail(fmt::format("a route holds {} points at most", kMostRoutePoints));
+    }
     for (size_t i = 0; i < entries_.size(); ++i) ReadRoutePoint(i);
     site_.CheckSights();
     CloseLoop();
