@@ -154,29 +154,39 @@ TEST(AudioClip, AClaimOfHoursInTheLastPageSetsNoRoomAsideForThem) {
   EXPECT_LT(decoded->Bytes(), 10u << 20) << "what it holds";
 }
 
-// Five-point-one as a common encoder writes it, with the sound in the centre only: it reaches both sides
-// alike, and a stream of it gives two channels as well.
-TEST(AudioClip, MoreChannelsThanTwoAreMixedDownToStereo) {
+// As a common encoder writes them, each with a tone in one channel only: five-point-one in the centre,
+// which reaches both sides alike, four channels in the rear right, three in the left. A stream of them
+// gives two channels as well.
+TEST(AudioClip, MoreChannelsThanTwoAreMixedDownToStereoEachToItsSide) {
+  const struct {
+    const char* file;
+    bool left, right;  // whether the tone sounds there
+  } cases[] = {{"vorbis_six_channels.ogg", true, true},
+               {"four_channels_rear_right_only.ogg", false, true},
+               {"three_channels_left_only.ogg", true, false}};
   const ScratchFolder folder;
-  folder.Write("six.ogg", ReadCorpus("sound", "vorbis_six_channels.ogg"));
   const World world({.assets = folder.Path()});
-  const AudioClip clip = AudioClip::Load("six.ogg");
-  const auto decoded = DecodeWhole(clip.Bytes(), clip.File());
-  ASSERT_EQ(decoded->channels, 2);
-  EXPECT_EQ(decoded->Frames(), 44100);
-  float loudest = 0, apart = 0;
-  for (long frame = 0; frame < decoded->Frames(); ++frame) {
-    const float left = decoded->samples[2 * frame], right = decoded->samples[2 * frame + 1];
-    loudest = std::max(loudest, std::abs(left));
-    apart = std::max(apart, std::abs(left - right));
+  for (const auto& [file, left, right] : cases) {
+    folder.Write(file, ReadCorpus("sound", file));
+    const AudioClip clip = AudioClip::Load(file);
+    const auto decoded = DecodeWhole(clip.Bytes(), clip.File());
+    ASSERT_EQ(decoded->channels, 2) << file;
+    EXPECT_EQ(decoded->Frames(), 44100) << file;
+    float loudest[2] = {0, 0}, apart = 0;
+    for (size_t at = 0; at + 1 < decoded->samples.size(); at += 2) {
+      for (size_t side = 0; side < 2; ++side)
+        loudest[side] = std::max(loudest[side], std::abs(decoded->samples[at + side]));
+      apart = std::max(apart, std::abs(decoded->samples[at] - decoded->samples[at + 1]));
+    }
+    EXPECT_EQ(loudest[0] > 0.02f, left) << file << " left " << loudest[0];
+    EXPECT_EQ(loudest[1] > 0.02f, right) << file << " right " << loudest[1];
+    EXPECT_TRUE(!(left && right) || apart < 1e-6f) << file << " apart " << apart;
+    VorbisStream stream(clip.Bytes(), clip.File(), false);
+    std::vector<float> streamed;
+    EXPECT_EQ(stream.Read(streamed, 1000), 1000);
+    EXPECT_EQ(stream.Channels(), 2);
+    EXPECT_EQ(streamed.size(), 2000u);
   }
-  EXPECT_GT(loudest, 0.02f);
-  EXPECT_LT(apart, 1e-6f);
-  VorbisStream stream(clip.Bytes(), clip.File(), false);
-  std::vector<float> streamed;
-  EXPECT_EQ(stream.Read(streamed, 1000), 1000);
-  EXPECT_EQ(stream.Channels(), 2);
-  EXPECT_EQ(streamed.size(), 2000u);
 }
 
 // Files joined end to end play one after the other, as other players play them, when each has its own

@@ -212,6 +212,29 @@ TEST_F(StoreTest, ASaveThatIsNoTableOfStoredValuesIsSetAsideUnreadAndTheLastGood
   EXPECT_EQ(GoldAfterRestart(), 10) << "a pipe in place of the lock holds nothing up";
 }
 
+// Far more values than the game writes, or one far longer than any of its own, are no save of its: read
+// whole, they could fill memory.
+TEST_F(StoreTest, ASaveHoldingFarMoreThanTheGameWritesIsSetAside) {
+  StoredValues many;
+  for (int key = 0; key <= 100'000; ++key) many[fmt::format("Item{}", key)] = key;
+  const struct {
+    StoredValues values;
+    const char* reason;
+  } cases[] = {{many, "it holds more than 100000 values"},
+               {{{"name", std::string(100'000, 'x')}}, "string or blob too big"}};
+  for (const auto& [values, reason] : cases) {
+    std::filesystem::remove_all(folder.Path());
+    SaveGold(10);
+    EXPECT_EQ(GoldAfterRestart(), 10);  // which keeps the good copy
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    EXPECT_EQ(SaveFile(save).Write(values, keys), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GoldAfterRestart(), 10) << reason;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(fmt::format("it is damaged: {}", reason)));
+  }
+}
+
 TEST_F(StoreTest, ASecondGameIsRefused) {
   const SaveFile first(save);
   EXPECT_THAT([&] { World({.save = save}); }, testing::ThrowsMessage<Error>(HasSubstr("another game")));
