@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <functional>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -175,32 +176,29 @@ TEST_F(StoreTest, ASaveThatIsNoTableOfStoredValuesIsSetAsideUnreadAndTheLastGood
     std::filesystem::remove(file);
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
   };
-  const struct {
-    const char* file;  // in the save corpus, or else a pipe
-    const char* reason;
-  } cases[] = {
-      {"prefs_as_a_view", "its prefs is a view, not a table"},
-      {"prefs_view_endless", "its prefs is a view, not a table"},
-      {"prefs_view_slow", "its prefs is a view, not a table"},
-      {"prefs_view_of_huge_strings", "its prefs is a view, not a table"},
-      {"prefs_with_a_computed_value", "its prefs table does not store a key and a value"},
-      {"prefs_virtual", "its prefs is a virtual table, not a table"},
-      {nullptr, "it is not a file"},
-      {"", "its log is not a file"},
+  const auto corpus = [&](const char* name) {
+    return [&, name] {
+      std::filesystem::copy_file(CorpusFile("save", fmt::format("{}.db", name)), save,
+                                 std::filesystem::copy_options::overwrite_existing);
+    };
   };
-  for (const auto& [file, reason] : cases) {
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {corpus("prefs_as_a_view"), "its prefs is a view, not a table"},
+      {corpus("prefs_view_endless"), "its prefs is a view, not a table"},
+      {corpus("prefs_view_slow"), "its prefs is a view, not a table"},
+      {corpus("prefs_view_of_huge_strings"), "its prefs is a view, not a table"},
+      {corpus("prefs_with_a_computed_value"), "its prefs table does not store a key and a value"},
+      {corpus("prefs_virtual"), "its prefs is a virtual table, not a table"},
+      {[&] { fifo(save); }, "it is not a file"},
+      {[&] { fifo(save.string() + "-wal"); }, "its log is not a file"},
+      {[&] { std::filesystem::resize_file(save, 65 << 20); }, "it is larger than any save"},
+  };
+  for (const auto& [make, reason] : cases) {
     std::filesystem::remove_all(folder.Path());
     std::filesystem::create_directories(folder.Path());
     SaveGold(10);
     EXPECT_EQ(GoldAfterRestart(), 10);  // which keeps the good copy
-    if (!file) {
-      fifo(save);
-    } else if (*file == 0) {
-      fifo(save.string() + "-wal");
-    } else {
-      std::filesystem::copy_file(CorpusFile("save", fmt::format("{}.db", file)), save,
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+    make();
     testing::internal::CaptureStderr();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(GoldAfterRestart(), 10) << reason;
