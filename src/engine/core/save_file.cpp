@@ -38,6 +38,19 @@ bool IsDamage(const SaveFailure& failure) {
   return std::ranges::count(kCodes, failure.code) > 0;
 }
 
+// A log that is no file, such as a pipe or a device, holds nothing of the save: it is taken away, and the
+// save read without it.
+void DropLogsThatAreNoFiles(const fs::path& path) {
+  for (const char* log : kLogEndings) {
+    std::error_code error;
+    const fs::path file = fs::path(path) += log;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (!fs::exists(status) || fs::is_regular_file(fs::status(file, error))) continue;
+    if (fs::remove(file, error))
+      Log::Warning(fmt::format("{}: it is not a file and is left out", file.string()));
+  }
+}
+
 // Why the save and its logs cannot be a save, before SQLite opens them: reading a pipe or a device would
 // wait for ever. Empty when they may be.
 std::string NotAFile(const fs::path& path) {
@@ -53,6 +66,7 @@ std::string NotAFile(const fs::path& path) {
 
 // Nothing for a damaged file, whose reason is then in `damage`.
 std::optional<SaveContents> Read(const fs::path& path, std::string& damage) {
+  DropLogsThatAreNoFiles(path);
   damage = NotAFile(path);
   if (!damage.empty()) return {};
   SaveFailure last;

@@ -86,13 +86,22 @@ struct Shape {
   bool isOwn = true;
 };
 
+// SQL's names hold in any case.
+bool IsNamed(const std::string& name, const char* expected) {
+  return sqlite3_stricmp(name.c_str(), expected) == 0;
+}
+
+// A column computed as it is read costs what its expression costs, even where only its check reads it.
 void CheckColumns(sqlite3* database) {
+  constexpr int kComputedAsRead = 2;  // in table_xinfo's "hidden"; 3 is computed as written, and stored
   const Statement columns = Prepare(database, "PRAGMA table_xinfo(prefs)");
   int stored = 0;  // of the key and the value
   while (Step(columns)) {
     const std::string name = TextAt(columns, 1);
-    const bool isComputed = sqlite3_column_int(columns.get(), 6) != 0;
-    if ((name == "key" || name == "value") && !isComputed) ++stored;
+    if (sqlite3_column_int(columns.get(), 6) == kComputedAsRead) {
+      Damaged(fmt::format("its prefs table computes {} as it is read", name));
+    }
+    if (IsNamed(name, "key") || IsNamed(name, "value")) ++stored;
   }
   if (stored != 2) Damaged("its prefs table does not store a key and a value");
 }
@@ -104,7 +113,7 @@ Shape ReadShape(sqlite3* database) {
   while (Step(schema)) {
     shape.isEmpty = false;
     const std::string type = TextAt(schema, 0), name = TextAt(schema, 1);
-    if (name == "prefs") {
+    if (IsNamed(name, "prefs")) {
       // A view and a virtual table have no pages of their own.
       if (type != "table" || sqlite3_column_int64(schema.get(), 3) <= 0) {
         Damaged(fmt::format("its prefs is a {}, not a table", type == "table" ? "virtual table" : type));
@@ -156,9 +165,12 @@ void ExecuteSql(sqlite3* database, const char* sql) {
 SaveContents ReadRows(const Database& database) {
   const Bounded bounded(database.get());
   const Shape shape = ReadShape(database.get());
-  // The file's own constraints are left out of the check: a few bytes of one can take minutes.
+  // The file's own constraints are left out of the check: a few bytes of one can take minutes. A file of
+  // another shape is made anew from its values, so only their table is checked: its other tables could hold
+  // anything.
   ExecuteSql(database.get(), "PRAGMA ignore_check_constraints = ON");
-  const Statement check = Prepare(database.get(), "PRAGMA quick_check");
+  const Statement check =
+      Prepare(database.get(), shape.isOwn ? "PRAGMA quick_check" : "PRAGMA quick_check(prefs)");
   if (!Step(check) || TextAt(check, 0) != "ok") Damaged("it fails its check");
   SaveContents contents{.isWritable = shape.isOwn};
   if (shape.isEmpty) return contents;

@@ -142,10 +142,12 @@ TEST_F(StoreTest, AReadOnlySaveIsWrittenOnceItMayBe) {
 }
 
 // Each reads, but would refuse every write: an extra column that may not be empty, a strict type, a
-// trigger, a check that takes seconds for each value.
+// trigger, a check that takes seconds for each value, a table named in capitals, another table whose
+// column takes seconds to compute.
 TEST_F(StoreTest, ASaveWhoseShapeRefusesWritesIsSetAsideAndMadeAnewWithEveryValue) {
-  for (const char* shape : {"prefs_with_a_not_null_column", "prefs_strict", "prefs_with_a_trigger",
-                            "prefs_with_a_costly_check"}) {
+  for (const char* shape :
+       {"prefs_with_a_not_null_column", "prefs_strict", "prefs_with_a_trigger", "prefs_with_a_costly_check",
+        "prefs_in_capitals", "prefs_beside_a_costly_computed_column"}) {
     const auto start = std::chrono::steady_clock::now();
     std::filesystem::remove_all(folder.Path());
     std::filesystem::create_directories(folder.Path());
@@ -168,9 +170,9 @@ TEST_F(StoreTest, ASaveWhoseShapeRefusesWritesIsSetAsideAndMadeAnewWithEveryValu
 }
 
 // Reading any of these would wait for ever, take minutes or fill memory: views over an endless, a slow
-// or a huge query, values computed as they are read, a table kept by code that is not in the file, a pipe
-// in place of the save or of its log. Each is set aside as damaged, with the
-// reason, in a moment, and the copy from the last good start takes its place.
+// or a huge query, columns computed as they are read, a table kept by code that is not in the file, a pipe
+// in place of the save. Each is set aside as damaged, with the reason, in a moment, and the copy from the
+// last good start takes its place.
 TEST_F(StoreTest, ASaveThatIsNoTableOfStoredValuesIsSetAsideUnreadAndTheLastGoodCopyTaken) {
   const auto fifo = [](const std::filesystem::path& file) {
     std::filesystem::remove(file);
@@ -187,10 +189,10 @@ TEST_F(StoreTest, ASaveThatIsNoTableOfStoredValuesIsSetAsideUnreadAndTheLastGood
       {corpus("prefs_view_endless"), "its prefs is a view, not a table"},
       {corpus("prefs_view_slow"), "its prefs is a view, not a table"},
       {corpus("prefs_view_of_huge_strings"), "its prefs is a view, not a table"},
-      {corpus("prefs_with_a_computed_value"), "its prefs table does not store a key and a value"},
+      {corpus("prefs_with_a_computed_value"), "its prefs table computes value as it is read"},
+      {corpus("prefs_with_a_costly_computed_column"), "its prefs table computes size as it is read"},
       {corpus("prefs_virtual"), "its prefs is a virtual table, not a table"},
       {[&] { fifo(save); }, "it is not a file"},
-      {[&] { fifo(save.string() + "-wal"); }, "its log is not a file"},
       {[&] { std::filesystem::resize_file(save, 65 << 20); }, "it is larger than any save"},
   };
   for (const auto& [make, reason] : cases) {
@@ -208,6 +210,30 @@ TEST_F(StoreTest, ASaveThatIsNoTableOfStoredValuesIsSetAsideUnreadAndTheLastGood
   }
   fifo(save.string() + ".lock");
   EXPECT_EQ(GoldAfterRestart(), 10) << "a pipe in place of the lock holds nothing up";
+}
+
+// A pipe or a device in place of a log holds nothing, and waiting on it would hold up the start: the save
+// is read without it, with what was stored since the last good start.
+TEST_F(StoreTest, ALogThatIsNoFileIsLeftOutAndTheSaveReadWithoutIt) {
+  const std::function<void(const char*)> makers[] = {
+      [](const char* log) { ASSERT_EQ(mkfifo(log, 0600), 0); },
+      [](const char* log) { std::filesystem::create_symlink("/dev/zero", log); },
+  };
+  for (const char* ending : {"-wal", "-shm"}) {
+    for (const auto& make : makers) {
+      std::filesystem::remove_all(folder.Path());
+      SaveGold(10);
+      EXPECT_EQ(GoldAfterRestart(), 10);  // which keeps the good copy
+      SaveGold(20);
+      const std::string log = save.string() + ending;
+      make(log.c_str());
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(GoldAfterRestart(), 20) << ending;
+      EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                  HasSubstr(fmt::format("save.db{}: it is not a file and is left out", ending)));
+      EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.db.damaged")) << ending;
+    }
+  }
 }
 
 // Far more values than the game writes, or one far longer than any of its own, are no save of its: read
