@@ -110,10 +110,16 @@ long ReadChunk(OggVorbis_File& vorbis, std::vector<float>& samples, long frames,
   return got;
 }
 
+// Opened on streams joined end to end, the decoder may stand past the first of them, as it does when that
+// one is short, and would leave it unplayed: so it is sent back to the start.
 void OpenFromMemory(OggVorbis_File& vorbis, Reading& reading, const std::string& name) {
   const ov_callbacks callbacks{Reading::Read, Reading::Seek, nullptr, Reading::Tell};
   if (ov_open_callbacks(&reading, &vorbis, nullptr, 0, callbacks) != 0) {
     throw Error("{}: missing, or not Ogg Vorbis", name);
+  }
+  if (ov_streams(&vorbis) > 1 && ov_pcm_seek(&vorbis, 0) != 0) {
+    ov_clear(&vorbis);
+    throw Error("{}: its first stream cannot be found", name);
   }
 }
 

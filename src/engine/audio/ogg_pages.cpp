@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <set>
 
 namespace engine {
 namespace {
@@ -79,6 +80,7 @@ std::string CheckOggPages(std::span<const unsigned char> bytes, size_t count,
   links.clear();
   bool ended = true, isOpen = false, continues = false;
   std::uint32_t serial = 0;
+  std::set<std::uint32_t> serials;  // of the streams so far, which a decoder tells apart by them alone
   for (size_t at = 0; at < bytes.size();) {
     const auto rest = bytes.subspan(at);
     if (rest.size() < kPageHeader || std::memcmp(rest.data(), "OggS", 4) != 0) return "a page is garbled";
@@ -91,8 +93,9 @@ std::string CheckOggPages(std::span<const unsigned char> bytes, size_t count,
       if (!links.empty() && (!opens || ReadWord(rest, kSerialAt) == serial)) {
         return "a page follows the end of the stream";
       }
-      if (isOpen) links.back().pop_back();
       serial = ReadWord(rest, kSerialAt);
+      if (!serials.insert(serial).second) return "a stream takes the serial number of one before it";
+      if (isOpen) links.back().pop_back();
       links.emplace_back();
       ended = isOpen = continues = false;
     }

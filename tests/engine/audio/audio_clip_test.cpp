@@ -199,22 +199,31 @@ TEST(AudioClip, StreamsJoinedEndToEndPlayInTurnWhenTheyAgree) {
   const std::string click = ReadAsset("sounds/ui_button.ogg"), alarm = ReadAsset("sounds/alarm_clock.ogg");
   const ScratchFolder folder;
   folder.Write("joined.ogg", alarm + renumbered(click));
+  folder.Write("short_first.ogg", click + renumbered(alarm));
   folder.Write("same_serial.ogg", click + alarm);
+  folder.Write("serial_again.ogg", click + renumbered(alarm) + click);
   folder.Write("six_then_one.ogg", ReadCorpus("sound", "vorbis_six_channels.ogg") + renumbered(click));
   folder.Write("click.ogg", click);
   folder.Write("alarm.ogg", alarm);
   const World world({.assets = folder.Path()});
 
-  const AudioClip joined = AudioClip::Load("joined.ogg");
   const float both = AudioClip::Load("click.ogg").Length() + AudioClip::Load("alarm.ogg").Length();
-  EXPECT_NEAR(joined.Length(), both, 0.01f);
-  const auto decoded = DecodeWhole(joined.Bytes(), joined.File());
-  EXPECT_NEAR(static_cast<float>(decoded->Frames()) / static_cast<float>(decoded->rate), both, 0.05f);
+  for (const char* file : {"joined.ogg", "short_first.ogg"}) {
+    const AudioClip joined = AudioClip::Load(file);
+    EXPECT_NEAR(joined.Length(), both, 0.01f) << file;
+    const auto decoded = DecodeWhole(joined.Bytes(), joined.File());
+    EXPECT_NEAR(static_cast<float>(decoded->Frames()) / static_cast<float>(decoded->rate), both, 0.05f)
+        << file;
+    VorbisStream stream(joined.Bytes(), joined.File(), false);
+    std::vector<float> samples;
+    EXPECT_EQ(stream.Read(samples, 1 << 20), decoded->Frames()) << file;
+  }
 
   const struct {
     const char* file;
     const char* reason;
   } refused[] = {{"same_serial.ogg", "a page follows the end of the stream"},
+                 {"serial_again.ogg", "a stream takes the serial number of one before it"},
                  {"six_then_one.ogg", "its stream 2 has other channels or another rate than the first"}};
   for (const auto& [file, reason] : refused) {
     EXPECT_THAT([&] { AudioClip::Load(file); },
