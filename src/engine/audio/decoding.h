@@ -27,8 +27,10 @@ using Bytes = std::span<const unsigned char>;
 float MeasureSeconds(Bytes bytes, const std::string& name);
 
 // Throws Error when the bytes cannot be decoded. A sound is decoded whole only up to this, however long its
-// file claims or turns out to be; the rest of a longer one is left unplayed.
-inline constexpr float kLongestDecodedWhole = 60;  // seconds
+// file claims or turns out to be; the rest of a longer one is left unplayed. It is a little past the length
+// up to which the mixer decodes a sound whole, streaming longer ones, so that a file claiming to be short
+// costs no more than one that is.
+inline constexpr float kLongestDecodedWhole = 12;  // seconds
 std::shared_ptr<const DecodedSound> DecodeWhole(Bytes bytes, const std::string& name);
 
 // A file decoded as it plays, from bytes that must outlive it. Move-only owner of the open decoder.

@@ -232,10 +232,16 @@ TEST(AudioClip, StreamsJoinedEndToEndPlayInTurnWhenTheyAgree) {
 }
 
 // A one-shot long enough to stall the frame that decodes it is streamed like music; and however long a
-// file turns out to be, decoding it whole stops at a bound.
+// file turns out to be, decoding it whole stops a little past the length that the mixer decodes whole, even
+// when its last page claims it is short, so that it is.
 TEST(AudioClip, ALongOneShotIsStreamedAndNothingIsDecodedWholePastABound) {
+  constexpr size_t kGranuleAt = 6;
+  const std::string seventy = ReadCorpus("sound", "one_shot_of_seventy_seconds.ogg");
   const ScratchFolder folder;
-  folder.Write("long.ogg", ReadCorpus("sound", "one_shot_of_seventy_seconds.ogg"));
+  folder.Write("long.ogg", seventy);
+  folder.Write("claims_none.ogg", EditPages(seventy, [](auto page, bool isLast) {
+                 for (size_t byte = 0; isLast && byte < 8; ++byte) page[kGranuleAt + byte] = byte == 0;
+               }));
   const World world({.assets = folder.Path()});
   const AudioClip clip = AudioClip::Load("long.ogg");
   ASSERT_NEAR(clip.Length(), 70, 0.1f);
@@ -243,8 +249,13 @@ TEST(AudioClip, ALongOneShotIsStreamedAndNothingIsDecodedWholePastABound) {
   const Mixer::Start start = mixer.Prepare(clip, {.oneShot = true});
   EXPECT_TRUE(start.stream && !start.sound);
   EXPECT_EQ(mixer.DecodedBytes(), 0u);
-  const auto decoded = DecodeWhole(clip.Bytes(), clip.File());
-  EXPECT_EQ(decoded->Frames(), static_cast<long>(kLongestDecodedWhole) * 8000);
+
+  const AudioClip lying = AudioClip::Load("claims_none.ogg");
+  ASSERT_LT(lying.Length(), 0.01f);
+  const Mixer::Start decoded = mixer.Prepare(lying, {.oneShot = true});
+  ASSERT_TRUE(decoded.sound);
+  EXPECT_GT(decoded.sound->Frames(), static_cast<long>(Mixer::kLongestUnstreamed) * 8000);
+  EXPECT_LE(decoded.sound->Frames(), static_cast<long>(1.25f * Mixer::kLongestUnstreamed) * 8000);
 }
 
 // Through the game's own decoder, which is the one that plays them, as a stream since music is longer
