@@ -68,6 +68,16 @@ TEST(LevelFile, MistakesAreRefusedWithTheirLine) {
       {"{at: high_street, props: [{crate: ahead 5, holds: dog, amount: 1000000000}]}", "from 0 to 10 of it"},
       {"{at: high_street, props: [{crate: ahead 5, holds: gold, amount: -5}]}", "from 0 to 10000 of it"},
       {"{at: high_street, props: [{popups: square, size: [1e9, 2]}]}", "at most 100 m each way"},
+      {"{at: high_street, enemies: [{nurse: 1e9, at: square}]}", "\"1e9\" is not a whole number"},
+      {"{at: high_street, enemies: [{nurse: 1.5, at: square}]}", "\"1.5\" is not a whole number"},
+      // Times that run backwards or hold the level up for good, and speeds that stand still or fly
+      {"{at: high_street, wait: -1}", "a time is from 0 to 600 s"},
+      {"{at: high_street, enemies: [{nurse: 2, at: square, every: 1e9}]}", "a time is from 0 to 600 s"},
+      {"{at: high_street, enemies: [{nurse: 2, at: square, after: -2}]}", "a time is from 0 to 600 s"},
+      {"{at: high_street, enemies: [{nurse: 2, at: square, enter: asleep, rest: -1}]}", "a time is from 0"},
+      {"{at: high_street, speed: 1e30}", "a speed is above 0 and at most 50 m/s"},
+      {"{at: high_street, speed: 0}", "a speed is above 0 and at most 50 m/s"},
+      {"{at: high_street, enemies: [{strongman: 1, at: square, speed: -2}]}", "a speed is above 0"},
       {"{at: [1e9, 0]}", "more than 1000 m from the middle"},
       {"{at: high_street, enemies: [{nurse: 1, at: ahead 1e30}]}", "more than 1000 m from the middle"},
       {"{at: high_street, props: [{barrel: [[0, 0, 5000]]}]}", "more than 1000 m from the middle"},
@@ -91,6 +101,23 @@ TEST(LevelFile, MistakesAreRefusedWithTheirLine) {
     };
     EXPECT_THAT(Complaint(file, 3),
                 testing::AllOf(testing::HasSubstr("bad.yaml:5"), testing::HasSubstr(complaint)));
+  }
+}
+
+// A camera flight of no length has no way from its first place to its last.
+TEST(LevelFile, AShotOfNoLengthIsRefusedWithItsLine) {
+  playtest::Session session;
+  EnterBare("old_town");
+  for (const char* seconds : {"0", "-4", "1e9"}) {
+    const auto file = [seconds] {
+      return Yaml::Parse(fmt::format("district: old_town\ndescription: x\nroute:\n  - at: [-44, 1.5]\n"
+                                     "    shot: {{from: [-24, 5, 4], look: [-28, 1.5, 1.5], seconds: {}}}\n",
+                                     seconds),
+                         "shot.yaml");
+    };
+    EXPECT_THAT(Complaint(file, 9), testing::AllOf(testing::HasSubstr("shot.yaml:5"),
+                                                   testing::ContainsRegex("a shot lasts|a time is")))
+        << seconds;
   }
 }
 

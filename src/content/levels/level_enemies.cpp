@@ -96,7 +96,7 @@ Vec3 Spread(const Site& site, Vec3 centre, int n) {
 
 void AddPatrolPoint(Site& site, const Member& member, Vec3 position, EnemyClass& entry) {
   Object& point = site.Mark("PatrolPoint", position);
-  point.Add<SnipeTurnPoint>().TurnIntervalTime = member.line.Get("pause", 2.f);
+  point.Add<SnipeTurnPoint>().TurnIntervalTime = Site::Seconds(member.line, "pause", 2);
   entry.clownEnemyPathPoints.push_back(point);
 }
 
@@ -147,9 +147,9 @@ void PlanDance(Site& site, const Member& member, Vec3 start, EnemyClass& entry) 
 void PlanPath(Site& site, const Member& member, Vec3 start, EnemyClass& entry) {
   EnemyPath path{.points = {start},
                  .number = site.NewPathNumber(),
-                 .speed = member.line.Get("speed", kStrongmanSpeed),
+                 .speed = Site::Speed(member.line, "speed", kStrongmanSpeed),
                  .pace = entry.enemyComeState == EnemyState::跑步 ? EnemyState::跑步 : EnemyState::行走,
-                 .pause = member.line.Get("pause", 0.f)};
+                 .pause = Site::Seconds(member.line, "pause", 0)};
   if (member.line.Has("path")) {
     for (const Yaml& point : Site::Each(member.line["path"])) path.points.push_back(site.Point(point));
   }
@@ -169,13 +169,13 @@ EnemyClass ReadEntry(Site& site, const Member& member) {
       gait == Gait::kCrawls ? site.Point(member.at) : Spread(site, site.OnGround(member.at), member.place);
   const Entrance entrance = ReadEntrance(member);
   EnemyClass entry{.Obj = TemplateOf(member.kind),
-                   .NextTime = member.line.Get("every", 1.f),
+                   .NextTime = Site::Seconds(member.line, "every", 1),
                    .CreatPos = site.Mark("SpawnPoint", start, site.FacingStop(start)),
                    .enemyLevel = MonsterLevel(site, member.line),
                    .isAttackPlayer = true,
                    .enemyComeState = entrance.state,
                    .enemyComeStateI = entrance.variant,
-                   .enemyComeStateTm = member.line.Get("rest", 1.5f),
+                   .enemyComeStateTm = Site::Seconds(member.line, "rest", 1.5f),
                    .isKeyEnemy = member.line.Get("key", false),
                    .isHaveHelmet = member.line.Get("helmet", false),
                    .isSpringEnemy = true,
@@ -197,9 +197,9 @@ EnemyClass ReadEntry(Site& site, const Member& member) {
 
 void ReadLine(Site& site, const Yaml& line, std::vector<Wave>& waves) {
   if (waves.empty()) {
-    waves.emplace_back().creatDelayTm = line.Get("after", kFirstWaveDelay);
+    waves.emplace_back().creatDelayTm = Site::Seconds(line, "after", kFirstWaveDelay);
   } else if (line.Has("after")) {
-    waves.back().Enemys.back().NextTime = line["after"].Float();
+    waves.back().Enemys.back().NextTime = Site::Seconds(line, "after", 0);
   } else {
     waves.emplace_back();
   }
@@ -240,7 +240,7 @@ EnemyCreat& AddSpawner(Site& site, const Yaml& routePoint) {
 
 void AddChase(Site& site, const Yaml& boss, const std::vector<Vec3>& loop) {
   EnemyPath path{.points = {site.root.Find("BossPoint")->Position()},
-                 .speed = boss.Get("speed", kStrongmanSpeed)};
+                 .speed = Site::Speed(boss, "speed", kStrongmanSpeed)};
   Site::NeedClearLine(boss, path.points[0] + kUp, loop[0] + kUp);
   path.points.insert(path.points.end(), loop.begin(), loop.end());
   PathBase& route = AddEnemyPath(site, path);

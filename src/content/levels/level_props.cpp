@@ -192,7 +192,9 @@ GameCameraEvent& AddCameraShot(Site& site, const Yaml& shot) {
   camera.SetLocalPose(from, LookRotation(look - from), kOne);
   camera.Add<Camera>().depth = kShotCameraDepth;
   auto graph = std::make_shared<StateGraph>(shot.Where());
-  graph->Add(ShotClip(site, from, look, shot.Get("seconds", 4.f))).Fade(0);
+  const float seconds = Site::Seconds(shot, "seconds", 4);
+  if (seconds == 0) shot["seconds"].Fail("a shot lasts longer than 0 s");
+  graph->Add(ShotClip(site, from, look, seconds)).Fade(0);
 
   auto& event = holder.Add<GameCameraEvent>();
   event.curAnimator = camera.Add<StateMachine>();

@@ -42,7 +42,7 @@ class RouteBuilder {
         entries_(file["route"].Items()),
         path_(site_.Mark("Route", kZero).Add<PathBase>()),
         level_{.pathBase = root, .chapterI = index},
-        speed_(file.Get("speed", kDefaultSpeed)) {}
+        speed_(Site::Speed(file, "speed", kDefaultSpeed)) {}
 
   PlayerCreat Build() {
     if (entries_.empty()) site_.file["route"].Fail("the route is empty");
@@ -61,8 +61,7 @@ class RouteBuilder {
     const Yaml& entry = entries_[index];
     entry.AllowKeys({"at", "face", "enemies", "wait", "speed", "props", "talk", "hint", "gun", "hostage",
                      "boss", "shot"});
-    speed_ = entry.Get("speed", speed_);
-    if (speed_ <= 0) entry.Fail("the speed must be above 0");
+    speed_ = Site::Speed(entry, "speed", speed_);
     Arrive(index);
     if (HasWord(entry, "hint", "tower")) AddTowerTip(AddTriggerHere());  // before its shot marks it seen
     if (index > 0 && entry.Has("face")) AddBeat({kMoveOn});
@@ -135,7 +134,7 @@ class RouteBuilder {
       events.push_back({.eventType = EventPlayerType::Stop, .unlockEnemyCreats = std::exchange(alive_, {})});
       AddBeat(std::exchange(events, {}));
     } else if (entry.Has("wait")) {
-      events.push_back({.eventType = EventPlayerType::Stop, .nextTm = entry["wait"].Float()});
+      events.push_back({.eventType = EventPlayerType::Stop, .nextTm = Site::Seconds(entry, "wait", 0)});
     }
     if (goesOn) events.push_back(kMoveOn);
     AddBeat(events).unneceassaryLookTarget = entry.Has("face") && !IsStop(entry);

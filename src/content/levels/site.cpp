@@ -25,6 +25,8 @@ constexpr float kChestHeight = 1.2f;
 constexpr float kFarthest = 1000;  // metres from the district's middle, along each axis
 constexpr int kMostPoints = 32;    // in one list
 constexpr size_t kMostEnemies = 1000;
+constexpr float kLongestWait = 600;  // seconds; the longest shipped one is 12
+constexpr float kFastest = 50;       // metres a second; the fastest shipped ride is 5
 
 bool IsNumber(const Yaml& node) { return !node.IsList() && !node.IsMap() && ParseNumber<float>(node.Text()); }
 
@@ -62,6 +64,22 @@ Vec3 Site::Near(const Yaml& point, Vec3 position) {
     point.Fail(fmt::format("the point lies more than {} m from the middle of the district", kFarthest));
   }
   return position;
+}
+
+float Site::Seconds(const Yaml& map, std::string_view key, float otherwise) {
+  if (!map.Has(key)) return otherwise;
+  const float seconds = map[key].Float();
+  if (seconds < 0 || seconds > kLongestWait)
+    map[key].Fail(fmt::format("a time is from 0 to {} s", kLongestWait));
+  return seconds;
+}
+
+float Site::Speed(const Yaml& map, std::string_view key, float otherwise) {
+  if (!map.Has(key)) return otherwise;
+  const float speed = map[key].Float();
+  if (speed <= 0 || speed > kFastest)
+    map[key].Fail(fmt::format("a speed is above 0 and at most {} m/s", kFastest));
+  return speed;
 }
 
 void Site::CountEnemies(const Yaml& line, size_t count) {

@@ -58,6 +58,11 @@ class Site {
   // A ball-shaped trigger at its parent's origin.
   static engine::Object& AddTrigger(engine::Object& parent, std::string name, float radius);
 
+  // A time or a speed under `key` of a map, or `otherwise` when it has none: refused when it runs backwards
+  // or would hold up the level for good.
+  static float Seconds(const engine::Yaml& map, std::string_view key, float otherwise);
+  static float Speed(const engine::Yaml& map, std::string_view key, float otherwise);  // metres a second
+
   int NewPathNumber() { return ++pathCount_; }  // 0 is the chasing boss's
   // Counts the enemies of a line into the level's, which hold as many as a level can: refused past it.
   void CountEnemies(const engine::Yaml& line, size_t count);
