@@ -104,6 +104,24 @@ TEST(LevelFile, MistakesAreRefusedWithTheirLine) {
   }
 }
 
+// From above the clouds or below the ground, a plane level could be neither seen nor won.
+TEST(LevelFile, APlaneFlyingOutOfReachIsRefusedWithItsLine) {
+  playtest::Session session;
+  EnterBare("old_town");
+  for (const char* height : {"1e30", "-50", "0"}) {
+    const auto file = [height] {
+      return Yaml::Parse(fmt::format("district: old_town\nkind: plane\ndescription: x\nheight: {}\nroute:\n"
+                                     "  - at: south_gate\n",
+                                     height),
+                         "plane.yaml");
+    };
+    EXPECT_THAT(Complaint(file, 8),
+                testing::AllOf(testing::HasSubstr("plane.yaml:4"),
+                               testing::HasSubstr("a flight is above 0 and at most 100 m")))
+        << height;
+  }
+}
+
 // A camera flight of no length has no way from its first place to its last.
 TEST(LevelFile, AShotOfNoLengthIsRefusedWithItsLine) {
   playtest::Session session;

@@ -17,6 +17,7 @@ using battle::ChapterType;
 namespace {
 
 constexpr float kDefaultFlightHeight = 8;  // metres
+constexpr float kHighestFlight = 100;      // metres; higher, nothing on the ground could be told or hit
 
 struct ReadTable {
   std::optional<std::vector<battle::LevelInfor>> rows;
@@ -72,7 +73,12 @@ battle::LevelInfor ReadLevelInfor(const Yaml& file) {
   const bool isSniper = level.curType == ChapterType::狙击关卡;
   if (isSniper) level.levelGoals = {ReadGoal(file["goal"])};
   if (isSniper || level.curType == ChapterType::金猪关卡) level.cutTime = file["time"].Int();
-  if (level.curType == ChapterType::飞机关卡) level.flyChapterHigh = file.Get("height", kDefaultFlightHeight);
+  if (level.curType == ChapterType::飞机关卡) {
+    level.flyChapterHigh = file.Get("height", kDefaultFlightHeight);
+    if (level.flyChapterHigh <= 0 || level.flyChapterHigh > kHighestFlight) {
+      file["height"].Fail(fmt::format("a flight is above 0 and at most {} m high", kHighestFlight));
+    }
+  }
   return level;
 }
 
