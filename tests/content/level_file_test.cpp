@@ -104,21 +104,28 @@ TEST(LevelFile, MistakesAreRefusedWithTheirLine) {
   }
 }
 
-// From above the clouds or below the ground, a plane level could be neither seen nor won.
-TEST(LevelFile, APlaneFlyingOutOfReachIsRefusedWithItsLine) {
+// A plane above the clouds or below the ground could neither see nor be won; a countdown that is over at
+// once or lasts for ever could not be played.
+TEST(LevelFile, AHeadOutOfReachIsRefusedWithItsLine) {
   playtest::Session session;
   EnterBare("old_town");
-  for (const char* height : {"1e30", "-50", "0"}) {
-    const auto file = [height] {
-      return Yaml::Parse(fmt::format("district: old_town\nkind: plane\ndescription: x\nheight: {}\nroute:\n"
-                                     "  - at: south_gate\n",
-                                     height),
-                         "plane.yaml");
+  const struct {
+    const char* head;
+    const char* complaint;
+  } cases[] = {{"kind: plane\nheight: 1e30", "a flight is above 0 and at most 100 m"},
+               {"kind: plane\nheight: -50", "a flight is above 0 and at most 100 m"},
+               {"kind: plane\nheight: 0", "a flight is above 0 and at most 100 m"},
+               {"kind: gold_pig\ntime: 0", "a countdown is above 0 and at most 600 s"},
+               {"kind: gold_pig\ntime: 1000000000", "a countdown is above 0 and at most 600 s"}};
+  for (const auto& [head, complaint] : cases) {
+    const auto file = [head] {
+      return Yaml::Parse(
+          fmt::format("district: old_town\ndescription: x\n{}\nroute:\n  - at: south_gate\n", head),
+          "head.yaml");
     };
     EXPECT_THAT(Complaint(file, 8),
-                testing::AllOf(testing::HasSubstr("plane.yaml:4"),
-                               testing::HasSubstr("a flight is above 0 and at most 100 m")))
-        << height;
+                testing::AllOf(testing::HasSubstr("head.yaml:4"), testing::HasSubstr(complaint)))
+        << head;
   }
 }
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kDefaultFlightHeight = 8;  // metres
 constexpr float kHighestFlight = 100;      // metres; higher, nothing on the ground could be told or hit
+constexpr int kLongestCountdown = 600;     // seconds
 
 struct ReadTable {
   std::optional<std::vector<battle::LevelInfor>> rows;
@@ -72,7 +73,12 @@ battle::LevelInfor ReadLevelInfor(const Yaml& file) {
 
   const bool isSniper = level.curType == ChapterType::狙击关卡;
   if (isSniper) level.levelGoals = {ReadGoal(file["goal"])};
-  if (isSniper || level.curType == ChapterType::金猪关卡) level.cutTime = file["time"].Int();
+  if (isSniper || level.curType == ChapterType::金猪关卡) {
+    level.cutTime = file["time"].Int();
+    if (level.cutTime <= 0 || level.cutTime > kLongestCountdown) {
+      file["time"].Fail(fmt::format("a countdown is above 0 and at most {} s", kLongestCountdown));
+    }
+  }
   if (level.curType == ChapterType::飞机关卡) {
     level.flyChapterHigh = file.Get("height", kDefaultFlightHeight);
     if (level.flyChapterHigh <= 0 || level.flyChapterHigh > kHighestFlight) {
