@@ -105,7 +105,7 @@ TEST(LevelFile, MistakesAreRefusedWithTheirLine) {
 }
 
 // A plane above the clouds or below the ground could neither see nor be won; a countdown that is over at
-// once or lasts for ever could not be played.
+// once or lasts for ever could not be played; a reward below nothing would take from the player.
 TEST(LevelFile, AHeadOutOfReachIsRefusedWithItsLine) {
   playtest::Session session;
   EnterBare("old_town");
@@ -116,7 +116,9 @@ TEST(LevelFile, AHeadOutOfReachIsRefusedWithItsLine) {
                {"kind: plane\nheight: -50", "a flight is above 0 and at most 100 m"},
                {"kind: plane\nheight: 0", "a flight is above 0 and at most 100 m"},
                {"kind: gold_pig\ntime: 0", "a countdown is above 0 and at most 600 s"},
-               {"kind: gold_pig\ntime: 1000000000", "a countdown is above 0 and at most 600 s"}};
+               {"kind: gold_pig\ntime: 1000000000", "a countdown is above 0 and at most 600 s"},
+               {"difficulty: Easy\nreward: {gold: -1000000000}", "a reward pays from 0 to 100000"},
+               {"difficulty: Easy\nreward: {experience: 2000000000}", "a reward pays from 0 to 100000"}};
   for (const auto& [head, complaint] : cases) {
     const auto file = [head] {
       return Yaml::Parse(

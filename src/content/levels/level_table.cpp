@@ -36,10 +36,17 @@ ChapterType ReadKind(const Yaml& file) {
                                           {"sniper", ChapterType::狙击关卡}});
 }
 
+// Far more than any level pays, so that a win neither takes from what the player holds nor overflows it.
 battle::LevelReward ReadReward(const Yaml& reward) {
+  constexpr int kMostPaid = 100'000;
   reward.AllowKeys({"gold", "diamonds", "experience", "chips"});
-  return {reward.Get("gold", 0), reward.Get("diamonds", 0), reward.Get("experience", 0),
-          reward.Get("chips", 0)};
+  const auto paid = [&](std::string_view key) {
+    const int amount = reward.Get(key, 0);
+    if (amount < 0 || amount > kMostPaid)
+      reward[key].Fail(fmt::format("a reward pays from 0 to {}", kMostPaid));
+    return amount;
+  };
+  return {paid("gold"), paid("diamonds"), paid("experience"), paid("chips")};
 }
 
 battle::LevelGoal ReadGoal(const Yaml& goal) {
