@@ -29,8 +29,10 @@ std::string ImmutableAddress(const fs::path& path) {
   return address + "?immutable=1";
 }
 
-// Far beyond the few kilobytes that the game writes; checking a larger file would hold up the start.
-constexpr std::uintmax_t kLargestSave = 64 << 20;  // bytes
+// Far beyond the few kilobytes that the game writes. SQLite parses the whole schema of a file as it opens
+// it, in some twenty times the schema's size in memory, and a file of tens of megabytes of views would hold
+// up the start for half a minute: one of this size takes a few tenths of a second.
+constexpr std::uintmax_t kLargestSave = 4 << 20;  // bytes
 
 // A file that takes for ever to read, or would fill memory, is damaged too.
 bool IsDamage(const SaveFailure& failure) {

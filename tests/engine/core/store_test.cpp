@@ -193,7 +193,7 @@ TEST_F(StoreTest, ASaveThatIsNoTableOfStoredValuesIsSetAsideUnreadAndTheLastGood
       {corpus("prefs_with_a_costly_computed_column"), "its prefs table computes size as it is read"},
       {corpus("prefs_virtual"), "its prefs is a virtual table, not a table"},
       {[&] { fifo(save); }, "it is not a file"},
-      {[&] { std::filesystem::resize_file(save, 65 << 20); }, "it is larger than any save"},
+      {[&] { std::filesystem::resize_file(save, 5 << 20); }, "it is larger than any save"},
   };
   for (const auto& [make, reason] : cases) {
     std::filesystem::remove_all(folder.Path());
