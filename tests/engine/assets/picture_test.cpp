@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <glm/gtx/component_wise.hpp>
+
 #include "engine/assets/files.h"
 #include "engine/core/error.h"
 #include "engine/ui/sprite.h"
@@ -62,6 +65,52 @@ TEST(HostilePicture, IsRefusedByItsHeaderBeforeAnyPixelIsMade) {
     EXPECT_THAT([&] { DecodePicture(bytes, file); }, refusal);
     EXPECT_THAT([&] { ReadPictureSize(file); }, refusal);
   }
+}
+
+// As cameras, phones and print shops write them.
+TEST(OddPicture, IsDrawnAsTheFileSays) {
+  const Pixel kRed{254, 0, 0, 255}, kBlue{0, 0, 254, 255}, kYellow{255, 255, 0, 255}, kBlack{0, 0, 0, 255};
+  const struct {
+    const char* file;
+    glm::ivec2 size;
+    std::vector<std::pair<glm::ivec2, Pixel>> pixels;
+  } cases[] = {
+      {"png_16bit_grey_half.png", {0, 0}, {{{0, 0}, {128, 128, 128, 255}}}},
+      {"png_data_past_the_picture.png", {16, 16}, {{{15, 15}, {128, 128, 128, 255}}}},
+      {"jpeg_bytes_after_end.jpg", {0, 0}, {}},
+      {"jpeg_cmyk_yellow.jpg", {16, 16}, {{{12, 12}, kYellow}, {{2, 2}, kBlack}}},
+      {"jpeg_turned_by_exif.jpg", {16, 32}, {{{8, 2}, kRed}, {{8, 29}, kBlue}}},
+  };
+  const ScratchFolder folder;
+  const World world({.assets = folder.Path()});
+  for (const auto& [file, size, pixels] : cases) {
+    SCOPED_TRACE(file);
+    folder.Write(file, ReadCorpus("picture", file));
+    const Picture picture = ReadPicture(file);
+    EXPECT_EQ(ReadPictureSize(file), Vec2(picture.width, picture.height));
+    if (size.x > 0) {
+      EXPECT_EQ(glm::ivec2(picture.width, picture.height), size);
+    }
+    for (const auto& [place, pixel] : pixels) {
+      const Pixel seen = picture.At(place.x, place.y);
+      EXPECT_LE(glm::compMax(glm::abs(glm::ivec4(seen.r, seen.g, seen.b, seen.a) -
+                                      glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a))),
+                3)
+          << place.x << ", " << place.y << ": " << int{seen.r} << " " << int{seen.g} << " " << int{seen.b};
+    }
+  }
+}
+
+// What decoding would cost is bounded before the decoder is handed the file, not only its size.
+TEST(HostilePicture, IsRefusedOrReadForWhatItsDecodingWouldCost) {
+  EXPECT_THAT(
+      [] { DecodePicture(ReadCorpus("picture", "jpeg_1000_progressive_scans.jpg"), "scans.jpg"); },
+      testing::ThrowsMessage<Error>(testing::StartsWith("scans.jpg: the picture has too many scans")));
+  // A gigabyte of zeros follows its rows in one compressed stream, which took seconds to inflate.
+  const std::string pastThePicture = ReadCorpus("picture", "png_data_past_the_picture.png");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(DecodePicture(pastThePicture, "past.png").width, 16);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 TEST(HostileVector, SoThinThatItsSizeWouldOverflowIsRefused) {
