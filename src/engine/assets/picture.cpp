@@ -6,6 +6,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/assets/picture_kinds.h"
+#include "engine/assets/svg_text.h"
 #include "engine/core/error.h"
 
 namespace engine {
@@ -56,7 +57,14 @@ Picture DecodePicture(std::span<const char> bytes, std::string_view name) {
 
 Picture DecodeSvg(std::span<const char> bytes, int width, int height, std::string_view name) {
   CheckPictureSize(Vec2(width, height), name);
-  const Stream stream = Open(bytes);
+  const std::string_view text(bytes.data(), bytes.size());
+  // It is drawn at the largest size of its own proportions that fits.
+  const Vec2 size = SvgSize(text);
+  const float pixelsPerUnit = size.x > 0 && size.y > 0 ? std::min(width / size.x, height / size.y)
+                                                       : static_cast<float>(std::max(width, height));
+  CheckSvgWork(text, pixelsPerUnit, height, name);
+  const std::string mended = MendedSvg(text);
+  const Stream stream = Open(mended);
   return ToPicture(Own(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr), name);
 }
 

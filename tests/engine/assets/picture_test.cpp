@@ -113,6 +113,59 @@ TEST(HostilePicture, IsRefusedOrReadForWhatItsDecodingWouldCost) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
+// As drawing programs and people write them; each fills its own box with red.
+TEST(OddVector, IsDrawnAsTheFileSays) {
+  const std::string kRed = R"(<rect width="40" height="20" fill="#cc3333"/>)";
+  const struct {
+    std::string svg;
+    Vec2 size;
+  } cases[] = {
+      {"<svg\txmlns='http://www.w3.org/2000/svg'\tviewBox='0 0 40 20'>" + kRed + "</svg>", {40, 20}},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox = "0 0 40 20" >)" + kRed + "</svg>", {40, 20}},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0,0,40,20">)" + kRed + "</svg >\n", {40, 20}},
+      {R"(<?xml version="1.0"?><!-- <svg width="999" height="999"> --><!DOCTYPE svg [<!ENTITY e "">]>)"
+       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">)" +
+           kRed + "</svg>\n<!-- drawn by hand -->\n",
+       {40, 20}},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="10000" viewBox="0 0 40 20">)" + kRed +
+           "</svg>",
+       {20000, 10000}},
+      // One stop paints its own colour all over.
+      {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><linearGradient id="g">)svg"
+       R"svg(<stop offset="0.5" stop-color="#cc3333"/></linearGradient>)svg"
+       R"svg(<rect width="40" height="20" fill="url(#g)"/></svg>)svg",
+       {40, 20}},
+  };
+  const ScratchFolder folder;
+  const World world({.assets = folder.Path()});
+  for (int index = 0; const auto& [svg, size] : cases) {
+    SCOPED_TRACE(svg);
+    const std::string path = fmt::format("ui/odd{}.svg", index++);
+    folder.Write(path, svg);
+    const Sprite sprite(path);
+    EXPECT_EQ(sprite.NativeSize(), size);
+    const Picture picture = sprite.Rasterise(1);
+    EXPECT_LE(std::max(picture.width, picture.height), kLargestRaster + 2);
+    EXPECT_EQ(picture.At(picture.width / 2, picture.height / 4), (Pixel{204, 51, 51, 255}));
+  }
+  folder.Write("ui/commas.svg", ReadCorpus("picture", "svg_viewbox_with_commas.svg"));
+  EXPECT_EQ(Sprite("ui/commas.svg").NativeSize(), Vec2(400, 232));
+  EXPECT_EQ(Sprite("ui/commas.svg").Rasterise(1).At(200, 116), (Pixel{255, 238, 0, 255}));
+}
+
+// A few bytes of stroke can ask the rasteriser for minutes of work: a billion dashes, or a stroke wider
+// than the picture round every corner of a long path.
+TEST(HostileVector, WhoseStrokesWouldTakeTooLongIsRefusedByName) {
+  const ScratchFolder folder;
+  const World world({.assets = folder.Path()});
+  for (const char* file : {"svg_long_dashes.svg", "svg_round_joins.svg"}) {
+    folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));
+    EXPECT_THAT([&] { Sprite(fmt::format("ui/{}", file)).Rasterise(1); },
+                testing::ThrowsMessage<Error>(testing::StartsWith(
+                    fmt::format("ui/{}: its strokes would take too long to draw", file))));
+  }
+}
+
 TEST(HostileVector, SoThinThatItsSizeWouldOverflowIsRefused) {
   const ScratchFolder folder;
   folder.Write("ui/thin.svg", ReadCorpus("picture", "thin.svg"));

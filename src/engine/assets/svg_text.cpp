@@ -1,0 +1,226 @@
+#include "engine/assets/svg_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/error.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kSpace = " \t\r\n";
+
+// Edges of strokes times the rows that each is filled over, that the rasteriser may be asked for in one
+// picture: a couple of seconds' work, where the game's own take a few million.
+constexpr double kMostStrokeWork = 4e8;
+constexpr double kMostOverlaps = 1e9;  // about a second's
+
+bool IsSpace(char c) { return kSpace.find(c) != kSpace.npos; }
+
+size_t SkipSpace(std::string_view text, size_t at) {
+  while (at < text.size() && IsSpace(text[at])) ++at;
+  return at;
+}
+
+// Past a comment, a processing instruction or a doctype (with its inner part in brackets) that starts
+// at `at`; `at` itself when none starts there; npos when it is not closed.
+size_t PastAside(std::string_view text, size_t at) {
+  const std::string_view rest = text.substr(at);
+  if (rest.starts_with("<!--")) {
+    const size_t end = text.find("-->", at + 4);
+    return end == text.npos ? end : end + 3;
+  }
+  if (rest.starts_with("<?")) {
+    const size_t end = text.find("?>", at + 2);
+    return end == text.npos ? end : end + 2;
+  }
+  if (rest.starts_with("<!")) {
+    const size_t close = text.find('>', at), bracket = text.find('[', at);
+    if (bracket < close) {
+      const size_t end = text.find("]", bracket);
+      return end == text.npos ? end : text.find('>', end) == text.npos ? text.npos : text.find('>', end) + 1;
+    }
+    return close == text.npos ? close : close + 1;
+  }
+  return at;
+}
+
+// The numbers in a text, parted by anything that is not part of a number.
+std::vector<double> NumbersIn(std::string_view text) {
+  std::vector<double> numbers;
+  for (size_t at = 0; at < text.size();) {
+    const char c = text[at];
+    const bool starts = std::isdigit(static_cast<unsigned char>(c)) ||
+                        ((c == '-' || c == '.' || c == '+') && at + 1 < text.size() &&
+                         (std::isdigit(static_cast<unsigned char>(text[at + 1])) || text[at + 1] == '.'));
+    if (!starts) {
+      ++at;
+      continue;
+    }
+    double number = 0;
+    const char* first = text.data() + at + (c == '+' ? 1 : 0);
+    const auto [end, fault] = std::from_chars(first, text.data() + text.size(), number);
+    if (fault == std::errc()) numbers.push_back(number);
+    at = fault == std::errc() ? static_cast<size_t>(end - text.data()) : at + 1;
+  }
+  return numbers;
+}
+
+// The values that a presentation property is given anywhere in the file, as an attribute or in a style.
+std::vector<std::string_view> PropertyValues(std::string_view svg, std::string_view property) {
+  std::vector<std::string_view> values;
+  for (size_t at = svg.find(property); at != svg.npos; at = svg.find(property, at + 1)) {
+    size_t from = SkipSpace(svg, at + property.size());
+    if (from >= svg.size() || (svg[from] != '=' && svg[from] != ':')) continue;
+    from = SkipSpace(svg, from + 1);
+    if (from < svg.size() && (svg[from] == '"' || svg[from] == '\'')) ++from;
+    const size_t end = svg.find_first_of("\"';>", from);
+    values.push_back(svg.substr(from, end == svg.npos ? svg.npos : end - from));
+  }
+  return values;
+}
+
+// The corners that the rasteriser gives a half circle of this radius in pixels, as it works them out
+// to a quarter of a pixel.
+double CornersOfRound(double radius) {
+  if (!(radius > 0.1)) return 2;
+  const double step = 2 * std::acos(radius / (radius + 0.25));
+  return std::max(2.0, std::ceil(std::numbers::pi / step));
+}
+
+}  // namespace
+
+std::string_view SvgRootTag(std::string_view svg) {
+  for (size_t at = SkipSpace(svg, svg.starts_with("\xEF\xBB\xBF") ? 3 : 0); at < svg.size();) {
+    const size_t past = PastAside(svg, at);
+    if (past == svg.npos) return {};
+    if (past != at) {
+      at = SkipSpace(svg, past);
+      continue;
+    }
+    const std::string_view rest = svg.substr(at);
+    if (!rest.starts_with("<svg") || rest.size() < 5 ||
+        (!IsSpace(rest[4]) && rest[4] != '>' && rest[4] != '/')) {
+      return {};
+    }
+    return rest.substr(0, rest.find('>'));
+  }
+  return {};
+}
+
+std::string SvgRootAttribute(std::string_view svg, std::string_view name) {
+  const std::string_view tag = SvgRootTag(svg);
+  for (size_t at = 4; at < tag.size();) {
+    at = SkipSpace(tag, at);
+    const size_t nameEnd = std::min(tag.find_first_of(" \t\r\n=/", at), tag.size());
+    const std::string_view found = tag.substr(at, nameEnd - at);
+    at = SkipSpace(tag, nameEnd);
+    if (at >= tag.size() || tag[at] != '=') {
+      ++at;
+      continue;
+    }
+    at = SkipSpace(tag, at + 1);
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return {};
+    const size_t end = std::min(tag.find(tag[at], at + 1), tag.size());
+    if (found == name) return std::string(tag.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+  return {};
+}
+
+Vec4 SvgRootNumbers(std::string_view svg, std::string_view name) {
+  const std::string value = SvgRootAttribute(svg, name);
+  Vec4 numbers{0};
+  const std::vector<double> found = NumbersIn(value);
+  for (size_t i = 0; i < std::min<size_t>(found.size(), 4); ++i) numbers[i] = static_cast<float>(found[i]);
+  return numbers;
+}
+
+bool IsWholeSvg(std::string_view svg) {
+  const size_t close = svg.rfind("</svg");
+  if (close == svg.npos || SvgRootTag(svg).empty()) return false;
+  size_t at = SkipSpace(svg, close + 5);
+  if (at >= svg.size() || svg[at] != '>') return false;
+  for (at = SkipSpace(svg, at + 1); at < svg.size(); at = SkipSpace(svg, at)) {
+    const size_t past = PastAside(svg, at);
+    if (past == svg.npos || past == at || svg.substr(at).starts_with("<!D")) return false;
+    at = past;
+  }
+  return true;
+}
+
+Vec2 SvgSize(std::string_view svg) {
+  const Vec2 size{SvgRootNumbers(svg, "width").x, SvgRootNumbers(svg, "height").x};
+  const Vec4 viewBox = SvgRootNumbers(svg, "viewBox");
+  return size.x > 0 && size.y > 0 ? size : Vec2(viewBox.z, viewBox.w);
+}
+
+std::string MendedSvg(std::string_view svg) {
+  std::string mended(svg);
+  for (const std::string_view kind : {"linearGradient", "radialGradient"}) {
+    const std::string open = fmt::format("<{}", kind), close = fmt::format("</{}", kind);
+    for (size_t at = mended.find(open); at != mended.npos; at = mended.find(open, at + 1)) {
+      const size_t end = mended.find(close, at);
+      const size_t first = mended.find("<stop", at);
+      if (end == mended.npos || first > end || mended.find("<stop", first + 1) < end) continue;
+      const size_t stopEnd = mended.find('>', first);
+      if (stopEnd > end) continue;
+      size_t past = stopEnd + 1;
+      if (mended[stopEnd - 1] != '/') {
+        const size_t closing = mended.find("</stop>", stopEnd);
+        if (closing > end) continue;
+        past = closing + 7;
+      }
+      mended.insert(past, mended.substr(first, past - first));
+    }
+  }
+  return mended;
+}
+
+void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int rows, std::string_view name) {
+  const std::vector<double> numbers = NumbersIn(svg);
+  double largest = 1;
+  for (double number : numbers) largest = std::max(largest, std::abs(number));
+  double widest = 1;
+  for (std::string_view value : PropertyValues(svg, "stroke-width")) {
+    for (double width : NumbersIn(value)) widest = std::max(widest, std::abs(width));
+  }
+  const auto isRound = [&](std::string_view property) {
+    return std::ranges::any_of(PropertyValues(svg, property),
+                               [](std::string_view value) { return value.starts_with("round"); });
+  };
+  // Each point of a stroke gets a join, and each dash two caps, of a few edges or of a half circle's; each
+  // edge is filled over the rows that it spans, five times a pixel.
+  const double strokePixels = widest * pixelsPerUnit;
+  const double corners =
+      isRound("stroke-linejoin") || isRound("stroke-linecap") ? CornersOfRound(strokePixels / 2) : 2;
+  const double span = 5 * std::clamp(strokePixels, 1.0, static_cast<double>(std::max(rows, 1)));
+  // A curve is cut into pieces to a quarter of a pixel, up to a thousand; a line is one.
+  size_t curves = 0;
+  for (std::string_view path : PropertyValues(svg, " d")) {
+    curves += std::ranges::count_if(
+        path, [](char c) { return std::string_view("CcSsQqTtAa").find(c) != std::string_view::npos; });
+  }
+  const double points =
+      static_cast<double>(numbers.size()) / 2 +
+      static_cast<double>(curves) * std::min(1024.0, 1 + std::sqrt(largest * pixelsPerUnit));
+  double work = points * corners * span;
+  // Joins wider than the picture lie over each other, and the rasteriser's work grows as their square.
+  const double overlaps = points * points * corners * std::min(1.0, strokePixels / std::max(rows, 1));
+  // No path is longer than twice the sum of its numbers.
+  const double length = 2 * static_cast<double>(numbers.size()) * largest;
+  for (std::string_view value : PropertyValues(svg, "stroke-dasharray")) {
+    const std::vector<double> dashes = NumbersIn(value);
+    double period = 0;
+    for (double dash : dashes) period += std::abs(dash);
+    if (dashes.size() % 2 == 1) period *= 2;
+    if (period > 1e-6) work += length / period * (corners + 2) * span;
+  }
+  if (work > kMostStrokeWork || overlaps > kMostOverlaps)
+    throw Error("{}: its strokes would take too long to draw", name);
+}
+
+}  // namespace engine
