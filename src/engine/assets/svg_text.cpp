@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::string_view kSpace = " \t\r\n";
 
-// Edges of strokes times the rows that each is filled over, that the rasteriser may be asked for in one
-// picture: a couple of seconds' work, where the game's own take a few million.
+// Edges of dashes times the rows that each is filled over, that the rasteriser may be asked for in one
+// picture: a couple of seconds' work.
 constexpr double kMostStrokeWork = 4e8;
-constexpr double kMostOverlaps = 1e9;  // about a second's
+constexpr double kMostOverlaps = 2e9;  // a few seconds' at most
 
 bool IsSpace(char c) { return kSpace.find(c) != kSpace.npos; }
 
@@ -198,28 +198,31 @@ void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int rows, std::stri
   const double corners =
       isRound("stroke-linejoin") || isRound("stroke-linecap") ? CornersOfRound(strokePixels / 2) : 2;
   const double span = 5 * std::clamp(strokePixels, 1.0, static_cast<double>(std::max(rows, 1)));
-  // A curve is cut into pieces to a quarter of a pixel, up to a thousand; a line is one.
-  size_t curves = 0;
-  for (std::string_view path : PropertyValues(svg, " d")) {
-    curves += std::ranges::count_if(
-        path, [](char c) { return std::string_view("CcSsQqTtAa").find(c) != std::string_view::npos; });
+  // A curve is cut into pieces to a quarter of a pixel, up to a thousand; a line is one. The joins of one
+  // stroke wider than the picture lie over each other, and the rasteriser's work grows as their square.
+  const double pieces = std::min(1024.0, 1 + std::sqrt(largest * pixelsPerUnit));
+  double overlaps = 0;
+  for (std::string_view property : {" d", " points"}) {
+    for (std::string_view path : PropertyValues(svg, property)) {
+      const auto curves = std::ranges::count_if(
+          path, [](char c) { return std::string_view("CcSsQqTtAa").find(c) != std::string_view::npos; });
+      const double own =
+          static_cast<double>(NumbersIn(path).size()) / 2 + static_cast<double>(curves) * pieces;
+      overlaps += own * own;
+    }
   }
-  const double points =
-      static_cast<double>(numbers.size()) / 2 +
-      static_cast<double>(curves) * std::min(1024.0, 1 + std::sqrt(largest * pixelsPerUnit));
-  double work = points * corners * span;
-  // Joins wider than the picture lie over each other, and the rasteriser's work grows as their square.
-  const double overlaps = points * points * corners * std::min(1.0, strokePixels / std::max(rows, 1));
+  overlaps *= corners * std::min(1.0, strokePixels / std::max(rows, 1));
   // No path is longer than twice the sum of its numbers.
   const double length = 2 * static_cast<double>(numbers.size()) * largest;
+  double dashWork = 0;
   for (std::string_view value : PropertyValues(svg, "stroke-dasharray")) {
     const std::vector<double> dashes = NumbersIn(value);
     double period = 0;
     for (double dash : dashes) period += std::abs(dash);
     if (dashes.size() % 2 == 1) period *= 2;
-    if (period > 1e-6) work += length / period * (corners + 2) * span;
+    if (period > 1e-6) dashWork += length / period * (corners + 2) * span;
   }
-  if (work > kMostStrokeWork || overlaps > kMostOverlaps)
+  if (dashWork > kMostStrokeWork || overlaps > kMostOverlaps)
     throw Error("{}: its strokes would take too long to draw", name);
 }
 

@@ -6,6 +6,7 @@
 #include <glm/gtx/component_wise.hpp>
 
 #include "engine/assets/files.h"
+#include "engine/assets/svg_text.h"
 #include "engine/core/error.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
@@ -163,6 +164,17 @@ TEST(HostileVector, WhoseStrokesWouldTakeTooLongIsRefusedByName) {
     EXPECT_THAT([&] { Sprite(fmt::format("ui/{}", file)).Rasterise(1); },
                 testing::ThrowsMessage<Error>(testing::StartsWith(
                     fmt::format("ui/{}: its strokes would take too long to draw", file))));
+  }
+}
+
+TEST(HostileVector, BoundsLeaveTheGamesOwnArtAlone) {
+  namespace fs = std::filesystem;
+  for (const auto& entry : fs::recursive_directory_iterator(AssetPath("ui"))) {
+    if (entry.path().extension() != ".svg") continue;
+    const std::string svg = ReadAsset(fs::relative(entry.path(), AssetFolder()).string());
+    const Vec2 size = SvgSize(svg);
+    EXPECT_NO_THROW(CheckSvgWork(svg, kLargestRaster / std::max(size.x, size.y), kLargestRaster,
+                                 entry.path().filename().string()));
   }
 }
 
