@@ -16,8 +16,11 @@ namespace {
 
 constexpr int kSide = 64;  // pixels: enough to cover some of what is drawn
 
+// Never closed: closing it unloads the OpenGL driver, and LeakSanitizer could no longer tell the driver's
+// own keepings at exit from ours.
 void EnsureWindow() {
-  static const engine::Window window({.width = kSide, .height = kSide, .offscreen = true});
+  static const auto* window = new engine::Window({.width = kSide, .height = kSide, .offscreen = true});
+  (void)window;
   engine::Screen::SetSize(kSide, kSide);
 }
 
