@@ -12,7 +12,7 @@ namespace {
 
 // Every scan of a progressive picture is decoded over all of its pixels: ten or so make a picture,
 // and a file of a few bytes a scan could ask for thousands. Pixels times scans, for all its scans.
-constexpr std::int64_t kMostScannedPixels = 40 * kMostPixels;
+constexpr std::int64_t kMostScannedPixels = 20 * kMostPixels;
 
 struct Bytes {
   std::span<const char> bytes;
