@@ -78,6 +78,9 @@ TEST(OddPicture, IsDrawnAsTheFileSays) {
   } cases[] = {
       {"png_16bit_grey_half.png", {0, 0}, {{{0, 0}, {128, 128, 128, 255}}}},
       {"png_data_past_the_picture.png", {16, 16}, {{{15, 15}, {128, 128, 128, 255}}}},
+      {"png_interlaced.png",
+       {37, 23},
+       {{{36, 22}, {216, 220, 0, 255}}, {{6, 3}, {36, 30, 255, 255}}, {{5, 3}, {30, 30, 0, 255}}}},
       {"jpeg_bytes_after_end.jpg", {0, 0}, {}},
       {"jpeg_cmyk_yellow.jpg", {16, 16}, {{{12, 12}, kYellow}, {{2, 2}, kBlack}}},
       {"jpeg_turned_by_exif.jpg", {16, 32}, {{{8, 2}, kRed}, {{8, 29}, kBlue}}},
