@@ -17,6 +17,11 @@ constexpr std::string_view kSpace = " \t\r\n";
 // picture: a couple of seconds' work.
 constexpr double kMostStrokeWork = 4e8;
 constexpr double kMostOverlaps = 2e9;  // a few seconds' at most
+// Edge steps of filling and stroking, a couple of seconds' work. A shape costs as many steps each row as
+// a few edges, and each pair of edges that cross a small share of one, as measured on the rasteriser.
+constexpr double kMostShapeWork = 4e8;
+constexpr double kShapeSteps = 4;
+constexpr double kCrossingSteps = 0.04;
 
 bool IsSpace(char c) { return kSpace.find(c) != kSpace.npos; }
 
@@ -69,10 +74,17 @@ std::vector<double> NumbersIn(std::string_view text) {
   return numbers;
 }
 
-// The values that a presentation property is given anywhere in the file, as an attribute or in a style.
+bool IsNameChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         std::string_view("-_:.").find(c) != std::string_view::npos;
+}
+
+// The values that a presentation property is given anywhere in the file, as an attribute or in a style,
+// found by its whole name, whatever parts it from what comes before.
 std::vector<std::string_view> PropertyValues(std::string_view svg, std::string_view property) {
   std::vector<std::string_view> values;
   for (size_t at = svg.find(property); at != svg.npos; at = svg.find(property, at + 1)) {
+    if (at > 0 && IsNameChar(svg[at - 1])) continue;
     size_t from = SkipSpace(svg, at + property.size());
     if (from >= svg.size() || (svg[from] != '=' && svg[from] != ':')) continue;
     from = SkipSpace(svg, from + 1);
@@ -81,6 +93,35 @@ std::vector<std::string_view> PropertyValues(std::string_view svg, std::string_v
     values.push_back(svg.substr(from, end == svg.npos ? svg.npos : end - from));
   }
   return values;
+}
+
+// The elements that the rasteriser fills or strokes, each on its own.
+size_t CountShapes(std::string_view svg) {
+  static constexpr std::string_view kShapes[] = {"path", "rect",     "circle", "ellipse",
+                                                 "line", "polyline", "polygon"};
+  size_t count = 0;
+  for (size_t at = svg.find('<'); at != svg.npos; at = svg.find('<', at + 1)) {
+    const std::string_view rest = svg.substr(at + 1);
+    const std::string_view name = rest.substr(0, std::min(rest.find_first_of(" \t\r\n/>"), rest.size()));
+    if (std::ranges::find(kShapes, name) != std::end(kShapes)) ++count;
+  }
+  return count;
+}
+
+// Edge steps, as the rasteriser fills a picture `rows` high, five times a pixel. It fills each shape on
+// its own over every row, and keeps the edges that cross a row sorted by where they cross it, so the
+// edges of one path that cross each other over and over cost it as their square; a stroke has two edges
+// for each of its path's, besides the fill's.
+double ShapeWork(std::string_view svg, int rows) {
+  const double subRows = 5.0 * std::max(rows, 1);
+  double work = kShapeSteps * subRows * static_cast<double>(CountShapes(svg));
+  for (std::string_view property : {"d", "points"}) {
+    for (std::string_view path : PropertyValues(svg, property)) {
+      const double edges = 3 * static_cast<double>(NumbersIn(path).size()) / 2;
+      work += edges * subRows + kCrossingSteps * edges * edges * std::sqrt(subRows);
+    }
+  }
+  return work;
 }
 
 // The corners that the rasteriser gives a half circle of this radius in pixels, as it works them out
@@ -202,7 +243,7 @@ void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int rows, std::stri
   // stroke wider than the picture lie over each other, and the rasteriser's work grows as their square.
   const double pieces = std::min(1024.0, 1 + std::sqrt(largest * pixelsPerUnit));
   double overlaps = 0;
-  for (std::string_view property : {" d", " points"}) {
+  for (std::string_view property : {"d", "points"}) {
     for (std::string_view path : PropertyValues(svg, property)) {
       const auto curves = std::ranges::count_if(
           path, [](char c) { return std::string_view("CcSsQqTtAa").find(c) != std::string_view::npos; });
@@ -224,6 +265,7 @@ void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int rows, std::stri
   }
   if (dashWork > kMostStrokeWork || overlaps > kMostOverlaps)
     throw Error("{}: its strokes would take too long to draw", name);
+  if (ShapeWork(svg, rows) > kMostShapeWork) throw Error("{}: its shapes would take too long to draw", name);
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ std::string MendedSvg(std::string_view svg);
 
 // Throws an Error that carries `name` when drawing it at that many pixels to its unit, `rows` high, would
 // take the rasteriser longer than a picture is worth: a few bytes of text can ask for dashes and round
-// joins by the billion, or strokes wider than the picture at every corner of a long path.
+// joins by the billion, strokes wider than the picture at every corner of a long path, a path whose
+// edges cross each other thousands of times, or shapes by the ten thousand.
 void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int rows, std::string_view name);
 
 }  // namespace engine

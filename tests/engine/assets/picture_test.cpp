@@ -158,15 +158,26 @@ TEST(OddVector, IsDrawnAsTheFileSays) {
 }
 
 // A few bytes of stroke can ask the rasteriser for minutes of work: a billion dashes, or a stroke wider
-// than the picture round every corner of a long path.
-TEST(HostileVector, WhoseStrokesWouldTakeTooLongIsRefusedByName) {
+// than the picture round every corner of a long path, however its attributes are parted. A long path
+// whose edges cross each other, filled or stroked, or shapes by the ten thousand take it seconds more.
+TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
   const ScratchFolder folder;
   const World world({.assets = folder.Path()});
-  for (const char* file : {"svg_long_dashes.svg", "svg_round_joins.svg"}) {
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"svg_long_dashes.svg", "its strokes would take too long to draw"},
+      {"svg_round_joins.svg", "its strokes would take too long to draw"},
+      {"svg_round_joins_tab_parted.svg", "its strokes would take too long to draw"},
+      {"svg_stroked_zigzag.svg", "its shapes would take too long to draw"},
+      {"svg_crossing_fill.svg", "its shapes would take too long to draw"},
+      {"svg_16000_shapes.svg", "its shapes would take too long to draw"},
+  };
+  for (const auto& [file, reason] : cases) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));
     EXPECT_THAT([&] { Sprite(fmt::format("ui/{}", file)).Rasterise(1); },
-                testing::ThrowsMessage<Error>(testing::StartsWith(
-                    fmt::format("ui/{}: its strokes would take too long to draw", file))));
+                testing::ThrowsMessage<Error>(testing::StartsWith(fmt::format("ui/{}: {}", file, reason))));
   }
 }
 
