@@ -229,6 +229,15 @@ TEST_F(ModelTest, AnAccessorNamedOverAndOverIsRefusedByWhatItsMeshesWouldHold) {
   folder.Write("twice.glb", Glb(json));
   const ModelPtr twice = ReadModel("twice.glb");
   EXPECT_EQ(twice->Node("arm").mesh->positions, twice->Node("body").mesh->positions);
+
+  // So are a skin's bind poses, once for all the meshes that it dresses, here zeros with no buffer.
+  json["accessors"][7] = {{"componentType", 5126}, {"count", 60000}, {"type", "MAT4"}};
+  folder.Write("dressed.glb", Glb(json));
+  EXPECT_EQ(ReadModel("dressed.glb")->Node("arm").mesh->bindPoses.size(), 2);
+  json["accessors"][7]["count"] = 3000000;
+  folder.Write("zeros.glb", Glb(json));
+  EXPECT_THAT([&] { ReadModel("zeros.glb"); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("bind poses number more than 65536")));
 }
 
 TEST_F(ModelTest, ANodeIsMeasuredWithAllThatIsBelowIt) {

@@ -232,23 +232,39 @@ std::span<const unsigned char> ViewBytes(const File& file, int bufferView) {
   return bytes.subspan(view.byteOffset, view.byteLength);
 }
 
-const std::vector<Vec4>& ReadVectors(const File& file, int accessor, Vec4 blank) {
-  const auto [known, isNew] = file.vectors.try_emplace({accessor, {blank.x, blank.y, blank.z, blank.w}});
-  if (!isNew) return known->second;
+namespace {
+
+// What `read` gives for `key`, read the first time it is asked for and kept with the file.
+template <typename Key, typename Value>
+const Value& Remembered(std::map<Key, Value>& known, const Key& key, auto read) {
+  const auto [found, isNew] = known.try_emplace(key);
+  if (!isNew) return found->second;
   try {
-    known->second = ReadElements(file, accessor, 4, blank, [](Vec4& vector, int component, double value) {
-      vector[component] = static_cast<float>(value);
-    });
+    found->second = read();
   } catch (...) {
-    file.vectors.erase(known);
+    known.erase(found);
     throw;
   }
-  return known->second;
+  return found->second;
 }
 
-std::vector<Mat4> ReadMatrices(const File& file, int accessor) {
-  return ReadElements(file, accessor, 16, Mat4(1), [](Mat4& matrix, int component, double value) {
-    matrix[component / 4][component % 4] = static_cast<float>(value);
+}  // namespace
+
+const std::vector<Vec4>& ReadVectors(const File& file, int accessor, Vec4 blank) {
+  return Remembered(file.vectors, {accessor, {blank.x, blank.y, blank.z, blank.w}}, [&] {
+    return ReadElements(file, accessor, 4, blank, [](Vec4& vector, int component, double value) {
+      vector[component] = static_cast<float>(value);
+    });
+  });
+}
+
+const std::vector<Mat4>& ReadMatrices(const File& file, int accessor) {
+  return Remembered(file.matrices, accessor, [&] {
+    Spend(file.bindPoses, At(file.accessors, accessor, "accessor").count, kMostBindPoses,
+          "skins' bind poses");
+    return ReadElements(file, accessor, 16, Mat4(1), [](Mat4& matrix, int component, double value) {
+      matrix[component / 4][component % 4] = static_cast<float>(value);
+    });
   });
 }
 

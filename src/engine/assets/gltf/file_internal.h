@@ -25,15 +25,17 @@ namespace engine::gltf {
 // accessor again for each primitive that names it: what is read is copied into each mesh, then onto the GPU.
 constexpr size_t kMostVertices = size_t{1} << 20;
 constexpr size_t kMostIndices = size_t{3} << 20;
-constexpr size_t kMostKeys = size_t{1} << 20;  // of all the animation tracks
+constexpr size_t kMostKeys = size_t{1} << 20;       // of all the animation tracks
+constexpr size_t kMostBindPoses = size_t{1} << 16;  // of all the skins, counting each accessor once
 
 // The parsed file, with what has been read of it so far.
 struct File : tinygltf::Model {
   // Each accessor is read once, however many primitives or tracks name it; by accessor and the blank
   // that filled in its missing components.
   mutable std::map<std::pair<int, std::array<float, 4>>, std::vector<Vec4>> vectors;
-  // What the meshes and tracks read so far hold, against the bounds above.
-  mutable size_t vertices = 0, indices = 0, keys = 0;
+  mutable std::map<int, std::vector<Mat4>> matrices;  // by accessor, however many skins name it
+  // What the meshes, tracks and skins read so far hold, against the bounds above.
+  mutable size_t vertices = 0, indices = 0, keys = 0, bindPoses = 0;
 };
 
 // What a file holds that the engine does not draw, such as "lines", for a warning to the artist.
@@ -56,7 +58,7 @@ std::span<const unsigned char> ViewBytes(const File& file, int bufferView);
 // An accessor's elements as floats. What they lack of `blank`'s four components is taken from it.
 // A sparse accessor's elements are those of its buffer view, or zeros, with the ones it lists replaced.
 const std::vector<Vec4>& ReadVectors(const File& file, int accessor, Vec4 blank = Vec4(0));
-std::vector<Mat4> ReadMatrices(const File& file, int accessor);
+const std::vector<Mat4>& ReadMatrices(const File& file, int accessor);
 std::vector<uint32_t> ReadIndices(const File& file, int accessor);
 
 // A list of numbers in the JSON, which may be left out.

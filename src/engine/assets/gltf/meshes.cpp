@@ -92,11 +92,11 @@ class PrimitiveReader {
 // Without its matrices, each joint's bind pose is where the mesh itself stands.
 std::vector<Mat4> ReadBindPoses(const File& file, const tinygltf::Skin& skin) {
   if (skin.inverseBindMatrices < 0) return std::vector<Mat4>(skin.joints.size(), Mat4(1));
-  std::vector<Mat4> poses = ReadMatrices(file, skin.inverseBindMatrices);
-  if (poses.size() < skin.joints.size()) throw Error("a skin has fewer bind poses than joints");
-  poses.resize(skin.joints.size());
+  const std::vector<Mat4>& matrices = ReadMatrices(file, skin.inverseBindMatrices);
+  if (matrices.size() < skin.joints.size()) throw Error("a skin has fewer bind poses than joints");
   const Mat4 mirror = glm::scale(Mat4(1), MirrorPoint(Vec3(1)));
-  for (Mat4& pose : poses) pose = mirror * pose * mirror;
+  std::vector<Mat4> poses(skin.joints.size());
+  for (size_t joint = 0; joint < poses.size(); ++joint) poses[joint] = mirror * matrices[joint] * mirror;
   return poses;
 }
 
