@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-// Every scan of a progressive picture is decoded over all of its pixels: ten or so make a picture,
-// and a file of a few bytes a scan could ask for thousands. Pixels times scans, for all its scans.
+// Every scan of a progressive picture is decoded over all of its pixels, in whole blocks: ten or so make a
+// picture, and a file of a few bytes a scan could ask for thousands. Pixels times scans, for all its scans.
 constexpr std::int64_t kMostScannedPixels = 20 * kMostPixels;
 
 struct Bytes {
@@ -37,7 +37,8 @@ constexpr Turn kTurns[9] = {{},
                             {true, false, true}};
 
 struct Layout {
-  Vec2 size{0};  // as stored
+  Vec2 size{0};   // as stored
+  Vec2 block{8};  // pixels: each scan is decoded in whole blocks of this size, however thin the picture
   int components = 0;
   bool isAdobe = false;  // an Adobe segment says that CMYK is stored inverted, as its tools write it
   int orientation = 1;
@@ -107,6 +108,9 @@ Layout ReadLayout(Bytes jpeg, std::string_view name) {
       if (segment.size() < 6) break;
       layout.size = Vec2(segment.Pair(3), segment.Pair(1));
       layout.components = segment[5];
+      for (size_t sampling = 7; sampling < segment.size(); sampling += 3) {
+        layout.block = glm::max(layout.block, 8.f * Vec2(segment[sampling] >> 4, segment[sampling] & 15));
+      }
     } else if (kind == 0xE1 && layout.orientation == 1) {
       layout.orientation = ExifOrientation(segment);
     } else if (kind == 0xEE) {
@@ -129,7 +133,8 @@ Layout CheckedLayout(Bytes jpeg, std::string_view name) {
   const Layout layout = ReadLayout(jpeg, name);
   CheckPictureSize(layout.size, name);
   if (!layout.isWhole) throw Error("{}: not a readable picture (it is cut short)", name);
-  const auto pixels = static_cast<std::int64_t>(layout.size.x) * static_cast<std::int64_t>(layout.size.y);
+  const Vec2 decoded = glm::ceil(layout.size / layout.block) * layout.block;
+  const auto pixels = static_cast<std::int64_t>(decoded.x) * static_cast<std::int64_t>(decoded.y);
   if (layout.scans > kMostScannedPixels / pixels) {
     throw Error("{}: the picture has too many scans for its size ({})", name, layout.scans);
   }

@@ -107,9 +107,13 @@ TEST(OddPicture, IsDrawnAsTheFileSays) {
 
 // What decoding would cost is bounded before the decoder is handed the file, not only its size.
 TEST(HostilePicture, IsRefusedOrReadForWhatItsDecodingWouldCost) {
-  EXPECT_THAT(
-      [] { DecodePicture(ReadCorpus("picture", "jpeg_1000_progressive_scans.jpg"), "scans.jpg"); },
-      testing::ThrowsMessage<Error>(testing::StartsWith("scans.jpg: the picture has too many scans")));
+  // A picture one pixel high is decoded eight rows high, as a whole block.
+  for (const char* file : {"jpeg_1000_progressive_scans.jpg", "jpeg_16384_by_1_20000_scans.jpg"}) {
+    EXPECT_THAT(
+        [&] { DecodePicture(ReadCorpus("picture", file), "scans.jpg"); },
+        testing::ThrowsMessage<Error>(testing::StartsWith("scans.jpg: the picture has too many scans")))
+        << file;
+  }
   // A gigabyte of zeros follows its rows in one compressed stream, which took seconds to inflate.
   const std::string pastThePicture = ReadCorpus("picture", "png_data_past_the_picture.png");
   const auto start = std::chrono::steady_clock::now();
