@@ -124,6 +124,51 @@ double ShapeWork(std::string_view svg, int rows) {
   return work;
 }
 
+// The most that a transform list stretches a length by: a stroke is widened as its shape is scaled.
+double TransformScale(std::string_view transform) {
+  double scale = 1;
+  for (size_t open = transform.find('('); open != transform.npos; open = transform.find('(', open + 1)) {
+    const size_t close = std::min(transform.find(')', open), transform.size());
+    const std::vector<double> n = NumbersIn(transform.substr(open, close - open));
+    const std::string_view before = transform.substr(0, open);
+    const size_t end = before.find_last_not_of(kSpace) + 1;
+    const auto names = [&](std::string_view function) { return before.substr(0, end).ends_with(function); };
+    double most = 1;
+    if (names("scale")) {
+      for (double number : n) most = std::max(most, std::abs(number));
+    } else if (names("matrix") && n.size() >= 4) {
+      most = std::hypot(n[0], n[1]) + std::hypot(n[2], n[3]);
+    } else if ((names("skewX") || names("skewY")) && !n.empty()) {
+      most = 1 + std::abs(std::tan(n[0] * std::numbers::pi / 180));
+    }
+    scale *= most;
+  }
+  return scale;
+}
+
+// The most that the transforms of an element and of those around it stretch it by, walked tag by tag.
+double TransformReach(std::string_view svg) {
+  constexpr double kFurthest = 1e12;  // so that no work worked out from it is infinite
+  std::vector<double> around{1};
+  double reach = 1;
+  for (size_t at = svg.find('<'); at != svg.npos; at = svg.find('<', at + 1)) {
+    if (const size_t past = PastAside(svg, at); past != at) {
+      if (past == svg.npos) break;
+      at = past - 1;
+    } else if (svg.substr(at).starts_with("</")) {
+      if (around.size() > 1) around.pop_back();
+    } else {
+      const std::string_view tag = svg.substr(at, svg.find('>', at) - at);
+      double scale = around.back();
+      for (std::string_view value : PropertyValues(tag, "transform")) scale *= TransformScale(value);
+      scale = std::min(scale, kFurthest);
+      reach = std::max(reach, scale);
+      if (!tag.ends_with('/')) around.push_back(scale);
+    }
+  }
+  return reach;
+}
+
 // The corners that the rasteriser gives a half circle of this radius in pixels, as it works them out
 // to a quarter of a pixel.
 double CornersOfRound(double radius) {
@@ -235,7 +280,7 @@ void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int rows, std::stri
   };
   // Each point of a stroke gets a join, and each dash two caps, of a few edges or of a half circle's; each
   // edge is filled over the rows that it spans, five times a pixel.
-  const double strokePixels = widest * pixelsPerUnit;
+  const double strokePixels = widest * pixelsPerUnit * TransformReach(svg);
   const double corners =
       isRound("stroke-linejoin") || isRound("stroke-linecap") ? CornersOfRound(strokePixels / 2) : 2;
   const double span = 5 * std::clamp(strokePixels, 1.0, static_cast<double>(std::max(rows, 1)));

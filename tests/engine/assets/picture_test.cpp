@@ -162,8 +162,9 @@ TEST(OddVector, IsDrawnAsTheFileSays) {
 }
 
 // A few bytes of stroke can ask the rasteriser for minutes of work: a billion dashes, or a stroke wider
-// than the picture round every corner of a long path, however its attributes are parted. A long path
-// whose edges cross each other, filled or stroked, or shapes by the ten thousand take it seconds more.
+// than the picture round every corner of a long path, however its attributes are parted and whatever
+// transform widens it. A long path whose edges cross each other, filled or stroked, or shapes by the ten
+// thousand take it seconds more.
 TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
   const ScratchFolder folder;
   const World world({.assets = folder.Path()});
@@ -174,6 +175,7 @@ TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
       {"svg_long_dashes.svg", "its strokes would take too long to draw"},
       {"svg_round_joins.svg", "its strokes would take too long to draw"},
       {"svg_round_joins_tab_parted.svg", "its strokes would take too long to draw"},
+      {"svg_round_joins_scaled_by_a_group.svg", "its strokes would take too long to draw"},
       {"svg_stroked_zigzag.svg", "its shapes would take too long to draw"},
       {"svg_crossing_fill.svg", "its shapes would take too long to draw"},
       {"svg_16000_shapes.svg", "its shapes would take too long to draw"},
