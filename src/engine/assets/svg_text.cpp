@@ -245,25 +245,30 @@ Vec2 SvgSize(std::string_view svg) {
 }
 
 std::string MendedSvg(std::string_view svg) {
-  std::string mended(svg);
-  for (const std::string_view kind : {"linearGradient", "radialGradient"}) {
-    const std::string open = fmt::format("<{}", kind), close = fmt::format("</{}", kind);
-    for (size_t at = mended.find(open); at != mended.npos; at = mended.find(open, at + 1)) {
-      const size_t end = mended.find(close, at);
-      const size_t first = mended.find("<stop", at);
-      if (end == mended.npos || first > end || mended.find("<stop", first + 1) < end) continue;
-      const size_t stopEnd = mended.find('>', first);
-      if (stopEnd > end) continue;
-      size_t past = stopEnd + 1;
-      if (mended[stopEnd - 1] != '/') {
-        const size_t closing = mended.find("</stop>", stopEnd);
-        if (closing > end) continue;
-        past = closing + 7;
-      }
-      mended.insert(past, mended.substr(first, past - first));
+  // Read as the rasteriser's own parser reads it: a tag is whatever lies between a "<" and the next ">",
+  // quotes and comments notwithstanding, and a stop belongs to the gradient that was opened last.
+  std::string mended;
+  size_t copied = 0;
+  bool isFirstStop = false;
+  for (size_t open = svg.find('<'), close; open != svg.npos; open = svg.find('<', close)) {
+    close = svg.find('>', open);
+    if (close == svg.npos) break;
+    const std::string_view tag = svg.substr(open + 1, close - open - 1);
+    const auto is = [&](std::string_view element) {
+      return tag.starts_with(element) &&
+             (tag.size() == element.size() || IsSpace(tag[element.size()]) || tag[element.size()] == '/');
+    };
+    if (is("linearGradient") || is("radialGradient")) {
+      isFirstStop = true;
+    } else if (is("stop") && isFirstStop) {
+      // A stop just like it, which changes nothing where there were more.
+      isFirstStop = false;
+      mended.append(svg.substr(copied, close + 1 - copied));
+      mended.append(fmt::format("<{}/>", tag.ends_with('/') ? tag.substr(0, tag.size() - 1) : tag));
+      copied = close + 1;
     }
   }
-  return mended;
+  return mended.append(svg.substr(copied));
 }
 
 void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int rows, std::string_view name) {

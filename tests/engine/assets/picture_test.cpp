@@ -143,6 +143,15 @@ TEST(OddVector, IsDrawnAsTheFileSays) {
        R"svg(<stop offset="0.5" stop-color="#cc3333"/></linearGradient>)svg"
        R"svg(<rect width="40" height="20" fill="url(#g)"/></svg>)svg",
        {40, 20}},
+      // The rasteriser's parser sees no stop in the comment.
+      {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><linearGradient id="g">)svg"
+       R"svg(<stop offset="0.5" stop-color="#cc3333"/><!-- <stop offset="1"/> --></linearGradient>)svg"
+       R"svg(<rect width="40" height="20" fill="url(#g)"/></svg>)svg",
+       {40, 20}},
+      {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><linearGradient id="g">)svg"
+       R"svg(<stop offset="0" stop-color="#cc3333"/><stop offset="1" stop-color="#cc3333"/>)svg"
+       R"svg(</linearGradient><rect width="40" height="20" fill="url(#g)"/></svg>)svg",
+       {40, 20}},
   };
   const ScratchFolder folder;
   const World world({.assets = folder.Path()});
