@@ -225,9 +225,10 @@ Vec4 SvgRootNumbers(std::string_view svg, std::string_view name) {
   return numbers;
 }
 
-bool IsWholeSvg(std::string_view svg) {
-  const size_t close = svg.rfind("</svg");
-  if (close == svg.npos || SvgRootTag(svg).empty()) return false;
+namespace {
+
+// Whether the root is closed by the "</svg" at `close`, with nothing but asides after it.
+bool ClosesAt(std::string_view svg, size_t close) {
   size_t at = SkipSpace(svg, close + 5);
   if (at >= svg.size() || svg[at] != '>') return false;
   for (at = SkipSpace(svg, at + 1); at < svg.size(); at = SkipSpace(svg, at)) {
@@ -236,6 +237,18 @@ bool IsWholeSvg(std::string_view svg) {
     at = past;
   }
   return true;
+}
+
+}  // namespace
+
+// A comment after the root may itself hold a "</svg>", so each is tried from the last.
+bool IsWholeSvg(std::string_view svg) {
+  if (SvgRootTag(svg).empty()) return false;
+  for (size_t close = svg.rfind("</svg"); close != svg.npos && close > 0;
+       close = svg.rfind("</svg", close - 1)) {
+    if (ClosesAt(svg, close)) return true;
+  }
+  return false;
 }
 
 Vec2 SvgSize(std::string_view svg) {

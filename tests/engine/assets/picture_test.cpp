@@ -133,7 +133,7 @@ TEST(OddVector, IsDrawnAsTheFileSays) {
       {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0,0,40,20">)" + kRed + "</svg >\n", {40, 20}},
       {R"(<?xml version="1.0"?><!-- <svg width="999" height="999"> --><!DOCTYPE svg [<!ENTITY e "">]>)"
        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">)" +
-           kRed + "</svg>\n<!-- drawn by hand -->\n",
+           kRed + "</svg>\n<!-- drawn by hand -->\n<!-- from a file that ended </svg> -->",
        {40, 20}},
       {R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="10000" viewBox="0 0 40 20">)" + kRed +
            "</svg>",
