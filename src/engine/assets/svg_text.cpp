@@ -43,7 +43,7 @@ size_t PastAside(std::string_view text, size_t at) {
     return end == text.npos ? end : end + 2;
   }
   if (rest.starts_with("<!")) {
-    const size_t close = text.find('>', at), bracket = text.find('[', at);
+    const size_t close = text.find('>', at), bracket = text.substr(0, close).find('[', at);
     if (bracket < close) {
       const size_t end = text.find("]", bracket);
       return end == text.npos ? end : text.find('>', end) == text.npos ? text.npos : text.find('>', end) + 1;
@@ -89,10 +89,26 @@ std::vector<std::string_view> PropertyValues(std::string_view svg, std::string_v
     if (from >= svg.size() || (svg[from] != '=' && svg[from] != ':')) continue;
     from = SkipSpace(svg, from + 1);
     if (from < svg.size() && (svg[from] == '"' || svg[from] == '\'')) ++from;
-    const size_t end = svg.find_first_of("\"';>", from);
+    const size_t end = svg.find_first_of("\"';<=>", from);  // no value holds these
     values.push_back(svg.substr(from, end == svg.npos ? svg.npos : end - from));
   }
   return values;
+}
+
+// Calls `take(tag, close)` for each tag as the rasteriser's own parser reads them: whatever lies between a
+// "<" and the next ">", quotes and comments notwithstanding, where `close` is. Each byte is looked at once.
+void ForEachTag(std::string_view svg, auto take) {
+  for (size_t open = svg.find('<'), close; open != svg.npos; open = svg.find('<', close)) {
+    close = svg.find('>', open);
+    if (close == svg.npos) return;
+    take(svg.substr(open + 1, close - open - 1), close);
+  }
+}
+
+// Whether the tag opens, or with a "/" first closes, that element.
+bool IsTagOf(std::string_view tag, std::string_view element) {
+  return tag.starts_with(element) &&
+         (tag.size() == element.size() || IsSpace(tag[element.size()]) || tag[element.size()] == '/');
 }
 
 // The elements that the rasteriser fills or strokes, each on its own.
@@ -100,11 +116,9 @@ size_t CountShapes(std::string_view svg) {
   static constexpr std::string_view kShapes[] = {"path", "rect",     "circle", "ellipse",
                                                  "line", "polyline", "polygon"};
   size_t count = 0;
-  for (size_t at = svg.find('<'); at != svg.npos; at = svg.find('<', at + 1)) {
-    const std::string_view rest = svg.substr(at + 1);
-    const std::string_view name = rest.substr(0, std::min(rest.find_first_of(" \t\r\n/>"), rest.size()));
-    if (std::ranges::find(kShapes, name) != std::end(kShapes)) ++count;
-  }
+  ForEachTag(svg, [&](std::string_view tag, size_t) {
+    count += std::ranges::any_of(kShapes, [&](std::string_view shape) { return IsTagOf(tag, shape); });
+  });
   return count;
 }
 
@@ -151,21 +165,17 @@ double TransformReach(std::string_view svg) {
   constexpr double kFurthest = 1e12;  // so that no work worked out from it is infinite
   std::vector<double> around{1};
   double reach = 1;
-  for (size_t at = svg.find('<'); at != svg.npos; at = svg.find('<', at + 1)) {
-    if (const size_t past = PastAside(svg, at); past != at) {
-      if (past == svg.npos) break;
-      at = past - 1;
-    } else if (svg.substr(at).starts_with("</")) {
+  ForEachTag(svg, [&](std::string_view tag, size_t) {
+    if (tag.starts_with('/')) {
       if (around.size() > 1) around.pop_back();
-    } else {
-      const std::string_view tag = svg.substr(at, svg.find('>', at) - at);
+    } else if (!tag.starts_with('!') && !tag.starts_with('?')) {
       double scale = around.back();
       for (std::string_view value : PropertyValues(tag, "transform")) scale *= TransformScale(value);
       scale = std::min(scale, kFurthest);
       reach = std::max(reach, scale);
       if (!tag.ends_with('/')) around.push_back(scale);
     }
-  }
+  });
   return reach;
 }
 
@@ -258,29 +268,21 @@ Vec2 SvgSize(std::string_view svg) {
 }
 
 std::string MendedSvg(std::string_view svg) {
-  // Read as the rasteriser's own parser reads it: a tag is whatever lies between a "<" and the next ">",
-  // quotes and comments notwithstanding, and a stop belongs to the gradient that was opened last.
+  // A stop belongs to the gradient that was opened last, as the rasteriser reads it.
   std::string mended;
   size_t copied = 0;
   bool isFirstStop = false;
-  for (size_t open = svg.find('<'), close; open != svg.npos; open = svg.find('<', close)) {
-    close = svg.find('>', open);
-    if (close == svg.npos) break;
-    const std::string_view tag = svg.substr(open + 1, close - open - 1);
-    const auto is = [&](std::string_view element) {
-      return tag.starts_with(element) &&
-             (tag.size() == element.size() || IsSpace(tag[element.size()]) || tag[element.size()] == '/');
-    };
-    if (is("linearGradient") || is("radialGradient")) {
+  ForEachTag(svg, [&](std::string_view tag, size_t close) {
+    if (IsTagOf(tag, "linearGradient") || IsTagOf(tag, "radialGradient")) {
       isFirstStop = true;
-    } else if (is("stop") && isFirstStop) {
+    } else if (IsTagOf(tag, "stop") && isFirstStop) {
       // A stop just like it, which changes nothing where there were more.
       isFirstStop = false;
       mended.append(svg.substr(copied, close + 1 - copied));
       mended.append(fmt::format("<{}/>", tag.ends_with('/') ? tag.substr(0, tag.size() - 1) : tag));
       copied = close + 1;
     }
-  }
+  });
   return mended.append(svg.substr(copied));
 }
 

@@ -196,6 +196,18 @@ TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
   }
 }
 
+// What the text says of its drawing is weighed in one pass over it, however its brackets and names repeat.
+TEST(HostileVector, IsWeighedInTimeToItsLength) {
+  const ScratchFolder folder;
+  const World world({.assets = folder.Path()});
+  for (const char* file : {"svg_100000_open_brackets.svg", "svg_30000_stroke_widths_without_values.svg"}) {
+    folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Sprite(fmt::format("ui/{}", file)).Rasterise(1).width, 10);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << file;
+  }
+}
+
 TEST(HostileVector, BoundsLeaveTheGamesOwnArtAlone) {
   namespace fs = std::filesystem;
   for (const auto& entry : fs::recursive_directory_iterator(AssetPath("ui"))) {
