@@ -18,10 +18,12 @@ constexpr std::string_view kSpace = " \t\r\n";
 constexpr double kMostStrokeWork = 4e8;
 constexpr double kMostOverlaps = 2e9;  // a few seconds' at most
 // Edge steps of filling and stroking, a couple of seconds' work. A shape costs as many steps each row as
-// a few edges, and each pair of edges that cross a small share of one, as measured on the rasteriser.
+// a few edges, and each pair of edges that cross a share of one, as measured on the rasteriser with a
+// stroked zigzag whose joins all cross, the worst that was found: so a path of more than a few thousand
+// points is refused, though one that seldom crosses itself would be drawn in time.
 constexpr double kMostShapeWork = 4e8;
 constexpr double kShapeSteps = 4;
-constexpr double kCrossingSteps = 0.04;
+constexpr double kCrossingSteps = 0.2;
 
 bool IsSpace(char c) { return kSpace.find(c) != kSpace.npos; }
 

@@ -186,6 +186,7 @@ TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
       {"svg_round_joins_tab_parted.svg", "its strokes would take too long to draw"},
       {"svg_round_joins_scaled_by_a_group.svg", "its strokes would take too long to draw"},
       {"svg_stroked_zigzag.svg", "its shapes would take too long to draw"},
+      {"svg_stroked_zigzag_of_6000_points.svg", "its shapes would take too long to draw"},
       {"svg_crossing_fill.svg", "its shapes would take too long to draw"},
       {"svg_16000_shapes.svg", "its shapes would take too long to draw"},
   };
