@@ -143,8 +143,8 @@ double ShapeWork(std::string_view svg, int rows) {
 // The most that a transform list stretches a length by: a stroke is widened as its shape is scaled.
 double TransformScale(std::string_view transform) {
   double scale = 1;
-  for (size_t open = transform.find('('); open != transform.npos; open = transform.find('(', open + 1)) {
-    const size_t close = std::min(transform.find(')', open), transform.size());
+  for (size_t open = transform.find('('), close; open != transform.npos; open = transform.find('(', close)) {
+    close = std::min(transform.find(')', open), transform.size());
     const std::vector<double> n = NumbersIn(transform.substr(open, close - open));
     const std::string_view before = transform.substr(0, open);
     const size_t end = before.find_last_not_of(kSpace) + 1;
