@@ -1,6 +1,8 @@
 // The readers of what the asset folder holds.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/assets/model.h"
 #include "engine/assets/picture.h"
 #include "engine/assets/yaml.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
+#include "fuzz/drawing.h"
 #include "fuzz/scratch.h"
 
 namespace fuzz {
@@ -60,14 +63,22 @@ void PlayAsTheGameDoes(Bytes bytes) {
 void Prepare() { SDL_SetError("none yet"); }
 
 void Picture(Bytes bytes) {
-  Refusing([&] { engine::DecodePicture(AsText(bytes), "fuzz"); });
   const engine::World world({.assets = WriteAlone("ui/fuzz.svg", bytes)});
-  Refusing([] { engine::Sprite("ui/fuzz.svg").Rasterise(1); });
+  Refusing([&] { DrawPicture(engine::DecodePicture(AsText(bytes), "fuzz")); });
+  Refusing([] { DrawPicture(engine::Sprite("ui/fuzz.svg").Rasterise(1)); });
 }
 
+// As the gun store shows a gun: measured by its "Gun" node when it has one, and drawn.
 void Model(Bytes bytes) {
   const engine::World world({.assets = WriteAlone("fuzz.glb", bytes)});
-  Refusing([] { engine::AddModel(engine::Object::Create("stage"), *engine::ReadModel("fuzz.glb")); });
+  Refusing([] {
+    const engine::ModelPtr model = engine::ReadModel("fuzz.glb");
+    const auto& nodes = model->nodes;
+    if (std::ranges::find(nodes, "Gun", &engine::ModelNode::name) != nodes.end()) model->BoundsBelow("Gun");
+    engine::Object& stage = engine::Object::Create("stage");
+    engine::AddModel(stage, *model);
+    DrawScene(stage);
+  });
 }
 
 void Level(Bytes bytes) {

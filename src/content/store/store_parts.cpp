@@ -5,6 +5,7 @@
 #include "content/menus/menus.h"
 #include "engine/assets/model.h"
 #include "engine/assets/texture.h"
+#include "engine/core/error.h"
 #include "engine/render/canvas_stage.h"
 #include "engine/render/particles.h"
 #include "framework/effects/motions.h"
@@ -45,7 +46,9 @@ ui::Widget AddShowcase(Object& parent, Vec2 place, float width) {
 
 Object& AddGunModel(Object& showcase, const std::string& fileName, Vec2 size) {
   const ModelPtr model = LoadModel("models/guns/" + fileName + "_display.glb");
-  const Vec3 metres = model->Node("Gun").mesh->bounds.Size();
+  const Bounds bounds = model->BoundsBelow("Gun");
+  if (bounds.IsEmpty()) throw Error("{}: there is no mesh in its \"Gun\" node or below it", model->path);
+  const Vec3 metres = glm::max(bounds.Size(), Vec3(1e-3f));
   Object& holder = showcase.AddChild(fileName);
   Object& gun = AddModel(holder, *model);
   gun.SetLocalEuler({-4, 76, 0});

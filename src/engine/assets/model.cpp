@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/cache.h"
 #include "engine/core/error.h"
@@ -54,6 +55,20 @@ const ModelNode& Model::Node(std::string_view name) const {
   const auto found = std::ranges::find(nodes, name, &ModelNode::name);
   if (found == nodes.end()) throw Error("{}: there is no node \"{}\"", path, name);
   return *found;
+}
+
+Bounds Model::BoundsBelow(std::string_view name) const {
+  const auto measure = [this](const auto& self, const ModelNode& node, const Mat4& toTop) -> Bounds {
+    Bounds bounds = node.mesh ? node.mesh->bounds.Transformed(toTop) : Bounds{};
+    for (int index : node.children) {
+      const ModelNode& child = nodes[index];
+      const Mat4 toChild = glm::translate(Mat4(1), child.position) * glm::mat4_cast(child.rotation) *
+                           glm::scale(Mat4(1), child.scale);
+      bounds.Include(self(self, child, toTop * toChild));
+    }
+    return bounds;
+  };
+  return measure(measure, Node(name), Mat4(1));
 }
 
 ModelPtr LoadModel(std::string_view path) {

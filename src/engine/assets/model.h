@@ -36,6 +36,10 @@ struct Model {
 
   // Throws an Error when there is no node of that name.
   const ModelNode& Node(std::string_view name) const;
+
+  // What the meshes of that node and of all those below it take up, in the node's own space: an empty
+  // node of an editor's, with its mesh on a child, measures as its child does. Empty when none has a mesh.
+  Bounds BoundsBelow(std::string_view name) const;
 };
 
 using ModelPtr = std::shared_ptr<const Model>;

@@ -5,8 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr float kLargestRaster = 2560;  // pixels
-
 // A stretch of the picture along one axis: where it is drawn, and which fractions of it.
 struct Span {
   float from, to;

@@ -1,46 +1,14 @@
 #include "engine/ui/sprite.h"
 
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/assets/files.h"
+#include "engine/assets/svg_text.h"
 #include "engine/core/error.h"
 #include "engine/core/service.h"
 
 namespace engine {
 namespace {
-
-// The value of an attribute of the root element, or nothing.
-std::string RootAttribute(std::string_view svg, std::string_view name) {
-  const size_t start = svg.find("<svg");
-  if (start == svg.npos) return {};
-  const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
-  for (const char space : {' ', '\n'}) {
-    const size_t at = tag.find(fmt::format("{}{}=", space, name));
-    if (at == tag.npos) continue;
-    const std::string_view value = tag.substr(std::min(at + name.size() + 3, tag.size()));
-    return std::string(value.substr(0, value.find_first_of("\"'")));
-  }
-  return {};
-}
-
-Vec4 RootNumbers(std::string_view svg, std::string_view name) {
-  Vec4 numbers{0};
-  std::istringstream(RootAttribute(svg, name)) >> numbers.x >> numbers.y >> numbers.z >> numbers.w;
-  return numbers;
-}
-
-// The rasteriser draws what is left of a file cut short without a word, so its root must be closed.
-bool IsWholeSvg(std::string_view svg) {
-  const size_t end = svg.find_last_not_of(" \t\r\n");
-  return end != svg.npos && svg.substr(0, end + 1).ends_with("</svg>");
-}
-
-Vec2 SvgSize(std::string_view svg) {
-  const Vec2 size{RootNumbers(svg, "width").x, RootNumbers(svg, "height").x};
-  const Vec4 viewBox = RootNumbers(svg, "viewBox");
-  return size.x > 0 && size.y > 0 ? size : Vec2(viewBox.z, viewBox.w);
-}
 
 // Colours are weighted by their alpha, so that clear pixels leave no fringe.
 Picture Halved(const Picture& picture) {
@@ -84,12 +52,15 @@ struct Sprite::Library {
       if (!IsWholeSvg(source.svg)) throw Error("{}: not a readable picture (it is cut short)", path);
       source.size = SvgSize(source.svg);
       if (source.size.x <= 0 || source.size.y <= 0) throw Error("{}: not an SVG with a size", path);
-      CheckPictureSize(source.size, path);  // before any size is worked out from it
-      const Vec4 border = RootNumbers(source.svg, "data-border");
+      // Before any size is worked out from it. However large its own size, it is drawn no larger than
+      // the largest raster, so that is the size that is checked.
+      const float largest = std::max(source.size.x, source.size.y);
+      CheckPictureSize(source.size * std::min(1.f, kLargestRaster / largest), path);
+      const Vec4 border = SvgRootNumbers(source.svg, "data-border");
       source.slicing = {.low = {border.x, border.w},
                         .high = {border.z, border.y},
-                        .tiles = RootAttribute(source.svg, "data-tile") == "true"};
-      source.isSoft = RootAttribute(source.svg, "data-soft") == "true";
+                        .tiles = SvgRootAttribute(source.svg, "data-tile") == "true"};
+      source.isSoft = SvgRootAttribute(source.svg, "data-soft") == "true";
     }
     return std::make_shared<Source>(std::move(source));
   }
@@ -136,6 +107,7 @@ Picture Sprite::Rasterise(float scale) const {
   if (!source_) return {};
   if (IsVector()) {
     if (source_->isSoft) scale = std::min(scale, 1.f);
+    scale = std::min(scale, kLargestRaster / std::max(source_->size.x, source_->size.y));
     // The width decides, so that tiles meet without a half-covered column.
     const int width = std::max(1, static_cast<int>(std::lround(source_->size.x * scale)));
     const int ample = static_cast<int>(width * source_->size.y / source_->size.x) + 2;

@@ -14,6 +14,9 @@
 
 namespace engine {
 
+// The most pixels that either side of a vector sprite is drawn with, however large it is shown.
+constexpr float kLargestRaster = 2560;
+
 class Sprite {
  public:
   struct Slicing {

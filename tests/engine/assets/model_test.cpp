@@ -11,6 +11,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/merge.h"
+#include "support/corpus.h"
 #include "support/scratch_folder.h"
 #include "support/world_test.h"
 
@@ -168,6 +169,18 @@ TEST_F(ModelTest, AnInconsistentFileIsRefusedWithItsNameAndTheReason) {
       {"/skins/0/joints/1", 17, "joint 17 is out of range"},
       {"/nodes/1/children", {0}, "its own ancestor"},
       {"/nodes/2/children", {1}, "two parents"},
+      {"/skins/0/joints", std::vector<int>(65, 0),
+       "skin 0 has 65 joints, more than the 64 that the skinning"},
+      {"/accessors/0/sparse",
+       {{"count", 1},
+        {"indices", {{"bufferView", 0}, {"componentType", 5126}}},
+        {"values", {{"bufferView", 0}}}},
+       "by fractions"},
+      {"/accessors/0/sparse",
+       {{"count", 1},
+        {"indices", {{"bufferView", 0}, {"componentType", 5121}}},
+        {"values", {{"bufferView", 0}, {"byteOffset", sizeof(Buffer)}}}},
+       "past the end"},
       {"/animations/0/channels/0/target/node", 9, "animated node 9 is out of range"},
   };
   for (const auto& [place, value, reason] : cases) {
@@ -175,6 +188,65 @@ TEST_F(ModelTest, AnInconsistentFileIsRefusedWithItsNameAndTheReason) {
     json[Json::json_pointer(place)] = value;
     EXPECT_THAT(FaultOf(Glb(json)), AllOf(testing::StartsWith("bad.glb: "), testing::HasSubstr(reason)));
   }
+}
+
+// Editors and exporters write these, and the format allows them.
+TEST_F(ModelTest, SparseAccessorsAndSkinsWithoutBindMatricesAreTaken) {
+  folder.Write("sparse.glb", ReadCorpus("model", "sparse_accessor.glb"));
+  const ModelPtr sparse = ReadModel("sparse.glb");
+  const std::vector<Vec3>& positions = sparse->Node("Gun").mesh->positions;
+  EXPECT_TRUE(Near(positions[0], {0, 0.02f, 0})) << "the one element that it replaces";
+
+  Json json = Figure();
+  json["skins"][0].erase("inverseBindMatrices");
+  // Only the second corner is given, so the others stay zero.
+  json["accessors"][0].erase("bufferView");
+  json["accessors"][0]["sparse"] = {
+      {"count", 1},
+      {"indices", {{"bufferView", 0}, {"byteOffset", offsetof(Buffer, joints) + 4}, {"componentType", 5121}}},
+      {"values", {{"bufferView", 0}, {"byteOffset", offsetof(Buffer, positions) + 12}}}};
+  folder.Write("bare.glb", Glb(json));
+  const ModelPtr bare = ReadModel("bare.glb");
+  const Mesh& mesh = *bare->Node("body").mesh;
+  EXPECT_THAT(mesh.bindPoses, testing::ElementsAre(Mat4(1), Mat4(1)));
+  EXPECT_TRUE(Near(mesh.positions[0], {0, 0, 0}));
+  EXPECT_TRUE(Near(mesh.positions[1], {-1, 0, 0}));
+  EXPECT_TRUE(Near(mesh.positions[2], {0, 0, 0}));
+}
+
+// An accessor may be named by any number of primitives and meshes, but each use is copied into its mesh:
+// what they come to is bounded before it is made, so that a small file cannot ask for gigabytes.
+TEST_F(ModelTest, AnAccessorNamedOverAndOverIsRefusedByWhatItsMeshesWouldHold) {
+  for (const char* file : {"2000_primitives_one_accessor.glb", "2000_meshes_one_accessor.glb"}) {
+    folder.Write(file, ReadCorpus("model", file));
+    EXPECT_THAT([&] { ReadModel(file); }, testing::ThrowsMessage<Error>(AllOf(
+                                              testing::StartsWith(fmt::format("{}: ", file)),
+                                              testing::HasSubstr("vertices number more than 1048576"))));
+  }
+  Json json = Figure();
+  json["nodes"][3]["mesh"] = 1;
+  json["meshes"][1] = json["meshes"][0];
+  folder.Write("twice.glb", Glb(json));
+  const ModelPtr twice = ReadModel("twice.glb");
+  EXPECT_EQ(twice->Node("arm").mesh->positions, twice->Node("body").mesh->positions);
+
+  // So are a skin's bind poses, once for all the meshes that it dresses, here zeros with no buffer.
+  json["accessors"][7] = {{"componentType", 5126}, {"count", 60000}, {"type", "MAT4"}};
+  folder.Write("dressed.glb", Glb(json));
+  EXPECT_EQ(ReadModel("dressed.glb")->Node("arm").mesh->bindPoses.size(), 2);
+  json["accessors"][7]["count"] = 3000000;
+  folder.Write("zeros.glb", Glb(json));
+  EXPECT_THAT([&] { ReadModel("zeros.glb"); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("bind poses number more than 65536")));
+}
+
+TEST_F(ModelTest, ANodeIsMeasuredWithAllThatIsBelowIt) {
+  folder.Write("empty.glb", ReadCorpus("model", "gun_node_without_mesh.glb"));
+  const ModelPtr gun = ReadModel("empty.glb");
+  EXPECT_FALSE(gun->Node("Gun").mesh);
+  const Bounds bounds = gun->BoundsBelow("Gun");
+  EXPECT_TRUE(Near(bounds.Size(), {0.2f, 0.1f, 0.05f}));
+  EXPECT_TRUE(LoadModel("figure.glb")->BoundsBelow("muzzle").IsEmpty());
 }
 
 TEST_F(ModelTest, ATruncatedFileIsRefused) {
@@ -302,6 +374,25 @@ TEST_F(ModelTest, WhatTheEngineDoesNotDrawIsNamedWhenTheModelLoads) {
                   "triangle strips",
                   "bare.gltf: there is no mesh in it to draw"));
   Log::SetHook({});
+}
+
+TEST_F(ModelTest, APictureIsDecodedOnceAndOnlyWhenAMaterialThatShowsItIsUsed) {
+  folder.Write("models/figure.bin", BytesOf(Buffer()));
+  WritePng(Picture::Filled(2, 2), folder.Path() / "models/skin.png");
+  Json json = Json::parse(WithFiles("figure.bin", "skin.png"));
+  json["images"] = {{{"uri", "skin.png"}}, {{"uri", "skin.png"}}, {{"uri", "missing.png"}}};
+  json["textures"] = {{{"source", 0}}, {{"source", 1}}, {{"source", 2}}};
+  json["materials"][1] = json["materials"][2] = json["materials"][0];
+  json["materials"][1]["pbrMetallicRoughness"]["baseColorTexture"]["index"] = 1;
+  json["materials"][2]["pbrMetallicRoughness"]["baseColorTexture"]["index"] = 2;  // shown by no mesh
+  json["meshes"][0]["primitives"][1] = json["meshes"][0]["primitives"][0];
+  json["meshes"][0]["primitives"][1]["material"] = 1;
+  folder.Write("models/shared.gltf", json.dump());
+  const ModelPtr shared = ReadModel("models/shared.gltf");
+  const std::vector<Material>& materials = shared->Node("body").materials;
+  ASSERT_EQ(materials.size(), 2);
+  EXPECT_TRUE(materials[0].texture);
+  EXPECT_EQ(materials[0].texture, materials[1].texture);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ void ReadKeys(const File& file, const tinygltf::AnimationSampler& sampler, Track
   const bool isSpline = sampler.interpolation == "CUBICSPLINE";
   if (isSpline) track.interpolation = Interpolation::Smooth;
   if (sampler.interpolation == "STEP") track.interpolation = Interpolation::Step;
-  for (Vec4 time : ReadVectors(file, sampler.input)) track.times.push_back(time.x);
-  const std::vector<Vec4> values = ReadVectors(file, sampler.output);
+  const std::vector<Vec4>&times = ReadVectors(file, sampler.input),
+        &values = ReadVectors(file, sampler.output);
+  Spend(file.keys, times.size() + values.size(), kMostKeys, "animations' keys");
+  for (Vec4 time : times) track.times.push_back(time.x);
   track.values.reserve(track.times.size());
   for (size_t key = isSpline ? 1 : 0; key < values.size(); key += isSpline ? 3 : 1) {
     track.values.push_back(Mirror(track.property, values[key]));

@@ -63,7 +63,14 @@ auto ReaderFor(int componentType) {
   }
 }
 
-// Makes an element of each of the accessor's, and has `store` put each component into it.
+bool IsIndexType(int componentType) {
+  return componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
+         componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
+         componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+}
+
+// Makes an element of each of the accessor's, and has `store` put each component into it. Without a
+// buffer view its elements are zeros; a sparse accessor then replaces those it lists.
 template <typename Element>
 std::vector<Element> ReadElements(const File& file, int index, size_t mostComponents, Element blank,
                                   auto store) {
@@ -71,27 +78,61 @@ std::vector<Element> ReadElements(const File& file, int index, size_t mostCompon
   const auto require = [&](bool holds, std::string_view fault) {
     if (!holds) throw Error("accessor {} {}", index, fault);
   };
-  require(!accessor.sparse.isSparse, "is sparse, which is not supported");
   const auto read = ReaderFor(accessor.componentType);
-  const std::span bytes = ViewBytes(file, accessor.bufferView);
   const size_t components = tinygltf::GetNumComponentsInType(accessor.type);
   require(components <= mostComponents, "has the wrong type");
   const size_t componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
   const size_t size = components * componentSize;
-  const size_t stride = std::max(file.bufferViews[accessor.bufferView].byteStride, size);
   require(accessor.count > 0, "is empty");
-  require(accessor.count <= bytes.size() && accessor.byteOffset <= bytes.size() &&
-              accessor.byteOffset + (accessor.count - 1) * stride + size <= bytes.size(),
-          "reaches past the end of its buffer view");
-
-  std::vector<Element> elements(accessor.count, blank);
-  for (size_t element = 0; element < accessor.count; ++element) {
-    const unsigned char* first = &bytes[accessor.byteOffset + element * stride];
+  const auto storeFrom = [&](Element& element, const unsigned char* first) {
     for (size_t component = 0; component < components; ++component) {
       const double value = read(first + component * componentSize, accessor.normalized);
       require(std::isfinite(value), "holds a number that is not finite");
-      store(elements[element], static_cast<int>(component), value);
+      store(element, static_cast<int>(component), value);
     }
+  };
+  // Each part is checked to lie inside its own view before anything is made.
+  const auto view = [&](int bufferView, size_t offset, size_t count, size_t stride, size_t elementSize) {
+    const std::span bytes = ViewBytes(file, bufferView);
+    require(count <= bytes.size() && offset <= bytes.size() &&
+                offset + (count - 1) * stride + elementSize <= bytes.size(),
+            "reaches past the end of its buffer view");
+    return bytes.subspan(offset);
+  };
+
+  std::vector<Element> elements;
+  if (accessor.bufferView >= 0) {
+    const size_t stride = std::max(At(file.bufferViews, accessor.bufferView, "buffer view").byteStride, size);
+    const std::span bytes = view(accessor.bufferView, accessor.byteOffset, accessor.count, stride, size);
+    elements.assign(accessor.count, blank);
+    for (size_t element = 0; element < accessor.count; ++element) {
+      storeFrom(elements[element], &bytes[element * stride]);
+    }
+  } else {
+    require(accessor.count <= kMostIndices, "holds too many zeros");
+    elements.assign(accessor.count, blank);
+    for (Element& element : elements) {
+      for (size_t component = 0; component < components; ++component)
+        store(element, static_cast<int>(component), 0.0);
+    }
+  }
+  if (!accessor.sparse.isSparse) return elements;
+
+  const auto& sparse = accessor.sparse;
+  require(sparse.count > 0 && static_cast<size_t>(sparse.count) <= accessor.count,
+          "replaces more elements than it has");
+  require(IsIndexType(sparse.indices.componentType), "names the elements that it replaces by fractions");
+  require(sparse.indices.byteOffset >= 0 && sparse.values.byteOffset >= 0, "starts before its buffer view");
+  const auto readIndex = ReaderFor(sparse.indices.componentType);
+  const size_t indexSize = tinygltf::GetComponentSizeInBytes(sparse.indices.componentType);
+  const size_t count = sparse.count;
+  const std::span indices =
+      view(sparse.indices.bufferView, sparse.indices.byteOffset, count, indexSize, indexSize);
+  const std::span values = view(sparse.values.bufferView, sparse.values.byteOffset, count, size, size);
+  for (size_t replaced = 0; replaced < count; ++replaced) {
+    const double element = readIndex(&indices[replaced * indexSize], false);
+    require(element < static_cast<double>(accessor.count), "replaces an element that it does not have");
+    storeFrom(elements[static_cast<size_t>(element)], &values[replaced * size]);
   }
   return elements;
 }
@@ -146,6 +187,12 @@ bool ReadNeighbour(std::vector<unsigned char>* bytes, std::string* reason, const
   return reason->empty();
 }
 
+// The parser complains of a skin without bind matrices, which the format allows: each is then the identity.
+void ForgetWhatIsNoFault(std::string& error) {
+  static constexpr std::string_view kNoFault = "'inverseBindMatrices' property is missing in Skin.\n";
+  for (size_t at; (at = error.find(kNoFault)) != error.npos;) error.erase(at, kNoFault.size());
+}
+
 // Names are taken as they stand, with nothing in them expanded.
 std::string AsItStands(const std::string& name, void*) { return name; }
 bool AlwaysThere(const std::string&, void*) { return true; }  // so that ReadNeighbour gives the reason
@@ -171,6 +218,7 @@ File Parse(std::string_view path, const std::string& bytes) {
   const bool isParsed = isBinary
                             ? parser.LoadBinaryFromMemory(&file, &error, &warning, data, size, folder)
                             : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, folder);
+  ForgetWhatIsNoFault(error);
   if (!isParsed || !error.empty()) throw Error("{}", error.substr(0, error.find('\n')));
   return file;
 }
@@ -184,15 +232,39 @@ std::span<const unsigned char> ViewBytes(const File& file, int bufferView) {
   return bytes.subspan(view.byteOffset, view.byteLength);
 }
 
-std::vector<Vec4> ReadVectors(const File& file, int accessor, Vec4 blank) {
-  return ReadElements(file, accessor, 4, blank, [](Vec4& vector, int component, double value) {
-    vector[component] = static_cast<float>(value);
+namespace {
+
+// What `read` gives for `key`, read the first time it is asked for and kept with the file.
+template <typename Key, typename Value>
+const Value& Remembered(std::map<Key, Value>& known, const Key& key, auto read) {
+  const auto [found, isNew] = known.try_emplace(key);
+  if (!isNew) return found->second;
+  try {
+    found->second = read();
+  } catch (...) {
+    known.erase(found);
+    throw;
+  }
+  return found->second;
+}
+
+}  // namespace
+
+const std::vector<Vec4>& ReadVectors(const File& file, int accessor, Vec4 blank) {
+  return Remembered(file.vectors, {accessor, {blank.x, blank.y, blank.z, blank.w}}, [&] {
+    return ReadElements(file, accessor, 4, blank, [](Vec4& vector, int component, double value) {
+      vector[component] = static_cast<float>(value);
+    });
   });
 }
 
-std::vector<Mat4> ReadMatrices(const File& file, int accessor) {
-  return ReadElements(file, accessor, 16, Mat4(1), [](Mat4& matrix, int component, double value) {
-    matrix[component / 4][component % 4] = static_cast<float>(value);
+const std::vector<Mat4>& ReadMatrices(const File& file, int accessor) {
+  return Remembered(file.matrices, accessor, [&] {
+    Spend(file.bindPoses, At(file.accessors, accessor, "accessor").count, kMostBindPoses,
+          "skins' bind poses");
+    return ReadElements(file, accessor, 16, Mat4(1), [](Mat4& matrix, int component, double value) {
+      matrix[component / 4][component % 4] = static_cast<float>(value);
+    });
   });
 }
 
@@ -200,6 +272,11 @@ std::vector<uint32_t> ReadIndices(const File& file, int accessor) {
   return ReadElements(file, accessor, 1, uint32_t{0}, [](uint32_t& index, int, double value) {
     index = static_cast<uint32_t>(std::clamp<double>(value, 0, UINT32_MAX));
   });
+}
+
+void Spend(size_t& spent, size_t more, size_t most, std::string_view what) {
+  spent += more;
+  if (spent > most) throw Error("its {} number more than {}", what, most);
 }
 
 Vec4 ToVector(const std::vector<double>& numbers, Vec4 blank) {

@@ -31,6 +31,7 @@ class PrimitiveReader {
   Mesh Read(bool isSkinned) const {
     const auto flat = [](Vec4 value) { return Vec2(value); };
     const auto mirrored = [](Vec4 value) { return MirrorPoint(value); };
+    Spend(file_.vertices, Attribute("POSITION", kBlank).size(), kMostVertices, "meshes' vertices");
     Mesh mesh;
     mesh.positions = List("POSITION", mirrored);
     mesh.normals = List("NORMAL", mirrored);
@@ -44,22 +45,25 @@ class PrimitiveReader {
   }
 
  private:
-  std::vector<Vec4> Attribute(const std::string& name, Vec4 blank = Vec4(0)) const {
+  static constexpr Vec4 kBlank{0, 0, 0, 1};
+
+  const std::vector<Vec4>& Attribute(const std::string& name, Vec4 blank = Vec4(0)) const {
+    static const std::vector<Vec4> kNone;
     const auto found = primitive_.attributes.find(name);
-    if (found == primitive_.attributes.end()) return {};
+    if (found == primitive_.attributes.end()) return kNone;
     return ReadVectors(file_, found->second, blank);
   }
 
   template <typename Convert>
   auto List(const std::string& name, Convert convert) const -> std::vector<decltype(convert(Vec4()))> {
-    const std::vector<Vec4> values = Attribute(name, {0, 0, 0, 1});
+    const std::vector<Vec4>& values = Attribute(name, kBlank);
     std::vector<decltype(convert(Vec4()))> list(values.size());
     std::ranges::transform(values, list.begin(), convert);
     return list;
   }
 
   std::vector<BoneWeights> Weights() const {
-    const std::vector<Vec4> joints = Attribute("JOINTS_0"), weights = Attribute("WEIGHTS_0");
+    const std::vector<Vec4>&joints = Attribute("JOINTS_0"), &weights = Attribute("WEIGHTS_0");
     if (joints.empty() || joints.size() != weights.size()) {
       throw Error("a skinned mesh lacks joints or weights");
     }
@@ -72,7 +76,11 @@ class PrimitiveReader {
   std::vector<uint32_t> Indices(size_t vertexCount) const {
     std::vector<uint32_t> indices(vertexCount);
     std::iota(indices.begin(), indices.end(), 0);
-    if (primitive_.indices >= 0) indices = ReadIndices(file_, primitive_.indices);
+    if (primitive_.indices >= 0) {
+      const size_t count = At(file_.accessors, primitive_.indices, "accessor").count;
+      Spend(file_.indices, count, kMostIndices, "meshes' indices");
+      indices = ReadIndices(file_, primitive_.indices);
+    }
     for (size_t last = 2; last < indices.size(); last += 3) std::swap(indices[last - 1], indices[last]);
     return indices;
   }
@@ -81,12 +89,14 @@ class PrimitiveReader {
   const tinygltf::Primitive& primitive_;
 };
 
+// Without its matrices, each joint's bind pose is where the mesh itself stands.
 std::vector<Mat4> ReadBindPoses(const File& file, const tinygltf::Skin& skin) {
-  std::vector<Mat4> poses = ReadMatrices(file, skin.inverseBindMatrices);
-  if (poses.size() < skin.joints.size()) throw Error("a skin has fewer bind poses than joints");
-  poses.resize(skin.joints.size());
+  if (skin.inverseBindMatrices < 0) return std::vector<Mat4>(skin.joints.size(), Mat4(1));
+  const std::vector<Mat4>& matrices = ReadMatrices(file, skin.inverseBindMatrices);
+  if (matrices.size() < skin.joints.size()) throw Error("a skin has fewer bind poses than joints");
   const Mat4 mirror = glm::scale(Mat4(1), MirrorPoint(Vec3(1)));
-  for (Mat4& pose : poses) pose = mirror * pose * mirror;
+  std::vector<Mat4> poses(skin.joints.size());
+  for (size_t joint = 0; joint < poses.size(); ++joint) poses[joint] = mirror * matrices[joint] * mirror;
   return poses;
 }
 
@@ -104,12 +114,16 @@ std::string_view ModeName(int mode) {
 
 }  // namespace
 
-void ReadMesh(const File& file, const tinygltf::Node& source, const std::vector<Material>& materials,
-              ModelNode& node, Undrawn& undrawn) {
+void ReadMesh(const File& file, const tinygltf::Node& source, Materials& materials, ModelNode& node,
+              Undrawn& undrawn) {
   const tinygltf::Mesh& mesh = At(file.meshes, source.mesh, "mesh");
   std::vector<Mat4> bindPoses;
   if (source.skin >= 0) {
     const tinygltf::Skin& skin = At(file.skins, source.skin, "skin");
+    if (skin.joints.size() > kMaxBones) {
+      throw Error("skin {} has {} joints, more than the {} that the skinning supports", source.skin,
+                  skin.joints.size(), kMaxBones);
+    }
     for (int joint : skin.joints) At(file.nodes, joint, "joint");
     node.bones = skin.joints;
     bindPoses = ReadBindPoses(file, skin);
@@ -129,8 +143,7 @@ void ReadMesh(const File& file, const tinygltf::Node& source, const std::vector<
     pieces.push_back({.mesh = Share(std::move(part)),
                       .subMeshSlots = {static_cast<int>(pieces.size())},
                       .boneSlots = boneSlots});
-    node.materials.push_back(primitive.material < 0 ? Material()
-                                                    : At(materials, primitive.material, "material"));
+    node.materials.push_back(primitive.material < 0 ? Material() : materials.Get(primitive.material));
   }
   if (pieces.empty()) return;
   node.mesh = pieces.size() == 1 ? pieces[0].mesh : Share(MergeMeshes(pieces));

@@ -42,7 +42,7 @@ void ReadTransform(const tinygltf::Node& source, ModelNode& node, Undrawn& undra
 }
 
 std::vector<ModelNode> ReadNodes(const File& file, Undrawn& undrawn) {
-  const std::vector<Material> materials = ReadMaterials(file);
+  Materials materials(file);
   std::vector<ModelNode> nodes;
   std::map<std::pair<int, int>, ModelNode> byMeshAndSkin;  // so that copies share one mesh
   for (const tinygltf::Node& source : file.nodes) {

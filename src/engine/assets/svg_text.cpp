@@ -1,0 +1,338 @@
+#include "engine/assets/svg_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/error.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kSpace = " \t\r\n";
+
+// Edges of dashes times the rows that each is filled over, that the rasteriser may be asked for in one
+// picture: a couple of seconds' work.
+constexpr double kMostStrokeWork = 4e8;
+constexpr double kMostOverlaps = 2e9;  // a few seconds' at most
+// Edge steps of filling and stroking, a couple of seconds' work. A shape costs as many steps each row as
+// a few edges, and each pair of edges that cross a share of one, as measured on the rasteriser with a
+// stroked zigzag whose joins all cross, the worst that was found: so a path of more than a few thousand
+// points is refused, though one that seldom crosses itself would be drawn in time.
+constexpr double kMostShapeWork = 4e8;
+constexpr double kShapeSteps = 4;
+constexpr double kCrossingSteps = 0.2;
+
+bool IsSpace(char c) { return kSpace.find(c) != kSpace.npos; }
+
+size_t SkipSpace(std::string_view text, size_t at) {
+  while (at < text.size() && IsSpace(text[at])) ++at;
+  return at;
+}
+
+// Past a comment, a processing instruction or a doctype (with its inner part in brackets) that starts
+// at `at`; `at` itself when none starts there; npos when it is not closed.
+size_t PastAside(std::string_view text, size_t at) {
+  const std::string_view rest = text.substr(at);
+  if (rest.starts_with("<!--")) {
+    const size_t end = text.find("-->", at + 4);
+    return end == text.npos ? end : end + 3;
+  }
+  if (rest.starts_with("<?")) {
+    const size_t end = text.find("?>", at + 2);
+    return end == text.npos ? end : end + 2;
+  }
+  if (rest.starts_with("<!")) {
+    const size_t close = text.find('>', at), bracket = text.substr(0, close).find('[', at);
+    if (bracket < close) {
+      const size_t end = text.find("]", bracket);
+      return end == text.npos ? end : text.find('>', end) == text.npos ? text.npos : text.find('>', end) + 1;
+    }
+    return close == text.npos ? close : close + 1;
+  }
+  return at;
+}
+
+// The numbers in a text, parted by anything that is not part of a number.
+std::vector<double> NumbersIn(std::string_view text) {
+  std::vector<double> numbers;
+  for (size_t at = 0; at < text.size();) {
+    const char c = text[at];
+    const bool starts = std::isdigit(static_cast<unsigned char>(c)) ||
+                        ((c == '-' || c == '.' || c == '+') && at + 1 < text.size() &&
+                         (std::isdigit(static_cast<unsigned char>(text[at + 1])) || text[at + 1] == '.'));
+    if (!starts) {
+      ++at;
+      continue;
+    }
+    double number = 0;
+    const char* first = text.data() + at + (c == '+' ? 1 : 0);
+    const auto [end, fault] = std::from_chars(first, text.data() + text.size(), number);
+    if (fault == std::errc()) numbers.push_back(number);
+    at = fault == std::errc() ? static_cast<size_t>(end - text.data()) : at + 1;
+  }
+  return numbers;
+}
+
+bool IsNameChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         std::string_view("-_:.").find(c) != std::string_view::npos;
+}
+
+// The values that a presentation property is given anywhere in the file, as an attribute or in a style,
+// found by its whole name, whatever parts it from what comes before.
+std::vector<std::string_view> PropertyValues(std::string_view svg, std::string_view property) {
+  std::vector<std::string_view> values;
+  for (size_t at = svg.find(property); at != svg.npos; at = svg.find(property, at + 1)) {
+    if (at > 0 && IsNameChar(svg[at - 1])) continue;
+    size_t from = SkipSpace(svg, at + property.size());
+    if (from >= svg.size() || (svg[from] != '=' && svg[from] != ':')) continue;
+    from = SkipSpace(svg, from + 1);
+    if (from < svg.size() && (svg[from] == '"' || svg[from] == '\'')) ++from;
+    const size_t end = svg.find_first_of("\"';<=>", from);  // no value holds these
+    values.push_back(svg.substr(from, end == svg.npos ? svg.npos : end - from));
+  }
+  return values;
+}
+
+// Calls `take(tag, close)` for each tag as the rasteriser's own parser reads them: whatever lies between a
+// "<" and the next ">", quotes and comments notwithstanding, where `close` is. Each byte is looked at once.
+void ForEachTag(std::string_view svg, auto take) {
+  for (size_t open = svg.find('<'), close; open != svg.npos; open = svg.find('<', close)) {
+    close = svg.find('>', open);
+    if (close == svg.npos) return;
+    take(svg.substr(open + 1, close - open - 1), close);
+  }
+}
+
+// Whether the tag opens, or with a "/" first closes, that element.
+bool IsTagOf(std::string_view tag, std::string_view element) {
+  return tag.starts_with(element) &&
+         (tag.size() == element.size() || IsSpace(tag[element.size()]) || tag[element.size()] == '/');
+}
+
+// The elements that the rasteriser fills or strokes, each on its own.
+size_t CountShapes(std::string_view svg) {
+  static constexpr std::string_view kShapes[] = {"path", "rect",     "circle", "ellipse",
+                                                 "line", "polyline", "polygon"};
+  size_t count = 0;
+  ForEachTag(svg, [&](std::string_view tag, size_t) {
+    count += std::ranges::any_of(kShapes, [&](std::string_view shape) { return IsTagOf(tag, shape); });
+  });
+  return count;
+}
+
+// Edge steps, as the rasteriser fills a picture `rows` high, five times a pixel. It fills each shape on
+// its own over every row, and keeps the edges that cross a row sorted by where they cross it, so the
+// edges of one path that cross each other over and over cost it as their square; a stroke has two edges
+// for each of its path's, besides the fill's.
+double ShapeWork(std::string_view svg, int rows) {
+  const double subRows = 5.0 * std::max(rows, 1);
+  double work = kShapeSteps * subRows * static_cast<double>(CountShapes(svg));
+  for (std::string_view property : {"d", "points"}) {
+    for (std::string_view path : PropertyValues(svg, property)) {
+      const double edges = 3 * static_cast<double>(NumbersIn(path).size()) / 2;
+      work += edges * subRows + kCrossingSteps * edges * edges * std::sqrt(subRows);
+    }
+  }
+  return work;
+}
+
+// The most that a transform list stretches a length by: a stroke is widened as its shape is scaled.
+double TransformScale(std::string_view transform) {
+  double scale = 1;
+  for (size_t open = transform.find('('), close; open != transform.npos; open = transform.find('(', close)) {
+    close = std::min(transform.find(')', open), transform.size());
+    const std::vector<double> n = NumbersIn(transform.substr(open, close - open));
+    const std::string_view before = transform.substr(0, open);
+    const size_t end = before.find_last_not_of(kSpace) + 1;
+    const auto names = [&](std::string_view function) { return before.substr(0, end).ends_with(function); };
+    double most = 1;
+    if (names("scale")) {
+      for (double number : n) most = std::max(most, std::abs(number));
+    } else if (names("matrix") && n.size() >= 4) {
+      most = std::hypot(n[0], n[1]) + std::hypot(n[2], n[3]);
+    } else if ((names("skewX") || names("skewY")) && !n.empty()) {
+      most = 1 + std::abs(std::tan(n[0] * std::numbers::pi / 180));
+    }
+    scale *= most;
+  }
+  return scale;
+}
+
+// The most that the transforms of an element and of those around it stretch it by, walked tag by tag.
+double TransformReach(std::string_view svg) {
+  constexpr double kFurthest = 1e12;  // so that no work worked out from it is infinite
+  std::vector<double> around{1};
+  double reach = 1;
+  ForEachTag(svg, [&](std::string_view tag, size_t) {
+    if (tag.starts_with('/')) {
+      if (around.size() > 1) around.pop_back();
+    } else if (!tag.starts_with('!') && !tag.starts_with('?')) {
+      double scale = around.back();
+      for (std::string_view value : PropertyValues(tag, "transform")) scale *= TransformScale(value);
+      scale = std::min(scale, kFurthest);
+      reach = std::max(reach, scale);
+      if (!tag.ends_with('/')) around.push_back(scale);
+    }
+  });
+  return reach;
+}
+
+// The corners that the rasteriser gives a half circle of this radius in pixels, as it works them out
+// to a quarter of a pixel.
+double CornersOfRound(double radius) {
+  if (!(radius > 0.1)) return 2;
+  const double step = 2 * std::acos(radius / (radius + 0.25));
+  return std::max(2.0, std::ceil(std::numbers::pi / step));
+}
+
+}  // namespace
+
+std::string_view SvgRootTag(std::string_view svg) {
+  for (size_t at = SkipSpace(svg, svg.starts_with("\xEF\xBB\xBF") ? 3 : 0); at < svg.size();) {
+    const size_t past = PastAside(svg, at);
+    if (past == svg.npos) return {};
+    if (past != at) {
+      at = SkipSpace(svg, past);
+      continue;
+    }
+    const std::string_view rest = svg.substr(at);
+    if (!rest.starts_with("<svg") || rest.size() < 5 ||
+        (!IsSpace(rest[4]) && rest[4] != '>' && rest[4] != '/')) {
+      return {};
+    }
+    return rest.substr(0, rest.find('>'));
+  }
+  return {};
+}
+
+std::string SvgRootAttribute(std::string_view svg, std::string_view name) {
+  const std::string_view tag = SvgRootTag(svg);
+  for (size_t at = 4; at < tag.size();) {
+    at = SkipSpace(tag, at);
+    const size_t nameEnd = std::min(tag.find_first_of(" \t\r\n=/", at), tag.size());
+    const std::string_view found = tag.substr(at, nameEnd - at);
+    at = SkipSpace(tag, nameEnd);
+    if (at >= tag.size() || tag[at] != '=') {
+      ++at;
+      continue;
+    }
+    at = SkipSpace(tag, at + 1);
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return {};
+    const size_t end = std::min(tag.find(tag[at], at + 1), tag.size());
+    if (found == name) return std::string(tag.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+  return {};
+}
+
+Vec4 SvgRootNumbers(std::string_view svg, std::string_view name) {
+  const std::string value = SvgRootAttribute(svg, name);
+  Vec4 numbers{0};
+  const std::vector<double> found = NumbersIn(value);
+  for (size_t i = 0; i < std::min<size_t>(found.size(), 4); ++i) numbers[i] = static_cast<float>(found[i]);
+  return numbers;
+}
+
+namespace {
+
+// Whether the root is closed by the "</svg" at `close`, with nothing but asides after it.
+bool ClosesAt(std::string_view svg, size_t close) {
+  size_t at = SkipSpace(svg, close + 5);
+  if (at >= svg.size() || svg[at] != '>') return false;
+  for (at = SkipSpace(svg, at + 1); at < svg.size(); at = SkipSpace(svg, at)) {
+    const size_t past = PastAside(svg, at);
+    if (past == svg.npos || past == at || svg.substr(at).starts_with("<!D")) return false;
+    at = past;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A comment after the root may itself hold a "</svg>", so each is tried from the last.
+bool IsWholeSvg(std::string_view svg) {
+  if (SvgRootTag(svg).empty()) return false;
+  for (size_t close = svg.rfind("</svg"); close != svg.npos && close > 0;
+       close = svg.rfind("</svg", close - 1)) {
+    if (ClosesAt(svg, close)) return true;
+  }
+  return false;
+}
+
+Vec2 SvgSize(std::string_view svg) {
+  const Vec2 size{SvgRootNumbers(svg, "width").x, SvgRootNumbers(svg, "height").x};
+  const Vec4 viewBox = SvgRootNumbers(svg, "viewBox");
+  return size.x > 0 && size.y > 0 ? size : Vec2(viewBox.z, viewBox.w);
+}
+
+std::string MendedSvg(std::string_view svg) {
+  // A stop belongs to the gradient that was opened last, as the rasteriser reads it.
+  std::string mended;
+  size_t copied = 0;
+  bool isFirstStop = false;
+  ForEachTag(svg, [&](std::string_view tag, size_t close) {
+    if (IsTagOf(tag, "linearGradient") || IsTagOf(tag, "radialGradient")) {
+      isFirstStop = true;
+    } else if (IsTagOf(tag, "stop") && isFirstStop) {
+      // A stop just like it, which changes nothing where there were more.
+      isFirstStop = false;
+      mended.append(svg.substr(copied, close + 1 - copied));
+      mended.append(fmt::format("<{}/>", tag.ends_with('/') ? tag.substr(0, tag.size() - 1) : tag));
+      copied = close + 1;
+    }
+  });
+  return mended.append(svg.substr(copied));
+}
+
+void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int rows, std::string_view name) {
+  const std::vector<double> numbers = NumbersIn(svg);
+  double largest = 1;
+  for (double number : numbers) largest = std::max(largest, std::abs(number));
+  double widest = 1;
+  for (std::string_view value : PropertyValues(svg, "stroke-width")) {
+    for (double width : NumbersIn(value)) widest = std::max(widest, std::abs(width));
+  }
+  const auto isRound = [&](std::string_view property) {
+    return std::ranges::any_of(PropertyValues(svg, property),
+                               [](std::string_view value) { return value.starts_with("round"); });
+  };
+  // Each point of a stroke gets a join, and each dash two caps, of a few edges or of a half circle's; each
+  // edge is filled over the rows that it spans, five times a pixel.
+  const double strokePixels = widest * pixelsPerUnit * TransformReach(svg);
+  const double corners =
+      isRound("stroke-linejoin") || isRound("stroke-linecap") ? CornersOfRound(strokePixels / 2) : 2;
+  const double span = 5 * std::clamp(strokePixels, 1.0, static_cast<double>(std::max(rows, 1)));
+  // A curve is cut into pieces to a quarter of a pixel, up to a thousand; a line is one. The joins of one
+  // stroke wider than the picture lie over each other, and the rasteriser's work grows as their square.
+  const double pieces = std::min(1024.0, 1 + std::sqrt(largest * pixelsPerUnit));
+  double overlaps = 0;
+  for (std::string_view property : {"d", "points"}) {
+    for (std::string_view path : PropertyValues(svg, property)) {
+      const auto curves = std::ranges::count_if(
+          path, [](char c) { return std::string_view("CcSsQqTtAa").find(c) != std::string_view::npos; });
+      const double own =
+          static_cast<double>(NumbersIn(path).size()) / 2 + static_cast<double>(curves) * pieces;
+      overlaps += own * own;
+    }
+  }
+  overlaps *= corners * std::min(1.0, strokePixels / std::max(rows, 1));
+  // No path is longer than twice the sum of its numbers.
+  const double length = 2 * static_cast<double>(numbers.size()) * largest;
+  double dashWork = 0;
+  for (std::string_view value : PropertyValues(svg, "stroke-dasharray")) {
+    const std::vector<double> dashes = NumbersIn(value);
+    double period = 0;
+    for (double dash : dashes) period += std::abs(dash);
+    if (dashes.size() % 2 == 1) period *= 2;
+    if (period > 1e-6) dashWork += length / period * (corners + 2) * span;
+  }
+  if (dashWork > kMostStrokeWork || overlaps > kMostOverlaps)
+    throw Error("{}: its strokes would take too long to draw", name);
+  if (ShapeWork(svg, rows) > kMostShapeWork) throw Error("{}: its shapes would take too long to draw", name);
+}
+
+}  // namespace engine
