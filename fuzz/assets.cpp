@@ -4,7 +4,8 @@
 #include "engine/assets/model.h"
 #include "engine/assets/picture.h"
 #include "engine/assets/yaml.h"
-#include "engine/audio/decoding.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/vorbis_headers.h"
 #include "engine/scene/object.h"
 #include "engine/ui/sprite.h"
@@ -38,10 +39,20 @@ std::vector<unsigned char> WithChecksumsMended(Bytes bytes) {
   return mended;
 }
 
-// As the game measures a clip when it loads it, and decodes it when it is first heard.
-void DecodeAsTheGameDoes(Bytes bytes) {
-  Refusing([&] { engine::MeasureSeconds(bytes, "fuzz.ogg"); });
-  Refusing([&] { engine::DecodeWhole(bytes, "fuzz.ogg"); });
+// As the game plays a clip: measured when it loads, then heard as a one-shot and as looping music at once,
+// summed by the mixer for a few seconds of output. Which of them are decoded whole and which streamed is the
+// mixer's choice, as in play.
+void PlayAsTheGameDoes(Bytes bytes) {
+  constexpr int kBuffers = 100, kBufferFrames = 1024;
+  const engine::World world({.assets = WriteAlone("sounds/fuzz.ogg", bytes)});
+  Refusing([] {
+    const engine::AudioClip clip = engine::AudioClip::Load("sounds/fuzz.ogg");
+    engine::Mixer mixer{engine::SoundMix()};
+    mixer.Play(mixer.Prepare(clip, {.oneShot = true}));
+    mixer.Play(mixer.Prepare(clip, {.loop = true, .music = true}));
+    std::vector<float> output(2 * kBufferFrames);
+    for (int buffer = 0; buffer < kBuffers; ++buffer) mixer.Render(output);
+  });
 }
 
 }  // namespace
@@ -66,7 +77,7 @@ void Level(Bytes bytes) {
 void Sound(Bytes bytes) {
   const std::vector<unsigned char> mended = WithChecksumsMended(bytes);
   if (!engine::CheckOggVorbis(mended).empty()) return;
-  DecodeAsTheGameDoes(mended);
+  PlayAsTheGameDoes(mended);
 }
 
 }  // namespace fuzz

@@ -18,7 +18,7 @@ void Model(Bytes bytes);          // a .glb or .gltf file, read and copied into 
 void Level(Bytes bytes);          // a YAML file, walked to its leaves
 void Table(Bytes bytes);          // an XML table, with every field read as each type
 void PublisherJson(Bytes bytes);  // a text from the Java side
-void Sound(Bytes bytes);          // an Ogg Vorbis file: when it passes the check, it is decoded in full
+void Sound(Bytes bytes);          // an Ogg Vorbis file: when it passes the check, it is played and mixed
 void Save(Bytes bytes);           // the save: once it has loaded, it must take a write
 
 struct Target {

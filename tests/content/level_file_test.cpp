@@ -61,6 +61,39 @@ TEST(LevelFile, MistakesAreRefusedWithTheirLine) {
       {"{at: high_street, enemies: [{nurse: 1, at: right 12}]}", "nothing can walk"},
       {"{at: high_street, enemies: [{spitter: 1, at: market}]}", "cannot be seen from the stop"},
       {"{at: high_street, boss: {strongman: 1, at: square}, enemies: [{nurse: 1, at: square}]}", "`loop`"},
+      // Counts, sizes and repeats beyond what a level can hold
+      {"{at: high_street, enemies: [{nurse: 1000000000, at: square}]}", "a line holds from 0 to 100 enemies"},
+      {"{at: high_street, enemies: [{nurse: 60, bad_dog: 60, at: square}]}", "a line holds from 0 to 100"},
+      {"{at: high_street, enemies: [{nurse: -1, at: square}]}", "a line holds from 0 to 100 enemies"},
+      {"{at: high_street, props: [{crate: ahead 5, holds: dog, amount: 1000000000}]}", "from 0 to 10 of it"},
+      {"{at: high_street, props: [{crate: ahead 5, holds: gold, amount: -5}]}", "from 0 to 10000 of it"},
+      {"{at: high_street, props: [{popups: square, size: [1e9, 2]}]}", "at most 100 m each way"},
+      {"{at: high_street, enemies: [{nurse: 1e9, at: square}]}", "\"1e9\" is not a whole number"},
+      {"{at: high_street, enemies: [{nurse: 1.5, at: square}]}", "\"1.5\" is not a whole number"},
+      // Times that run backwards or hold the level up for good, and speeds that stand still or fly
+      {"{at: high_street, wait: -1}", "a time is from 0 to 600 s"},
+      {"{at: high_street, enemies: [{nurse: 2, at: square, every: 1e9}]}", "a time is from 0 to 600 s"},
+      {"{at: high_street, enemies: [{nurse: 2, at: square, after: -2}]}", "a time is from 0 to 600 s"},
+      {"{at: high_street, enemies: [{nurse: 2, at: square, enter: asleep, rest: -1}]}", "a time is from 0"},
+      {"{at: high_street, speed: 1e30}", "a speed is above 0 and at most 50 m/s"},
+      {"{at: high_street, speed: 0}", "a speed is above 0 and at most 50 m/s"},
+      {"{at: high_street, enemies: [{strongman: 1, at: square, speed: -2}]}", "a speed is above 0"},
+      {"{at: [1e9, 0]}", "more than 1000 m from the middle"},
+      {"{at: high_street, enemies: [{nurse: 1, at: ahead 1e30}]}", "more than 1000 m from the middle"},
+      {"{at: high_street, props: [{barrel: [[0, 0, 5000]]}]}", "more than 1000 m from the middle"},
+      {"{at: high_street, enemies: [{nurse: 1, at: [square, square, square, square, square, square, square, "
+       "square, square, square, square, square, square, square, square, square, square, square, square, "
+       "square, "
+       "square, square, square, square, square, square, square, square, square, square, square, square, "
+       "square]}]}",
+       "a list holds 32 points at most"},
+      {"{at: high_street, enemies: [{nurse: 100, at: square}, {nurse: 100, at: square}, {nurse: 100, at: "
+       "square}, "
+       "{nurse: 100, at: square}, {nurse: 100, at: square}, {nurse: 100, at: square}, {nurse: 100, at: "
+       "square}, "
+       "{nurse: 100, at: square}, {nurse: 100, at: square}, {nurse: 100, at: square}, {nurse: 1, at: "
+       "square}]}",
+       "a level holds 1000 enemies at most"},
   };
   for (const auto& [secondPoint, complaint] : cases) {
     const auto file = [&, point = secondPoint] {
@@ -69,6 +102,60 @@ TEST(LevelFile, MistakesAreRefusedWithTheirLine) {
     EXPECT_THAT(Complaint(file, 3),
                 testing::AllOf(testing::HasSubstr("bad.yaml:5"), testing::HasSubstr(complaint)));
   }
+}
+
+// A plane above the clouds or below the ground could neither see nor be won; a countdown that is over at
+// once or lasts for ever could not be played; a reward below nothing would take from the player.
+TEST(LevelFile, AHeadOutOfReachIsRefusedWithItsLine) {
+  playtest::Session session;
+  EnterBare("old_town");
+  const struct {
+    const char* head;
+    const char* complaint;
+  } cases[] = {{"kind: plane\nheight: 1e30", "a flight is above 0 and at most 100 m"},
+               {"kind: plane\nheight: -50", "a flight is above 0 and at most 100 m"},
+               {"kind: plane\nheight: 0", "a flight is above 0 and at most 100 m"},
+               {"kind: gold_pig\ntime: 0", "a countdown is above 0 and at most 600 s"},
+               {"kind: gold_pig\ntime: 1000000000", "a countdown is above 0 and at most 600 s"},
+               {"difficulty: Easy\nreward: {gold: -1000000000}", "a reward pays from 0 to 100000"},
+               {"difficulty: Easy\nreward: {experience: 2000000000}", "a reward pays from 0 to 100000"}};
+  for (const auto& [head, complaint] : cases) {
+    const auto file = [head] {
+      return Yaml::Parse(
+          fmt::format("district: old_town\ndescription: x\n{}\nroute:\n  - at: south_gate\n", head),
+          "head.yaml");
+    };
+    EXPECT_THAT(Complaint(file, 8),
+                testing::AllOf(testing::HasSubstr("head.yaml:4"), testing::HasSubstr(complaint)))
+        << head;
+  }
+}
+
+// A camera flight of no length has no way from its first place to its last.
+TEST(LevelFile, AShotOfNoLengthIsRefusedWithItsLine) {
+  playtest::Session session;
+  EnterBare("old_town");
+  for (const char* seconds : {"0", "-4", "1e9"}) {
+    const auto file = [seconds] {
+      return Yaml::Parse(fmt::format("district: old_town\ndescription: x\nroute:\n  - at: [-44, 1.5]\n"
+                                     "    shot: {{from: [-24, 5, 4], look: [-28, 1.5, 1.5], seconds: {}}}\n",
+                                     seconds),
+                         "shot.yaml");
+    };
+    EXPECT_THAT(Complaint(file, 9), testing::AllOf(testing::HasSubstr("shot.yaml:5"),
+                                                   testing::ContainsRegex("a shot lasts|a time is")))
+        << seconds;
+  }
+}
+
+TEST(LevelFile, ARouteLongerThanALevelCanHoldIsRefusedBeforeAnyPointIsPlaced) {
+  playtest::Session session;
+  EnterBare("old_town");
+  std::string file = "district: old_town\ndescription: x\nroute:\n";
+  for (int point = 0; point < 101; ++point) file += "  - at: south_gate\n";
+  EXPECT_THAT(
+      Complaint([&] { return Yaml::Parse(file, "long.yaml"); }, 3),
+      testing::AllOf(testing::HasSubstr("long.yaml:4"), testing::HasSubstr("a route holds 100 points")));
 }
 
 }  // namespace

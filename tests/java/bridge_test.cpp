@@ -178,6 +178,8 @@ TEST_F(BridgeTest, AMethodIsFoundByTheTypesItDeclares) {
       {{"activity", {true}}, ""},                  // nothing takes it
       {{"activity", {engine::JavaObject{}}}, ""},  // null fits both
       {{"either", {"a", "b"}}, ""},                // neither is the more specific
+      {{"chosen", {"a"}}, ""},                     // the more specific returns nothing
+      {{"chosen", {activity}}, "Object desktop"},
   };
   for (const auto& [call, expected] : cases) {
     EXPECT_EQ(overloads.CallForText(call.first, call.second), expected) << call.first;

@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <ranges>
+#include <vector>
 
 #include "battle/flow/player.h"
 #include "data/data_manager.h"
@@ -115,12 +117,33 @@ TEST(StartingPistol, BeatsTheFirstBossButNotTheThirdPage) {
   EXPECT_FALSE(std::ranges::all_of(std::views::iota(20, 30), wins));
 }
 
-// The bot sees only what a player sees, so its tries stand for a new player's.
+// Its health, out of the most that the hero's role level gives him, however the fight went.
+TEST(FightLine, GivesTheHealthOutOfTheMostForTheRoleLevel) {
+  std::map<int, Json> lines;
+  for (const int role : {1, 10}) {
+    Session session;
+    EnterWith(session, 2, {.roleLevel = role});
+    const float most = battle::Player::instance->HP;
+    lines[role] = Fight(session, 20).AsJson();
+    EXPECT_NEAR(lines[role]["hp_max"].get<float>(), most, 0.01f) << lines[role];
+    EXPECT_LE(lines[role]["hp"].get<float>(), lines[role]["hp_max"].get<float>()) << lines[role];
+  }
+  EXPECT_GT(lines[10]["hp_max"].get<float>(), lines[1]["hp_max"].get<float>());
+}
+
+float Median(std::vector<float> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The bot sees only what a player sees, so its tries stand for a new player's, and what a won fight costs
+// it rises from page to page.
 TEST(Campaign, IsWonFromANewSaveOnWhatItPaysWithinThreeTries) {
-  constexpr int kMostTries = 3, kLaterPages = 20;
+  constexpr int kMostTries = 3;
   Session session;
-  int lastLevelBelowTopRole = 0, laterLosses = 0;
+  int lastLevelBelowTopRole = 0;
   std::map<int, int> tries;
+  std::map<int, std::vector<float>> lostAtWins;  // shares of the health, by page
   FightResult last;
   PlayCampaign(session, kLastLevel, [&](const FightResult& fight) {
     last = fight;
@@ -128,12 +151,18 @@ TEST(Campaign, IsWonFromANewSaveOnWhatItPaysWithinThreeTries) {
       EXPECT_EQ(fight.result, "win") << "the first page is gentle: " << fight.AsJson();
     }
     EXPECT_LE(++tries[fight.level], kMostTries) << fight.AsJson();
-    if (fight.level >= kLaterPages && fight.result != "win") ++laterLosses;
+    if (fight.result == "win" && fight.level <= kLastLevel) {
+      lostAtWins[std::min(fight.level / 10, 4)].push_back(1 - fight.hp / fight.hpMax);
+    }
     if (PlayerState()._savePlayers.level < PlayerState().maxLevel) lastLevelBelowTopRole = fight.level;
   });
   EXPECT_EQ(last.level, kLastLevel);
   EXPECT_EQ(last.result, "win");
-  EXPECT_GT(laterLosses, 0) << "the later pages should take retries";
+  EXPECT_LT(Median(lostAtWins[0]), 0.1f) << "the first page forgives a newcomer";
+  for (int page = 1; page < 5; ++page) {
+    EXPECT_GE(Median(lostAtWins[page]), Median(lostAtWins[page - 1])) << "page " << page + 1;
+  }
+  EXPECT_GT(Median(lostAtWins[4]), 0.4f) << "the last page costs most of a fight's health";
   EXPECT_NEAR(lastLevelBelowTopRole, 45, 2);
 }
 

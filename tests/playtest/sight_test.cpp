@@ -3,15 +3,25 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <ranges>
+
 #include "battle/camera/camera_manager.h"
 #include "battle/flow/level_manager.h"
 #include "battle/flow/player.h"
+#include "battle/scenery/skinned_mesh_combine.h"
 #include "data/data_manager.h"
 #include "enemies/enemy.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/queries.h"
+#include "hud/game_panel.h"
 #include "playtest/battle.h"
 #include "playtest/bot.h"
+#include "playtest/finding.h"
+#include "playtest/targets.h"
 
 namespace playtest {
 namespace {
@@ -31,7 +41,7 @@ struct Eyes : testing::Test {
 
   static Ref<enemies::Enemy> EnemyInSight() {
     for (const auto& enemy : battle::LevelManager::instance->LevelEnemys) {
-      if (enemy && IsInSight(enemy->headPoint->Position(), enemy->object())) return enemy;
+      if (enemy && IsInSight(enemy->headPoint->Position(), enemy->object(), Eyesight::Now())) return enemy;
     }
     return {};
   }
@@ -56,7 +66,118 @@ TEST_F(Eyes, SeeOnlyWhatIsInThePictureAndInTheOpen) {
       {"behind the eye", eye - ahead * 5.f, false},
       {"beside the picture", eye + AngleAxis(80, kUp) * ahead * 3.f, false},
   };
-  for (const auto& [where, point, isSeen] : kCases) EXPECT_EQ(IsInSight(point, owner), isSeen) << where;
+  for (const auto& [where, point, isSeen] : kCases) {
+    EXPECT_EQ(IsInSight(point, owner, Eyesight::Now()), isSeen) << where;
+  }
+}
+
+// A world point that shows at that fraction of the screen, `depth` metres ahead.
+Vec3 PointAt(Vec2 fraction, float depth) {
+  return battle::CameraManager::instance->mainCameraTf->ViewportToWorld(Vec3(fraction, depth));
+}
+
+Vec2 FractionOf(const Object& control) { return ScreenBox(control).Center() / engine::Screen::Size(); }
+
+TEST_F(Eyes, MakeOutNothingInTheFogOrUnderWhatCoversTheScreen) {
+  hud::GamePanel& hud = dynamic_cast<hud::GamePanel&>(*battle::BattleScreen::current);
+  const Eyesight clear = Eyesight::Now();
+  ASSERT_GT(clear.clearDepth, 10) << "the fog should let the near street through";
+  EXPECT_TRUE(clear.MakesOut(PointAt({0.5f, 0.5f}, 5)));
+  EXPECT_FALSE(clear.MakesOut(PointAt({0.5f, 0.5f}, clear.clearDepth + 1))) << "in the fog";
+  EXPECT_FALSE(clear.MakesOut(PointAt(FractionOf(*hud.FightBtn), 5))) << "under the fire button";
+
+  hud.ShowRoleHurt(true);
+  session.Step();
+  const Ref<Object> stain = FindVisible("roleHurt/stain");
+  ASSERT_TRUE(stain);
+  EXPECT_FALSE(Eyesight::Now().MakesOut(PointAt(FractionOf(*stain), 5))) << "under the blood";
+  session.Wait(1);
+  EXPECT_TRUE(Eyesight::Now().MakesOut(PointAt(FractionOf(*stain), 5))) << "once the blood has faded";
+
+  hud.ShowJuJi(true);
+  session.Step();
+  const Eyesight scoped = Eyesight::Now();
+  EXPECT_TRUE(scoped.MakesOut(PointAt({0.5f, 0.55f}, 5))) << "in the lens";
+  EXPECT_FALSE(scoped.MakesOut(PointAt({0.1f, 0.5f}, 5))) << "under the scope's mask";
+}
+
+TEST_F(Eyes, AimAtWhatIsDrawnOfAFigure) {
+  ASSERT_TRUE(session.WaitFor([] { return static_cast<bool>(EnemyInSight()); }));
+  Object& figure = EnemyInSight()->object();
+  const auto shape = [&](std::string_view bone) {
+    for (const auto& part : figure.GetAllInChildren<Collider>()) {
+      if (part->object().Parent() && part->object().Parent()->name == bone) return part;
+    }
+    throw std::runtime_error("no hit shape on " + std::string(bone));
+  };
+  const struct {
+    const char* bone;
+    float least, most;  // metres that the drawn part reaches across
+  } kParts[] = {{"skull", 0.08f, 0.3f}, {"chest", 0.1f, 0.4f}, {"forearm_l", 0.03f, 0.12f}};
+  for (const auto& [bone, least, most] : kParts) {
+    const Ref<Collider> part = shape(bone);
+    const auto drawn = DrawnPart(*part, figure);
+    ASSERT_TRUE(drawn) << bone;
+    EXPECT_LT(Distance(drawn->centre, part->WorldShape().position), 0.4f) << bone;
+    EXPECT_THAT(drawn->reach, testing::AllOf(testing::Gt(least), testing::Lt(most))) << bone;
+  }
+  figure.FindDescendant("left_arm")->DestroyNow();  // as when it has been shot off
+  figure.Get<battle::SkinnedMeshCombine>()->Combine();
+  EXPECT_FALSE(DrawnPart(*shape("forearm_l"), figure)) << "a lost arm is no target";
+}
+
+TEST_F(Eyes, TellAThrownThingComingOnByItsMotion) {
+  const Vec3 eye(0, 1.6f, 0), start(0, 2, 10);
+  const struct {
+    const char* motion;
+    Vec3 to;
+    bool isComing;
+  } kCases[] = {
+      {"flying at the eye", start + Vec3(0, -0.05f, -0.6f), true},
+      {"falling away to the side", start + Vec3(0.6f, -0.3f, 0), false},
+      {"lying still", start, false},
+      {"going away", start + Vec3(0, 0, 0.6f), false},
+  };
+  for (const auto& [motion, to, isComing] : kCases) {
+    Glances glances;
+    const Object& thing = Rig();
+    EXPECT_FALSE(glances.IsComing(thing, start, eye)) << "one look shows no motion";
+    glances.Turn();
+    EXPECT_EQ(glances.IsComing(thing, to, eye), isComing) << motion;
+  }
+}
+
+// Fingers down and up, by step, as the bot fed them.
+struct Presses {
+  std::vector<long> downs, ups;
+
+  // The fewest steps from letting go to pressing again.
+  long ShortestGap() const {
+    long shortest = 1000;
+    for (const long down : downs) {
+      const auto up = std::ranges::find_if(ups | std::views::reverse, [down](long at) { return at < down; });
+      if (up != ups.rend()) shortest = std::min(shortest, down - *up);
+    }
+    return shortest;
+  }
+};
+
+TEST_F(Eyes, PressAndGripAgainAtAPersonsPace) {
+  constexpr long kRegrip = 12, kPressGap = 6;  // steps: 0.2 s and 0.1 s
+  constexpr int kAimFinger = 1, kButtonFinger = 2, kSteps = 60 * 40;
+  std::map<int, Presses> fingers;
+  Bot bot(session.Random());
+  for (long step = 0; step < kSteps && battle::Player::instance; ++step) {
+    bot.Play();
+    session.Step();
+    for (const Touch& touch : Input::Touches()) {
+      if (touch.phase == TouchPhase::kBegan) fingers[touch.fingerId].downs.push_back(step);
+      if (touch.phase == TouchPhase::kEnded) fingers[touch.fingerId].ups.push_back(step);
+    }
+  }
+  ASSERT_GT(fingers[kButtonFinger].downs.size(), 20u) << "it should have fired often";
+  EXPECT_GE(fingers[kButtonFinger].ShortestGap(), kPressGap);
+  EXPECT_GE(fingers[kAimFinger].ShortestGap(), kRegrip);
 }
 
 TEST_F(Eyes, JudgeAnglesExactlyOnlyInThePicture) {

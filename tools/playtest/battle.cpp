@@ -97,11 +97,8 @@ void EnterLevel(Session& session, int index) {
 }
 
 Json FightResult::AsJson() const {
-  return {{"level", level},
-          {"result", result},
-          {"seconds", Rounded(seconds)},
-          {"kills", kills},
-          {"hp", Rounded(hp)}};
+  return {{"level", level}, {"result", result},  {"seconds", Rounded(seconds)},
+          {"kills", kills}, {"hp", Rounded(hp)}, {"hp_max", Rounded(hpMax)}};
 }
 
 FightResult Fight(Session& session, float seconds) {
@@ -119,7 +116,8 @@ FightResult Fight(Session& session, float seconds) {
                            .result = Outcome().empty() ? "timeout" : Outcome(),
                            .seconds = static_cast<float>(Time::UnscaledNow() - start),
                            .kills = state.HeadKillNum + state.nomoreKillNum,
-                           .hp = Player::instance->curHp};
+                           .hp = Player::instance->curHp,
+                           .hpMax = Player::instance->HP};
   session.Wait(Session::kSettleTime);
   return result;
 }

@@ -17,6 +17,7 @@ struct FightResult {
   float seconds = 0;
   int kills = 0;
   float hp = 0;
+  float hpMax = 0;  // the hero's maximum health in that fight
 
   Json AsJson() const;
 };

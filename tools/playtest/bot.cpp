@@ -24,9 +24,12 @@ namespace {
 constexpr int kAimFinger = 1, kButtonFinger = 2;
 
 // In steps.
-constexpr int kReaction = 18;  // 0.3 s, from noticing a thing to moving on it
-constexpr int kLag = 9;        // how far behind the moving target its eye and hand follow
-constexpr int kMemory = 60;    // how long it keeps a target in mind that it no longer sees
+constexpr int kReaction = 18;      // 0.3 s, from noticing a thing to moving on it, reloading or a skill
+constexpr int kPartReaction = 15;  // 0.25 s, to move on another part of the same enemy
+constexpr int kRegrip = 12;        // 0.2 s, to lift the aiming thumb and put it down again
+constexpr int kPressGap = 6;       // 0.1 s, the least between letting go of fire and pressing again
+constexpr int kLag = 9;            // how far behind the moving target its eye and hand follow
+constexpr int kMemory = 60;        // how long it keeps a target in mind that it no longer sees
 constexpr int kThinkEvery = 6;
 constexpr int kWobbleEvery = 24;
 constexpr int kLongestBurst = 40;  // then it lets go, and the spread starts anew
@@ -76,6 +79,7 @@ Bot::~Bot() {
 void Bot::Play() {
   ++step;
   if (!Player::instance || !BattleScreen::current) return;
+  eyesight = Eyesight::Now();
   if (buttonFinger && (pressed != kFire || step - pressedAt > kLongestBurst)) return Release();
   if (framework::TimeScale::GetCurIsPause()) return FollowHint();
   WatchHitMarker();
@@ -95,13 +99,19 @@ void Bot::WatchHitMarker() {
 }
 
 void Bot::Think() {
-  if (target && (!target->IsThere() || step - seenAt > kMemory)) target.reset();
+  if (target && (!target->Look() || step - seenAt > kMemory)) target.reset();
+  if (nextPart && (!target || nextPart->owner != target->owner || !nextPart->Look())) nextPart.reset();
+  if (nextPart && step >= nextPartAt) {
+    target = *std::exchange(nextPart, {});
+    sightings.clear();
+  }
   if (step % kWobbleEvery == 0) steadyError = Vec2(random.InSphere()) * kSteadyError;
   if (step % kThinkEvery == 0) {
     const std::optional<Target> chosen =
-        ChooseTarget(target, step < unmarkedUntil ? unmarked.Get() : nullptr);
+        ChooseTarget(target, step < unmarkedUntil ? unmarked.Get() : nullptr, eyesight, glances);
     if (chosen && (!target || chosen->owner != target->owner || chosen->part != target->part))
       Notice(*chosen);
+    if (!chosen && target && IsThrown(*target->owner)) target.reset();  // it has stopped coming on
     if (IsHintPressing()) target.reset();
   }
   Track();
@@ -113,13 +123,18 @@ bool Bot::IsHintPressing() const {
          Distance(target->Point(), CameraManager::instance->object().Position()) > kCloseRange;
 }
 
-// A new thing to shoot, or another part of the same: the eye has to find it first.
+// A new thing to shoot, or another part of the same: the eye has to find it first. On the same enemy it
+// keeps aiming where it was until then.
 void Bot::Notice(const Target& chosen) {
-  if (!target || chosen.owner != target->owner) {
-    reactsAt = step + kReaction;
-    settlingError = Vec2(random.InSphere()) * kFirstError;
-    misjudgement = 1 + random.Range(-kMisjudgement, kMisjudgement);
+  if (target && chosen.owner == target->owner) {
+    if (!nextPart || nextPart->part != chosen.part) nextPartAt = step + kPartReaction;
+    nextPart = chosen;
+    return;
   }
+  nextPart.reset();
+  reactsAt = step + kReaction;
+  settlingError = Vec2(random.InSphere()) * kFirstError;
+  misjudgement = 1 + random.Range(-kMisjudgement, kMisjudgement);
   target = chosen;
   sightings.clear();
   seenAt = step;
@@ -128,7 +143,7 @@ void Bot::Notice(const Target& chosen) {
 // It follows where the target showed a moment ago; out of sight, the last place it showed.
 void Bot::Track() {
   if (!target) return;
-  if (target->IsSeen()) {
+  if (target->IsSeen(eyesight)) {
     sightings.push_back(target->Point());
     seenAt = step;
     if (step >= reactsAt) settlingError *= kSettleShare;
@@ -176,6 +191,7 @@ void Bot::Search() {
 
 void Bot::Turn(Vec2 degrees) {
   if (!aimFinger) {
+    if (step - aimLiftedAt < kRegrip) return;
     aimFinger = kAimArea.Center() * Screen::Size();
     return Input::FeedFingerDown(kAimFinger, *aimFinger);
   }
@@ -191,14 +207,29 @@ void Bot::WorkControls(bool isOnTarget) {
     return;
   }
   const PlayerGun& gun = *CameraManager::instance->playerGun;
-  if (gun.curGunProperty && step >= nextTapAt) {
+  if (gun.curGunProperty) {
     const bool isHalfEmpty = gun.curBulletNum * 2 < gun.curGunProperty->gunData.bulletMaxNum;
+    const bool isIdle = gun.curGunStateType == GunState::Idle;
     const bool wantsScope = IsLevelKind(ChapterType::狙击关卡) && !CameraManager::instance->isViewNear;
-    if (step % kThinkEvery == 0 && IsSkillReady() && ThreatInView() >= kSkillThreat && Press(kSkill)) return;
-    if (gun.curGunStateType == GunState::Idle && !target && isHalfEmpty && Press(kReload)) return;
-    if (gun.curGunStateType == GunState::Idle && target && wantsScope && Press(kScope)) return;
+    const bool wantsSkill = IsSkillReady() && ThreatInView(eyesight) >= kSkillThreat;
+    const bool isSkillDecided = IsDecided(wantsSkill, skillWantedSince);
+    const bool isReloadDecided = IsDecided(isIdle && !target && isHalfEmpty, reloadWantedSince);
+    if (step >= nextTapAt) {
+      if (isSkillDecided && Press(kSkill)) return;
+      if (isReloadDecided && Press(kReload)) return;
+      if (isIdle && target && wantsScope && Press(kScope)) return;
+    }
   }
-  if (isOnTarget) Press(kFire);
+  if (isOnTarget && step - releasedAt >= kPressGap) Press(kFire);
+}
+
+// A person sees that the moment has come and then acts, no sooner.
+bool Bot::IsDecided(bool wants, long& since) const {
+  if (!wants)
+    since = -1;
+  else if (since < 0)
+    since = step;
+  return wants && step - since >= kReaction;
 }
 
 // Only the control that a hint points at answers, so it tries them in turn.
@@ -224,11 +255,15 @@ bool Bot::Press(const std::string& control) {
 }
 
 void Bot::Release() {
-  if (buttonFinger) Input::FeedFingerUp(kButtonFinger, *std::exchange(buttonFinger, {}));
+  if (!buttonFinger) return;
+  Input::FeedFingerUp(kButtonFinger, *std::exchange(buttonFinger, {}));
+  releasedAt = step;
 }
 
 void Bot::LiftAimFinger() {
-  if (aimFinger) Input::FeedFingerUp(kAimFinger, *std::exchange(aimFinger, {}));
+  if (!aimFinger) return;
+  Input::FeedFingerUp(kAimFinger, *std::exchange(aimFinger, {}));
+  aimLiftedAt = step;
 }
 
 }  // namespace playtest

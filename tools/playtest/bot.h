@@ -34,14 +34,19 @@ class Bot {
   void WorkControls(bool isOnTarget);
   void FollowHint();
 
-  bool Press(const std::string& control);  // false when it is not there to be pressed
+  bool Press(const std::string& control);         // false when it is not there to be pressed
+  bool IsDecided(bool wants, long& since) const;  // it has wanted it for a reaction time
   void Release();
   void LiftAimFinger();
 
   engine::RandomStream& random;
   long step = 0;
+  Eyesight eyesight;  // as the screen is in this step
+  Glances glances;
 
   std::optional<Target> target;
+  std::optional<Target> nextPart;  // of the same enemy, which it moves on once it has seen it
+  long nextPartAt = 0;
   std::deque<engine::Vec3> sightings;  // where the target showed in the last steps, the oldest first
   long seenAt = 0;                     // the step in which it last showed
   long reactsAt = 0;                   // the step from which it moves on the target
@@ -58,9 +63,12 @@ class Bot {
   long idleSince = 0;  // the step since which it has had nothing to aim at
 
   std::optional<engine::Vec2> aimFinger, buttonFinger;  // where each is down
+  long aimLiftedAt = -1000;
   std::string pressed;
   long pressedAt = 0;
+  long releasedAt = -1000;
   long nextTapAt = 0;
+  long reloadWantedSince = -1, skillWantedSince = -1;  // -1 while it does not want to
   int hintTries = 0;
 };
 

@@ -46,27 +46,34 @@ bool CanTap(const std::string& name) {
   return control && IsReachable(*control);
 }
 
-// Damage a second when fully upgraded, roughly: he buys for what a gun will become.
-float Power(const SaveGunProperty& gun) {
-  constexpr float kRates[] = {2, 1.5f, 1, 8, 3, 1};  // shots a second, by kind of gun
-  const auto& levels = data::ConfigData::Instance().gunConfigData[gun.gunId];
-  const data::Gun_Data& row = levels[levels.Highest()];
-  return static_cast<float>(row.damage * row.shrapnelNum) * kRates[static_cast<int>(gun.mGunType)];
+// How good a gun looks in the store: by its stars, and among guns of as many stars by what a full
+// magazine does, from the damage and the bullets shown for the level it stands at. The store shows
+// neither pellets nor the rate of fire, so he cannot go by them.
+std::pair<int, int> Looks(const SaveGunProperty& gun) {
+  const data::Gun_Data& row = data::ConfigData::Instance().gunConfigData[gun.gunId][gun.gunLevel];
+  return {gun.gunStarNum, row.damage * row.bulletMaxNum};
+}
+
+bool IsAtTop(const SaveGunProperty& gun) {
+  return gun.gunLevel >= data::ConfigData::Instance().gunConfigData[gun.gunId].Highest();
 }
 
 const SaveGunProperty& GunInHand() {
   return PlayerState()._savePlayers.haveGuns[PlayerState()._savePlayers.selectGunIs];
 }
 
-// The strongest gun that he may use and has or can pay for, if it is worth starting the upgrades anew.
+// The best-looking gun that he may use and has or can pay for. He starts the upgrades anew for a gun of
+// more stars than his own, or of as many once his own has no upgrade left.
 const SaveGunProperty& BestGun() {
-  constexpr float kWorthwhile = 1.2f;
   const SaveGunProperty* best = &GunInHand();
   for (const SaveGunProperty& gun : PlayerState()._savePlayers.haveGuns) {
     const bool isAffordable =
         gun.payGold <= PlayerState().goldNum && gun.payDiamond <= PlayerState().diamondNum;
     const bool isUsable = gun.roleLimit <= PlayerState()._savePlayers.level && (gun.isHave || isAffordable);
-    if (isUsable && Power(gun) > std::max(Power(*best), kWorthwhile * Power(GunInHand()))) best = &gun;
+    const bool isRatedAbove = gun.gunStarNum > GunInHand().gunStarNum ||
+                              (gun.gunStarNum == GunInHand().gunStarNum && IsAtTop(GunInHand()));
+    const bool isBetter = isRatedAbove && Looks(gun) > Looks(*best);
+    if (isUsable && isBetter) best = &gun;
   }
   return *best;
 }
@@ -74,7 +81,7 @@ const SaveGunProperty& BestGun() {
 bool CanUpgrade(const SaveGunProperty& gun) {
   const auto& levels = data::ConfigData::Instance().gunConfigData[gun.gunId];
   const data::Gun_Data& row = levels[gun.gunLevel];
-  return gun.gunLevel < levels.Highest() && row.costCoin <= PlayerState().goldNum &&
+  return !IsAtTop(gun) && row.costCoin <= PlayerState().goldNum &&
          row.costDiamond <= PlayerState().diamondNum;
 }
 

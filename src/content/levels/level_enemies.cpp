@@ -27,6 +27,7 @@ constexpr float kCrawlerReach = 3.4f;    // metres from the player at which a pa
 constexpr float kStrongmanReach = 3;
 constexpr float kStrongmanSpeed = 2;  // metres a second
 constexpr int kClownPoints = 5;
+constexpr int kMostInALine = 100;  // enemies; the biggest shipped line has 40
 
 struct Entrance {
   EnemyState state;
@@ -57,7 +58,11 @@ std::vector<const EnemyKind*> ReadKinds(const Yaml& line) {
     if (std::ranges::count(kLineKeys, key) > 0) continue;
     const EnemyKind* kind = FindEnemyKind(key);
     if (!kind) value.Fail(fmt::format("\"{}\" is neither a kind of enemy nor a key of its line", key));
-    for (int turn = 0; turn < value.Int(); ++turn) turns.emplace_back(turn, kind);
+    const int count = value.Int();
+    if (count < 0 || count > kMostInALine - std::ssize(turns)) {
+      value.Fail(fmt::format("a line holds from 0 to {} enemies", kMostInALine));
+    }
+    for (int turn = 0; turn < count; ++turn) turns.emplace_back(turn, kind);
   }
   if (turns.empty()) line.Fail("the line has no enemies");
   std::ranges::stable_sort(turns, {}, [](const auto& turn) { return turn.first; });
@@ -91,7 +96,7 @@ Vec3 Spread(const Site& site, Vec3 centre, int n) {
 
 void AddPatrolPoint(Site& site, const Member& member, Vec3 position, EnemyClass& entry) {
   Object& point = site.Mark("PatrolPoint", position);
-  point.Add<SnipeTurnPoint>().TurnIntervalTime = member.line.Get("pause", 2.f);
+  point.Add<SnipeTurnPoint>().TurnIntervalTime = Site::Seconds(member.line, "pause", 2);
   entry.clownEnemyPathPoints.push_back(point);
 }
 
@@ -142,9 +147,9 @@ void PlanDance(Site& site, const Member& member, Vec3 start, EnemyClass& entry) 
 void PlanPath(Site& site, const Member& member, Vec3 start, EnemyClass& entry) {
   EnemyPath path{.points = {start},
                  .number = site.NewPathNumber(),
-                 .speed = member.line.Get("speed", kStrongmanSpeed),
+                 .speed = Site::Speed(member.line, "speed", kStrongmanSpeed),
                  .pace = entry.enemyComeState == EnemyState::跑步 ? EnemyState::跑步 : EnemyState::行走,
-                 .pause = member.line.Get("pause", 0.f)};
+                 .pause = Site::Seconds(member.line, "pause", 0)};
   if (member.line.Has("path")) {
     for (const Yaml& point : Site::Each(member.line["path"])) path.points.push_back(site.Point(point));
   }
@@ -164,13 +169,13 @@ EnemyClass ReadEntry(Site& site, const Member& member) {
       gait == Gait::kCrawls ? site.Point(member.at) : Spread(site, site.OnGround(member.at), member.place);
   const Entrance entrance = ReadEntrance(member);
   EnemyClass entry{.Obj = TemplateOf(member.kind),
-                   .NextTime = member.line.Get("every", 1.f),
+                   .NextTime = Site::Seconds(member.line, "every", 1),
                    .CreatPos = site.Mark("SpawnPoint", start, site.FacingStop(start)),
                    .enemyLevel = MonsterLevel(site, member.line),
                    .isAttackPlayer = true,
                    .enemyComeState = entrance.state,
                    .enemyComeStateI = entrance.variant,
-                   .enemyComeStateTm = member.line.Get("rest", 1.5f),
+                   .enemyComeStateTm = Site::Seconds(member.line, "rest", 1.5f),
                    .isKeyEnemy = member.line.Get("key", false),
                    .isHaveHelmet = member.line.Get("helmet", false),
                    .isSpringEnemy = true,
@@ -192,16 +197,18 @@ EnemyClass ReadEntry(Site& site, const Member& member) {
 
 void ReadLine(Site& site, const Yaml& line, std::vector<Wave>& waves) {
   if (waves.empty()) {
-    waves.emplace_back().creatDelayTm = line.Get("after", kFirstWaveDelay);
+    waves.emplace_back().creatDelayTm = Site::Seconds(line, "after", kFirstWaveDelay);
   } else if (line.Has("after")) {
-    waves.back().Enemys.back().NextTime = line["after"].Float();
+    waves.back().Enemys.back().NextTime = Site::Seconds(line, "after", 0);
   } else {
     waves.emplace_back();
   }
   const std::vector<Yaml> points = Site::Each(line["at"]);
   const int count = static_cast<int>(points.size());
+  const std::vector<const EnemyKind*> kinds = ReadKinds(line);
+  site.CountEnemies(line, kinds.size());
   int number = 0;
-  for (const EnemyKind* kind : ReadKinds(line)) {
+  for (const EnemyKind* kind : kinds) {
     waves.back().Enemys.push_back(
         ReadEntry(site, {line, *kind, number / count, number, points[number % count]}));
     ++number;
@@ -233,7 +240,7 @@ EnemyCreat& AddSpawner(Site& site, const Yaml& routePoint) {
 
 void AddChase(Site& site, const Yaml& boss, const std::vector<Vec3>& loop) {
   EnemyPath path{.points = {site.root.Find("BossPoint")->Position()},
-                 .speed = boss.Get("speed", kStrongmanSpeed)};
+                 .speed = Site::Speed(boss, "speed", kStrongmanSpeed)};
   Site::NeedClearLine(boss, path.points[0] + kUp, loop[0] + kUp);
   path.points.insert(path.points.end(), loop.begin(), loop.end());
   PathBase& route = AddEnemyPath(site, path);

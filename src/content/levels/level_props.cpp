@@ -1,5 +1,7 @@
 #include "content/levels/level_props.h"
 
+#include <fmt/format.h>
+
 #include "battle/flow/hostage.h"
 #include "battle/guns/player_gun.h"
 #include "battle/props/oil_box.h"
@@ -38,11 +40,23 @@ void AddBarrels(Site& site, const Yaml& prop) {
 Object& AddCrate(Site& site, const Yaml& prop) {
   prop.AllowKeys({"crate", "holds", "amount"});
   auto& crate = *Place(site, "crate", prop["crate"]).Get<WoodenBox>();
-  crate.curType = prop["holds"].OneOf<SceneItemType>({{"gold", SceneItemType::Gold},
-                                                      {"health", SceneItemType::Hp},
-                                                      {"pig_head", SceneItemType::PigHead},
-                                                      {"dog", SceneItemType::Dog}});
-  if (prop.Has("amount")) crate.goldCnt = crate.hpAdd = crate.dogCnt = prop["amount"].Int();
+  // What each holds, and the most of it: gold comes out a coin at a time, and each dog is a figure.
+  struct Holding {
+    SceneItemType type;
+    int most;
+  };
+  const Holding holds = prop["holds"].OneOf<Holding>({{"gold", {SceneItemType::Gold, 10000}},
+                                                      {"health", {SceneItemType::Hp, 1000}},
+                                                      {"pig_head", {SceneItemType::PigHead, 1}},
+                                                      {"dog", {SceneItemType::Dog, 10}}});
+  crate.curType = holds.type;
+  if (prop.Has("amount")) {
+    const int amount = prop["amount"].Int();
+    if (amount < 0 || amount > holds.most) {
+      prop["amount"].Fail(fmt::format("a crate holds from 0 to {} of it", holds.most));
+    }
+    crate.goldCnt = crate.hpAdd = crate.dogCnt = amount;
+  }
   return crate.object();
 }
 
@@ -61,6 +75,10 @@ void AddPopups(Site& site, const Yaml& prop) {
   prop.AllowKeys({"popups", "size"});
   const Vec3 centre = site.OnGround(prop["popups"]);
   const Vec2 size = prop["size"].As<Vec2>();
+  constexpr float kWidest = 100;  // metres
+  if (!(size.x > 0 && size.y > 0 && size.x <= kWidest && size.y <= kWidest)) {
+    prop["size"].Fail(fmt::format("an area is above 0 and at most {} m each way", kWidest));
+  }
   Object& area = site.Mark("Popups", centre, site.FacingStop(centre));
   auto& box = area.Add<BoxCollider>();
   box.size = {size.x, 1, size.y};
@@ -174,7 +192,9 @@ GameCameraEvent& AddCameraShot(Site& site, const Yaml& shot) {
   camera.SetLocalPose(from, LookRotation(look - from), kOne);
   camera.Add<Camera>().depth = kShotCameraDepth;
   auto graph = std::make_shared<StateGraph>(shot.Where());
-  graph->Add(ShotClip(site, from, look, shot.Get("seconds", 4.f))).Fade(0);
+  const float seconds = Site::Seconds(shot, "seconds", 4);
+  if (seconds == 0) shot["seconds"].Fail("a shot lasts longer than 0 s");
+  graph->Add(ShotClip(site, from, look, seconds)).Fade(0);
 
   auto& event = holder.Add<GameCameraEvent>();
   event.curAnimator = camera.Add<StateMachine>();

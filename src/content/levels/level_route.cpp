@@ -1,5 +1,7 @@
 #include "content/levels/level_route.h"
 
+#include <fmt/format.h>
+
 #include "battle/route/spring.h"
 #include "content/levels/enemy_kinds.h"
 #include "content/levels/figures.h"
@@ -18,6 +20,7 @@ constexpr float kDefaultSpeed = 4;  // metres a second
 // The player only turns towards the next point of his path, and a hold always ends with his moving on. So
 // one point of the file becomes several on the path (turn, camera shot, stop, leave), this many metres apart.
 constexpr float kShuffle = 0.1f;
+constexpr size_t kMostRoutePoints = 100;  // the longest shipped route has 8
 
 using Events = std::vector<EventPlayerProperty>;
 
@@ -39,10 +42,13 @@ class RouteBuilder {
         entries_(file["route"].Items()),
         path_(site_.Mark("Route", kZero).Add<PathBase>()),
         level_{.pathBase = root, .chapterI = index},
-        speed_(file.Get("speed", kDefaultSpeed)) {}
+        speed_(Site::Speed(file, "speed", kDefaultSpeed)) {}
 
   PlayerCreat Build() {
     if (entries_.empty()) site_.file["route"].Fail("the route is empty");
+    if (entries_.size() > kMostRoutePoints) {
+      site_.file["route"].Fail(fmt::format("a route holds {} points at most", kMostRoutePoints));
+    }
     for (size_t i = 0; i < entries_.size(); ++i) ReadRoutePoint(i);
     site_.CheckSights();
     CloseLoop();
@@ -55,8 +61,7 @@ class RouteBuilder {
     const Yaml& entry = entries_[index];
     entry.AllowKeys({"at", "face", "enemies", "wait", "speed", "props", "talk", "hint", "gun", "hostage",
                      "boss", "shot"});
-    speed_ = entry.Get("speed", speed_);
-    if (speed_ <= 0) entry.Fail("the speed must be above 0");
+    speed_ = Site::Speed(entry, "speed", speed_);
     Arrive(index);
     if (HasWord(entry, "hint", "tower")) AddTowerTip(AddTriggerHere());  // before its shot marks it seen
     if (index > 0 && entry.Has("face")) AddBeat({kMoveOn});
@@ -129,7 +134,7 @@ class RouteBuilder {
       events.push_back({.eventType = EventPlayerType::Stop, .unlockEnemyCreats = std::exchange(alive_, {})});
       AddBeat(std::exchange(events, {}));
     } else if (entry.Has("wait")) {
-      events.push_back({.eventType = EventPlayerType::Stop, .nextTm = entry["wait"].Float()});
+      events.push_back({.eventType = EventPlayerType::Stop, .nextTm = Site::Seconds(entry, "wait", 0)});
     }
     if (goesOn) events.push_back(kMoveOn);
     AddBeat(events).unneceassaryLookTarget = entry.Has("face") && !IsStop(entry);

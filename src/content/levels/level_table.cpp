@@ -17,6 +17,8 @@ using battle::ChapterType;
 namespace {
 
 constexpr float kDefaultFlightHeight = 8;  // metres
+constexpr float kHighestFlight = 100;      // metres; higher, nothing on the ground could be told or hit
+constexpr int kLongestCountdown = 600;     // seconds
 
 struct ReadTable {
   std::optional<std::vector<battle::LevelInfor>> rows;
@@ -34,10 +36,17 @@ ChapterType ReadKind(const Yaml& file) {
                                           {"sniper", ChapterType::狙击关卡}});
 }
 
+// Far more than any level pays, so that a win neither takes from what the player holds nor overflows it.
 battle::LevelReward ReadReward(const Yaml& reward) {
+  constexpr int kMostPaid = 100'000;
   reward.AllowKeys({"gold", "diamonds", "experience", "chips"});
-  return {reward.Get("gold", 0), reward.Get("diamonds", 0), reward.Get("experience", 0),
-          reward.Get("chips", 0)};
+  const auto paid = [&](std::string_view key) {
+    const int amount = reward.Get(key, 0);
+    if (amount < 0 || amount > kMostPaid)
+      reward[key].Fail(fmt::format("a reward pays from 0 to {}", kMostPaid));
+    return amount;
+  };
+  return {paid("gold"), paid("diamonds"), paid("experience"), paid("chips")};
 }
 
 battle::LevelGoal ReadGoal(const Yaml& goal) {
@@ -71,8 +80,18 @@ battle::LevelInfor ReadLevelInfor(const Yaml& file) {
 
   const bool isSniper = level.curType == ChapterType::狙击关卡;
   if (isSniper) level.levelGoals = {ReadGoal(file["goal"])};
-  if (isSniper || level.curType == ChapterType::金猪关卡) level.cutTime = file["time"].Int();
-  if (level.curType == ChapterType::飞机关卡) level.flyChapterHigh = file.Get("height", kDefaultFlightHeight);
+  if (isSniper || level.curType == ChapterType::金猪关卡) {
+    level.cutTime = file["time"].Int();
+    if (level.cutTime <= 0 || level.cutTime > kLongestCountdown) {
+      file["time"].Fail(fmt::format("a countdown is above 0 and at most {} s", kLongestCountdown));
+    }
+  }
+  if (level.curType == ChapterType::飞机关卡) {
+    level.flyChapterHigh = file.Get("height", kDefaultFlightHeight);
+    if (level.flyChapterHigh <= 0 || level.flyChapterHigh > kHighestFlight) {
+      file["height"].Fail(fmt::format("a flight is above 0 and at most {} m high", kHighestFlight));
+    }
+  }
   return level;
 }
 

@@ -20,6 +20,13 @@ namespace {
 
 constexpr float kGroundSlack = 1.5f;  // metres by which a ground point may miss the navigation mesh
 constexpr float kChestHeight = 1.2f;
+// What a level can hold, several times what the biggest shipped one has: each point and enemy costs
+// placing and checking, so a few bytes of a file could otherwise take minutes or all memory.
+constexpr float kFarthest = 1000;  // metres from the district's middle, along each axis
+constexpr int kMostPoints = 32;    // in one list
+constexpr size_t kMostEnemies = 1000;
+constexpr float kLongestWait = 600;  // seconds; the longest shipped one is 12
+constexpr float kFastest = 50;       // metres a second; the fastest shipped ride is 5
 
 bool IsNumber(const Yaml& node) { return !node.IsList() && !node.IsMap() && ParseNumber<float>(node.Text()); }
 
@@ -39,15 +46,45 @@ Vec3 Site::Eye() const {
 }
 
 std::vector<Yaml> Site::Each(const Yaml& points) {
-  if (points.IsList() && points.Size() > 0 && !IsNumber(points[0])) return points.Items();
-  return {points};
+  if (!points.IsList() || points.Size() == 0 || IsNumber(points[0])) return {points};
+  if (points.Size() > kMostPoints) points.Fail(fmt::format("a list holds {} points at most", kMostPoints));
+  return points.Items();
 }
 
 Vec3 Site::Point(const Yaml& point) const {
   if (!point.IsList()) return FromWords(point);
-  if (point.Size() == 3) return point.As<Vec3>();
+  if (point.Size() == 3) return Near(point, point.As<Vec3>());
   const Vec2 ground = point.As<Vec2>();
-  return Dropped({ground.x, 0, ground.y});
+  return Dropped(Near(point, {ground.x, 0, ground.y}));
+}
+
+Vec3 Site::Near(const Yaml& point, Vec3 position) {
+  const auto isNear = [](float metres) { return std::abs(metres) <= kFarthest; };  // false for no number
+  if (!isNear(position.x) || !isNear(position.y) || !isNear(position.z)) {
+    point.Fail(fmt::format("the point lies more than {} m from the middle of the district", kFarthest));
+  }
+  return position;
+}
+
+float Site::Seconds(const Yaml& map, std::string_view key, float otherwise) {
+  if (!map.Has(key)) return otherwise;
+  const float seconds = map[key].Float();
+  if (seconds < 0 || seconds > kLongestWait)
+    map[key].Fail(fmt::format("a time is from 0 to {} s", kLongestWait));
+  return seconds;
+}
+
+float Site::Speed(const Yaml& map, std::string_view key, float otherwise) {
+  if (!map.Has(key)) return otherwise;
+  const float speed = map[key].Float();
+  if (speed <= 0 || speed > kFastest)
+    map[key].Fail(fmt::format("a speed is above 0 and at most {} m/s", kFastest));
+  return speed;
+}
+
+void Site::CountEnemies(const Yaml& line, size_t count) {
+  enemyCount_ += count;
+  if (enemyCount_ > kMostEnemies) line.Fail(fmt::format("a level holds {} enemies at most", kMostEnemies));
 }
 
 Vec3 Site::FromWords(const Yaml& point) const {
@@ -72,7 +109,7 @@ Vec3 Site::FromWords(const Yaml& point) const {
     offset += directions.at(words[i]) * *metres;
   }
   const Vec3 origin = hasPlace ? places_[words[0]].As<Vec3>() : stop.position;
-  return Dropped(Flat(origin + offset)) + kUp * offset.y;
+  return Dropped(Flat(Near(point, origin + offset))) + kUp * offset.y;
 }
 
 Vec3 Site::Dropped(Vec3 point) const { return {point.x, NearestGround(point).y, point.z}; }

@@ -33,7 +33,7 @@ class Site {
 
   // ---- Points
 
-  // The points of a node that holds either one or a list of them.
+  // The points of a node that holds either one or a list of them, of which there are a few at most.
   static std::vector<engine::Yaml> Each(const engine::Yaml& points);
 
   engine::Vec3 Point(const engine::Yaml& point) const;     // on the ground there, unless it has a height
@@ -58,11 +58,19 @@ class Site {
   // A ball-shaped trigger at its parent's origin.
   static engine::Object& AddTrigger(engine::Object& parent, std::string name, float radius);
 
+  // A time or a speed under `key` of a map, or `otherwise` when it has none: refused when it runs backwards
+  // or would hold up the level for good.
+  static float Seconds(const engine::Yaml& map, std::string_view key, float otherwise);
+  static float Speed(const engine::Yaml& map, std::string_view key, float otherwise);  // metres a second
+
   int NewPathNumber() { return ++pathCount_; }  // 0 is the chasing boss's
+  // Counts the enemies of a line into the level's, which hold as many as a level can: refused past it.
+  void CountEnemies(const engine::Yaml& line, size_t count);
 
  private:
   engine::Vec3 FromWords(const engine::Yaml& point) const;
   engine::Vec3 Dropped(engine::Vec3 point) const;
+  static engine::Vec3 Near(const engine::Yaml& point, engine::Vec3 position);  // refused when far out
 
   struct Sight {
     engine::Yaml blame;
@@ -73,6 +81,7 @@ class Site {
   engine::NavMesh& ground_;
   std::vector<Sight> unseen_;
   int pathCount_ = 0;
+  size_t enemyCount_ = 0;
 };
 
 }  // namespace content

@@ -14,9 +14,16 @@
 namespace engine {
 
 struct Yaml::Node {
-  // Copies the tree below `source`, each alias anew. `budget` is how many nodes it may still make.
+  // How many nodes a copy may still make, and whether it has met an alias.
+  struct Budget {
+    int nodesLeft;
+    int farthest = -1;  // the furthest place in the text of a node copied so far
+    bool hasAliases = false;
+  };
+
+  // Copies the tree below `source`, each alias anew.
   static Yaml From(const YAML::Node& source, const std::shared_ptr<const std::string>& file, int depth,
-                   int& budget);
+                   Budget& budget);
 
   std::shared_ptr<const std::string> file;
   int line = 0;
@@ -50,11 +57,18 @@ Vector ReadVector(const Yaml& node) {
 }  // namespace
 
 Yaml Yaml::Node::From(const YAML::Node& source, const std::shared_ptr<const std::string>& file, int depth,
-                      int& budget) {
+                      Budget& budget) {
   const auto node = std::make_shared<Node>(Node{file, std::max(source.Mark().line, 0) + 1, source.Type()});
   const Yaml result(node);
   if (depth > kDeepest) result.Fail("it is nested too deeply");
-  if (--budget < 0) result.Fail(fmt::format("its aliases make more than {} nodes", kMostNodes));
+  // Nodes are copied in the order of the text, so one that lies before another already copied is an
+  // alias's.
+  budget.hasAliases |= source.Mark().pos < budget.farthest;
+  budget.farthest = std::max(budget.farthest, source.Mark().pos);
+  if (--budget.nodesLeft < 0) {
+    const char* what = budget.hasAliases ? "its aliases make" : "it has";
+    result.Fail(fmt::format("{} more than {} nodes", what, kMostNodes));
+  }
   if (source.IsScalar()) node->text = source.Scalar();
   std::unordered_set<std::string> keys;  // a map's, so far
   for (const auto& child : source) {
@@ -76,7 +90,7 @@ Yaml Yaml::Load(const std::string& asset) {
 
 Yaml Yaml::Parse(const std::string& text, const std::string& fileName) {
   try {
-    int budget = kMostNodes;
+    Node::Budget budget{kMostNodes};
     return Node::From(YAML::Load(text), std::make_shared<std::string>(fileName), 0, budget);
   } catch (const YAML::Exception& failure) {
     throw Error("{}:{}: {}", fileName, failure.mark.line + 1, failure.msg);

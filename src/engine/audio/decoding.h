@@ -2,6 +2,7 @@
 // Only the bytes that AudioClip::Load checked come here; `name` names them in errors.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -9,11 +10,12 @@
 
 namespace engine {
 
-// Samples as floats from -1 to 1, the channels of a frame side by side.
+// Samples as floats from -1 to 1, the channels of a frame side by side: one, or two of a stereo sound or
+// of one mixed down from more.
 struct DecodedSound {
   std::vector<float> samples;
   int channels = 1;
-  int rate = 0;  // frames a second
+  std::uint32_t rate = 0;  // frames a second, which AudioClip::Load bounded
 
   long Frames() const { return static_cast<long>(samples.size()) / channels; }
   size_t Bytes() const { return samples.size() * sizeof(float); }
@@ -24,7 +26,11 @@ using Bytes = std::span<const unsigned char>;
 // How long the bytes play, as their last page claims. Throws Error when they are no Ogg Vorbis.
 float MeasureSeconds(Bytes bytes, const std::string& name);
 
-// Throws Error when the bytes cannot be decoded.
+// Throws Error when the bytes cannot be decoded. A sound is decoded whole only up to this, however long its
+// file claims or turns out to be; the rest of a longer one is left unplayed. It is a little past the length
+// up to which the mixer decodes a sound whole, streaming longer ones, so that a file claiming to be short
+// costs no more than one that is.
+inline constexpr float kLongestDecodedWhole = 12;  // seconds
 std::shared_ptr<const DecodedSound> DecodeWhole(Bytes bytes, const std::string& name);
 
 // A file decoded as it plays, from bytes that must outlive it. Move-only owner of the open decoder.
@@ -34,8 +40,8 @@ class VorbisStream {
   VorbisStream(const VorbisStream&) = delete;
   ~VorbisStream();
 
-  int Channels() const { return channels; }
-  int Rate() const { return rate; }
+  int Channels() const { return channels; }    // one or two, as DecodedSound's
+  std::uint32_t Rate() const { return rate; }  // frames a second
   // Appends up to `frames` frames to `samples`, from the start again when it loops. Fewer only at the end,
   // or where the rest cannot be decoded.
   long Read(std::vector<float>& samples, long frames);
@@ -45,7 +51,8 @@ class VorbisStream {
 
   struct File;
   std::unique_ptr<File> vorbis;
-  int channels = 1, rate = 0;
+  int channels = 1;
+  std::uint32_t rate = 0;
   bool loop;
   std::vector<float> primed;  // the first frames, decoded already, that Read gives out first
 };

@@ -95,7 +95,7 @@ Mixer::~Mixer() = default;
 Mixer::Start Mixer::Prepare(const AudioClip& clip, const Voice& voice) {
   Start start{.voice = voice, .clip = TakeOf(clip)};
   const AudioClip& take = start.clip;
-  if (!voice.oneShot && take.Length() > kLongestUnstreamed) {
+  if (take.Length() > kLongestUnstreamed) {
     start.stream = std::make_unique<VorbisStream>(take.Bytes(), take.File(), voice.loop);
   } else {
     start.sound = Decoded(take);

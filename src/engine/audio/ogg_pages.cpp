@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <set>
 
 namespace engine {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // An Ogg page: "OggS", version, flags, granule (8), serial (4), sequence (4), checksum (4), the count of
 // segments and their lengths, then the segments. A packet ends with a segment shorter than 255 bytes.
 constexpr size_t kPageHeader = 27, kSerialAt = 14, kChecksumAt = 22;
-constexpr unsigned char kContinuesFlag = 0x01, kLastPageFlag = 0x04;
+constexpr unsigned char kContinuesFlag = 0x01, kFirstPageFlag = 0x02, kLastPageFlag = 0x04;
 constexpr size_t kWholeSegment = 255;
 
 }  // namespace
@@ -74,27 +75,42 @@ void Collect(std::span<const unsigned char> page, size_t count, std::vector<Pack
 
 }  // namespace
 
-std::string CheckOggPages(std::span<const unsigned char> bytes, size_t count, std::vector<Packet>& opening) {
-  opening.clear();
-  bool ended = false, isOpen = false, continues = false;
+std::string CheckOggPages(std::span<const unsigned char> bytes, size_t count,
+                          std::vector<std::vector<Packet>>& links) {
+  links.clear();
+  bool ended = true, isOpen = false, continues = false;
+  std::uint32_t serial = 0;
+  std::set<std::uint32_t> serials;  // of the streams so far, which a decoder tells apart by them alone
   for (size_t at = 0; at < bytes.size();) {
     const auto rest = bytes.subspan(at);
     if (rest.size() < kPageHeader || std::memcmp(rest.data(), "OggS", 4) != 0) return "a page is garbled";
     const size_t size = OggPageLength(rest);
     if (size == 0) return "it is cut short";
     if (OggPageChecksum(rest.first(size)) != ReadWord(rest, kChecksumAt)) return "a page is damaged";
-    if (ReadWord(rest, kSerialAt) != ReadWord(bytes, kSerialAt)) return "it holds more than one stream";
-    if (ended) return "a page follows the end of the stream";
+    if (ended) {
+      // Only a stream of its own, opened afresh, may follow one that has ended.
+      const bool opens = (rest[5] & kFirstPageFlag) != 0;
+      if (!links.empty() && (!opens || ReadWord(rest, kSerialAt) == serial)) {
+        return "a page follows the end of the stream";
+      }
+      serial = ReadWord(rest, kSerialAt);
+      if (!serials.insert(serial).second) return "a stream takes the serial number of one before it";
+      if (isOpen) links.back().pop_back();
+      links.emplace_back();
+      ended = isOpen = continues = false;
+    }
+    if (ReadWord(rest, kSerialAt) != serial) return "it holds more than one stream at once";
     // A decoder skips the start of a page that says it goes on from the last one when nothing is left
     // open, so the packets checked here would not be those it reads.
     if (((rest[5] & kContinuesFlag) != 0) != continues) return "a page's continuation flag is wrong";
     continues = LeavesAPacketOpen(rest, continues);
-    Collect(rest.first(size), count, opening, isOpen);
+    Collect(rest.first(size), count, links.back(), isOpen);
     ended = (rest[5] & kLastPageFlag) != 0;
     at += size;
   }
-  if (isOpen) opening.pop_back();
-  return ended ? "" : "it is cut short";
+  if (links.empty() || !ended) return "it is cut short";
+  if (isOpen) links.back().pop_back();
+  return "";
 }
 
 }  // namespace engine

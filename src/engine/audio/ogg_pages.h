@@ -10,9 +10,11 @@ namespace engine {
 
 using Packet = std::vector<unsigned char>;
 
-// Empty when every page is whole and sound, all belong to one stream and the last one ends it; else the
-// reason. `opening` gets the stream's first `count` packets, or fewer when it holds fewer.
-std::string CheckOggPages(std::span<const unsigned char> bytes, size_t count, std::vector<Packet>& opening);
+// Empty when every page is whole and sound, and the file is one stream or several joined end to end, each
+// with a serial number of its own, the last of whose pages ends it; else the reason. `links` gets each
+// stream's first `count` packets, or fewer when it holds fewer.
+std::string CheckOggPages(std::span<const unsigned char> bytes, size_t count,
+                          std::vector<std::vector<Packet>>& links);
 
 // The length of the page that starts `bytes`; 0 when it is garbled or cut short.
 size_t OggPageLength(std::span<const unsigned char> bytes);

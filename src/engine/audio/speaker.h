@@ -36,7 +36,7 @@ class Speaker {
   // The mix table; it holds also for a speaker opened later.
   static void SetMix(const SoundMix& mix);
 
-  // A long clip that is not a one-shot is streamed, decoded as it plays. Others are decoded when first
+  // A long clip, one-shot or not, is streamed, decoded as it plays. Others are decoded when first
   // played and kept so while room remains; those played longest ago make room. A clip of takes plays its
   // next take.
   static void Play(const AudioClip& clip, const Voice& voice);

@@ -1,7 +1,9 @@
 #include "engine/core/save_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,23 +29,73 @@ std::string ImmutableAddress(const fs::path& path) {
   return address + "?immutable=1";
 }
 
+// Far beyond the few kilobytes that the game writes. SQLite parses the whole schema of a file as it opens
+// it, in some twenty times the schema's size in memory, and a file of tens of megabytes of views would hold
+// up the start for half a minute: one of this size takes a few tenths of a second.
+constexpr std::uintmax_t kLargestSave = 4 << 20;  // bytes
+
+// A file that takes for ever to read, or would fill memory, is damaged too.
 bool IsDamage(const SaveFailure& failure) {
-  return failure.code == SQLITE_CORRUPT || failure.code == SQLITE_NOTADB || failure.code == SQLITE_ERROR;
+  constexpr int kCodes[] = {SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_ERROR, SQLITE_INTERRUPT, SQLITE_TOOBIG};
+  return std::ranges::count(kCodes, failure.code) > 0;
 }
 
-// Nothing for a damaged file.
-std::optional<SaveContents> Read(const fs::path& path) {
+// A log that is no file, such as a pipe or a device, holds nothing of the save: it is taken away, and the
+// save read without it.
+void DropLogsThatAreNoFiles(const fs::path& path) {
+  for (const char* log : kLogEndings) {
+    std::error_code error;
+    const fs::path file = fs::path(path) += log;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (!fs::exists(status) || fs::is_regular_file(fs::status(file, error))) continue;
+    if (fs::remove(file, error))
+      Log::Warning(fmt::format("{}: it is not a file and is left out", file.string()));
+  }
+}
+
+// Why the save and its logs cannot be a save, before SQLite opens them: reading a pipe or a device would
+// wait for ever. Empty when they may be.
+std::string NotAFile(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return "it is not a file";
+  if (fs::file_size(path, error) > kLargestSave) return "it is larger than any save";
+  for (const char* log : kLogEndings) {
+    const fs::file_status status = fs::status(fs::path(path) += log, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return "its log is not a file";
+  }
+  return {};
+}
+
+// Nothing for a damaged file, whose reason is then in `damage`.
+std::optional<SaveContents> Read(const fs::path& path, std::string& damage) {
+  DropLogsThatAreNoFiles(path);
+  damage = NotAFile(path);
+  if (!damage.empty()) return {};
   SaveFailure last;
   for (const auto& [name, flags] : {std::pair(path.string(), SQLITE_OPEN_READWRITE),
                                     {ImmutableAddress(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
     try {
       return ReadRows(OpenDatabase(name, flags));
     } catch (const SaveFailure& failure) {
-      if (IsDamage(failure)) return {};
+      if (IsDamage(failure)) {
+        damage = failure.reason;
+        return {};
+      }
       last = failure;
     }
   }
   throw Error("{}: the save cannot be read: {}", path.string(), last.reason);
+}
+
+// The lock beside the save, opened without waiting: a pipe put in its place would hold the start for ever.
+std::FILE* OpenLock(const fs::path& path) {
+  for (const int flags : {O_WRONLY | O_CREAT | O_APPEND, O_RDONLY}) {
+    const int file = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (file < 0) continue;
+    if (std::FILE* stream = fdopen(file, (flags & O_WRONLY) != 0 ? "a" : "r")) return stream;
+    close(file);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -52,8 +104,7 @@ SaveFile::SaveFile(fs::path path)
     : path_(std::move(path)), lock_(nullptr, std::fclose), database_(nullptr, sqlite3_close) {
   std::error_code ignored;
   fs::create_directories(path_.parent_path(), ignored);
-  lock_.reset(std::fopen(Beside(".lock").c_str(), "ae"));
-  if (!lock_) lock_.reset(std::fopen(Beside(".lock").c_str(), "re"));
+  lock_.reset(OpenLock(Beside(".lock")));
   if (lock_ && flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw Error("{}: another game is already using this save", path_.string());
   }
@@ -67,7 +118,8 @@ StoredValues SaveFile::Load() {
   const fs::path copy = Beside(".good");
   const bool hasCopy = fs::exists(copy, ignored);
   const bool emptied = hasCopy && fs::file_size(path_, ignored) == 0;
-  if (auto contents = emptied ? std::nullopt : Read(path_)) {
+  std::string damage = emptied ? "it is empty" : "";
+  if (auto contents = emptied ? std::nullopt : Read(path_, damage)) {
     if (!contents->isWritable) {
       SetAside("it cannot be written as it is");
       WriteWhole(contents->values, path_);
@@ -75,11 +127,12 @@ StoredValues SaveFile::Load() {
     WriteWhole(contents->values, copy);
     return contents->values;
   }
-  SetAside("it is damaged");
-  const auto contents = hasCopy ? Read(copy) : std::nullopt;
+  SetAside(fmt::format("it is damaged: {}", damage));
+  const auto contents = hasCopy ? Read(copy, damage) : std::nullopt;
   Log::Warning(contents ? "going on with the copy from the last good start" : "starting a new save");
   if (contents) {
-    fs::copy_file(copy, Beside(".new"), fs::copy_options::overwrite_existing, ignored);
+    fs::remove(Beside(".new"), ignored);  // which may be anything, even a pipe that copying would wait on
+    fs::copy_file(copy, Beside(".new"), ignored);
     if (!ignored) fs::rename(Beside(".new"), path_, ignored);
   }
   return contents ? contents->values : StoredValues();

@@ -39,14 +39,15 @@ struct StaticMethod {
 };
 
 // Finds the public static method of a class that Java's reflection would call with the arguments at hand,
-// and remembers it for arguments of the same classes. The method returns what the call's fallback holds. A
-// parameter takes a boolean, an int or a float of its own type or one that Java widens it to, and any
-// object that is an instance of its class (or null). Of several that fit, the most specific is taken.
+// and remembers it for arguments of the same classes. A parameter takes a boolean, an int or a float of its
+// own type or one that Java widens it to, and any object that is an instance of its class (or null). Of
+// several that fit, the most specific is taken, as Java takes it, by the parameters alone; it must then
+// return what the call's fallback holds.
 class StaticMethods {
  public:
   // `values` are the arguments as they cross, objects already made; on success the numbers among them are
-  // widened to the types declared. Empty, with the reason logged, when none fits or no one is the most
-  // specific. A Java exception is left pending for the caller.
+  // widened to the types declared. Empty, with the reason logged, when none fits, no one is the most
+  // specific or that one returns another type. A Java exception is left pending for the caller.
   std::optional<StaticMethod> Find(JNIEnv* env, jclass type, const JavaCall& call, std::span<jvalue> values);
 
  private:

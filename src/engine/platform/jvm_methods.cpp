@@ -144,9 +144,10 @@ std::optional<StaticMethod> Search(JNIEnv* env, const Reflection& reflect, jclas
                                    std::span<jvalue> values) {
   const std::vector<Candidate> named = Named(env, reflect, type, call);
   if (env->ExceptionCheck()) return std::nullopt;
+  // As Java chooses: by the parameters alone, the return type only then checked.
   std::vector<const Candidate*> fitting;
   for (const Candidate& candidate : named) {
-    bool takesAll = candidate.result == ResultDescriptor(call.fallback);
+    bool takesAll = true;
     for (size_t i = 0; takesAll && i < values.size(); ++i)
       takesAll = Takes(env, candidate, i, call.arguments[i], values[i]);
     if (takesAll) fitting.push_back(&candidate);
@@ -155,6 +156,11 @@ std::optional<StaticMethod> Search(JNIEnv* env, const Reflection& reflect, jclas
   if (!chosen) {
     Log::Error(fmt::format("Java has no single static method {}.{} that takes these arguments ({} fit)",
                            call.className, call.method, fitting.size()));
+    return std::nullopt;
+  }
+  if (chosen->result != ResultDescriptor(call.fallback)) {
+    Log::Error(fmt::format("Java's static method {}.{} for these arguments returns {}, not {}",
+                           call.className, call.method, chosen->result, ResultDescriptor(call.fallback)));
     return std::nullopt;
   }
   StaticMethod found{.signature = "("};

@@ -26,5 +26,12 @@ TEST(Yaml, AliasesAreCopiedOutUntilTheyWouldMakeTooManyNodes) {
                                           testing::HasSubstr("its aliases make more than 100000 nodes"))));
 }
 
+// A file that is merely big is told so, and not blamed on aliases that it does not have.
+TEST(Yaml, AFileOfTooManyPlainNodesIsRefusedForWhatItHolds) {
+  EXPECT_THAT([] { Yaml::Parse(ReadCorpus("level", "100000_plain_keys.yaml"), "keys.yaml"); },
+              testing::ThrowsMessage<Error>(AllOf(testing::HasSubstr("it has more than 100000 nodes"),
+                                                  testing::Not(testing::HasSubstr("alias")))));
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/assets/files.h"
 #include "engine/audio/decoding.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/ogg_pages.h"
 #include "engine/audio/vorbis_headers.h"
 #include "engine/core/error.h"
@@ -38,6 +40,7 @@ struct BitWriter {
 // A mono stream with two books: scalars that classify, and vectors of two that make the residue.
 struct Stream {
   int channels = 1;
+  std::uint32_t rate = 44100;          // frames a second
   int shortBlock = 8, longBlock = 11;  // powers of two
   int vectorDimensions = 2;
   std::vector<int> classLengths = {1, 1};  // of the scalar book's codes
@@ -47,7 +50,7 @@ struct Stream {
 
   std::vector<Packet> Headers() const {
     BitWriter id, comments, setup;
-    id.Header(1).Put(0, 32).Put(channels, 8).Put(44100, 32).Put(0, 32).Put(0, 32).Put(0, 32);
+    id.Header(1).Put(0, 32).Put(channels, 8).Put(rate, 32).Put(0, 32).Put(0, 32).Put(0, 32);
     id.Put(shortBlock, 4).Put(longBlock, 4).Put(1, 1);
     comments.Header(3).Put(0, 32).Put(0, 32).Put(1, 1);
     setup.Header(5).Put(1, 8);
@@ -80,6 +83,9 @@ TEST(VorbisHeaders, ThoseThatWouldMakeADecoderFaultAreRefusedWithTheReason) {
     const char* reason;
   } cases[] = {
       {{.channels = 0}, "no channels"},
+      {{.channels = 9}, "9 channels, where a sound has 8 at most"},
+      {{.rate = 0x80000000u}, "sample rate of 2147483648 Hz lies outside the 8000 to 192000 Hz"},
+      {{.rate = 4000}, "sample rate of 4000 Hz"},
       {{.shortBlock = 12, .longBlock = 11}, "block sizes"},
       {{.vectorDimensions = 0}, "no dimensions"},
       {{.classLengths = {1, 2}}, "do not form a tree"},
@@ -107,6 +113,7 @@ TEST(AudioClip, AStreamThatWouldKillTheDecoderIsRefusedAtLoadByName) {
   } cases[] = {
       {"vorbis_divides_by_zero.ogg", "codes do not form a tree"},
       {"setup_after_a_false_continuation.ogg", "damaged Ogg Vorbis: a page's continuation flag is wrong"},
+      {"vorbis_rate_2_to_31.ogg", "refused Vorbis headers: its sample rate of 2147483648 Hz"},
   };
   const ScratchFolder folder;
   const World world({.assets = folder.Path()});
@@ -117,21 +124,29 @@ TEST(AudioClip, AStreamThatWouldKillTheDecoderIsRefusedAtLoadByName) {
   }
 }
 
+// Calls `edit` with each page of the file and whether it is the last, then mends the page's checksum.
+std::string EditPages(const std::string& file,
+                      const std::function<void(std::span<unsigned char>, bool)>& edit) {
+  constexpr size_t kChecksumAt = 22;
+  std::vector<unsigned char> bytes(file.begin(), file.end());
+  for (size_t at = 0, size = 0; (size = OggPageLength(std::span(bytes).subspan(at))) > 0; at += size) {
+    const auto page = std::span(bytes).subspan(at, size);
+    edit(page, at + size == bytes.size());
+    std::uint32_t checksum = OggPageChecksum(page);
+    for (size_t byte = 0; byte < 4; ++byte, checksum >>= 8) page[kChecksumAt + byte] = checksum & 0xFF;
+  }
+  return {bytes.begin(), bytes.end()};
+}
+
 // The length a file claims is its last page's granule, which nothing but the decoder can check.
 TEST(AudioClip, AClaimOfHoursInTheLastPageSetsNoRoomAsideForThem) {
-  const std::string shipped = ReadAsset("sounds/alarm_clock.ogg");
-  std::vector<unsigned char> bytes(shipped.begin(), shipped.end());
-  size_t last = 0;
-  for (size_t at = 0, size = 0; (size = OggPageLength(std::span(bytes).subspan(at))) > 0; at += size)
-    last = at;
-  constexpr size_t kGranuleAt = 6, kChecksumAt = 22;
-  for (size_t byte = 0; byte < 8; ++byte) bytes[last + kGranuleAt + byte] = byte < 5 ? 0xFF : 0;
-  const auto page = std::span(bytes).subspan(last, OggPageLength(std::span(bytes).subspan(last)));
-  std::uint32_t checksum = OggPageChecksum(page);
-  for (size_t byte = 0; byte < 4; ++byte, checksum >>= 8) bytes[last + kChecksumAt + byte] = checksum & 0xFF;
+  constexpr size_t kGranuleAt = 6;
+  const std::string bytes = EditPages(ReadAsset("sounds/alarm_clock.ogg"), [](auto page, bool isLast) {
+    for (size_t byte = 0; isLast && byte < 8; ++byte) page[kGranuleAt + byte] = byte < 5 ? 0xFF : 0;
+  });
 
   const ScratchFolder folder;
-  folder.Write("long.ogg", std::string(bytes.begin(), bytes.end()));
+  folder.Write("long.ogg", bytes);
   const World world({.assets = folder.Path()});
   const AudioClip clip = AudioClip::Load("long.ogg");
   EXPECT_GT(clip.Length(), 3600) << "what the file claims";
@@ -139,14 +154,123 @@ TEST(AudioClip, AClaimOfHoursInTheLastPageSetsNoRoomAsideForThem) {
   EXPECT_LT(decoded->Bytes(), 10u << 20) << "what it holds";
 }
 
-// Through the game's own decoder, which is the one that plays them.
+// As a common encoder writes them, each with a tone in one channel only: five-point-one in the centre,
+// which reaches both sides alike, four channels in the rear right, three in the left. A stream of them
+// gives two channels as well.
+TEST(AudioClip, MoreChannelsThanTwoAreMixedDownToStereoEachToItsSide) {
+  const struct {
+    const char* file;
+    bool left, right;  // whether the tone sounds there
+  } cases[] = {{"vorbis_six_channels.ogg", true, true},
+               {"four_channels_rear_right_only.ogg", false, true},
+               {"three_channels_left_only.ogg", true, false}};
+  const ScratchFolder folder;
+  const World world({.assets = folder.Path()});
+  for (const auto& [file, left, right] : cases) {
+    folder.Write(file, ReadCorpus("sound", file));
+    const AudioClip clip = AudioClip::Load(file);
+    const auto decoded = DecodeWhole(clip.Bytes(), clip.File());
+    ASSERT_EQ(decoded->channels, 2) << file;
+    EXPECT_EQ(decoded->Frames(), 44100) << file;
+    float loudest[2] = {0, 0}, apart = 0;
+    for (size_t at = 0; at + 1 < decoded->samples.size(); at += 2) {
+      for (size_t side = 0; side < 2; ++side)
+        loudest[side] = std::max(loudest[side], std::abs(decoded->samples[at + side]));
+      apart = std::max(apart, std::abs(decoded->samples[at] - decoded->samples[at + 1]));
+    }
+    EXPECT_EQ(loudest[0] > 0.02f, left) << file << " left " << loudest[0];
+    EXPECT_EQ(loudest[1] > 0.02f, right) << file << " right " << loudest[1];
+    EXPECT_TRUE(!(left && right) || apart < 1e-6f) << file << " apart " << apart;
+    VorbisStream stream(clip.Bytes(), clip.File(), false);
+    std::vector<float> streamed;
+    EXPECT_EQ(stream.Read(streamed, 1000), 1000);
+    EXPECT_EQ(stream.Channels(), 2);
+    EXPECT_EQ(streamed.size(), 2000u);
+  }
+}
+
+// Files joined end to end play one after the other, as other players play them, when each has its own
+// serial number, as the format asks; one sound keeps one rate and one count of channels throughout.
+TEST(AudioClip, StreamsJoinedEndToEndPlayInTurnWhenTheyAgree) {
+  constexpr size_t kSerialAt = 14;
+  const auto renumbered = [&](const std::string& file) {
+    return EditPages(file, [](auto page, bool) { page[kSerialAt] ^= 0x5A; });
+  };
+  const std::string click = ReadAsset("sounds/ui_button.ogg"), alarm = ReadAsset("sounds/alarm_clock.ogg");
+  const ScratchFolder folder;
+  folder.Write("joined.ogg", alarm + renumbered(click));
+  folder.Write("short_first.ogg", click + renumbered(alarm));
+  folder.Write("same_serial.ogg", click + alarm);
+  folder.Write("serial_again.ogg", click + renumbered(alarm) + click);
+  folder.Write("six_then_one.ogg", ReadCorpus("sound", "vorbis_six_channels.ogg") + renumbered(click));
+  folder.Write("click.ogg", click);
+  folder.Write("alarm.ogg", alarm);
+  const World world({.assets = folder.Path()});
+
+  const float both = AudioClip::Load("click.ogg").Length() + AudioClip::Load("alarm.ogg").Length();
+  for (const char* file : {"joined.ogg", "short_first.ogg"}) {
+    const AudioClip joined = AudioClip::Load(file);
+    EXPECT_NEAR(joined.Length(), both, 0.01f) << file;
+    const auto decoded = DecodeWhole(joined.Bytes(), joined.File());
+    EXPECT_NEAR(static_cast<float>(decoded->Frames()) / static_cast<float>(decoded->rate), both, 0.05f)
+        << file;
+    VorbisStream stream(joined.Bytes(), joined.File(), false);
+    std::vector<float> samples;
+    EXPECT_EQ(stream.Read(samples, 1 << 20), decoded->Frames()) << file;
+  }
+
+  const struct {
+    const char* file;
+    const char* reason;
+  } refused[] = {{"same_serial.ogg", "a page follows the end of the stream"},
+                 {"serial_again.ogg", "a stream takes the serial number of one before it"},
+                 {"six_then_one.ogg", "its stream 2 has other channels or another rate than the first"}};
+  for (const auto& [file, reason] : refused) {
+    EXPECT_THAT([&] { AudioClip::Load(file); },
+                testing::ThrowsMessage<Error>(AllOf(testing::HasSubstr(file), testing::HasSubstr(reason))));
+  }
+}
+
+// A one-shot long enough to stall the frame that decodes it is streamed like music; and however long a
+// file turns out to be, decoding it whole stops a little past the length that the mixer decodes whole, even
+// when its last page claims it is short, so that it is.
+TEST(AudioClip, ALongOneShotIsStreamedAndNothingIsDecodedWholePastABound) {
+  constexpr size_t kGranuleAt = 6;
+  const std::string seventy = ReadCorpus("sound", "one_shot_of_seventy_seconds.ogg");
+  const ScratchFolder folder;
+  folder.Write("long.ogg", seventy);
+  folder.Write("claims_none.ogg", EditPages(seventy, [](auto page, bool isLast) {
+                 for (size_t byte = 0; isLast && byte < 8; ++byte) page[kGranuleAt + byte] = byte == 0;
+               }));
+  const World world({.assets = folder.Path()});
+  const AudioClip clip = AudioClip::Load("long.ogg");
+  ASSERT_NEAR(clip.Length(), 70, 0.1f);
+  Mixer mixer{SoundMix()};
+  const Mixer::Start start = mixer.Prepare(clip, {.oneShot = true});
+  EXPECT_TRUE(start.stream && !start.sound);
+  EXPECT_EQ(mixer.DecodedBytes(), 0u);
+
+  const AudioClip lying = AudioClip::Load("claims_none.ogg");
+  ASSERT_LT(lying.Length(), 0.01f);
+  const Mixer::Start decoded = mixer.Prepare(lying, {.oneShot = true});
+  ASSERT_TRUE(decoded.sound);
+  EXPECT_GT(decoded.sound->Frames(), static_cast<long>(Mixer::kLongestUnstreamed) * 8000);
+  EXPECT_LE(decoded.sound->Frames(), static_cast<long>(1.25f * Mixer::kLongestUnstreamed) * 8000);
+}
+
+// Through the game's own decoder, which is the one that plays them, as a stream since music is longer
+// than what is decoded whole.
 TEST(AudioClip, EveryShippedSoundPassesTheCheckAndDecodesInFull) {
   for (const char* folder : {"sounds", "music"}) {
     for (const auto& entry : std::filesystem::directory_iterator(AssetPath(folder))) {
       const std::string path = fmt::format("{}/{}", folder, entry.path().filename().string());
       const AudioClip clip = AudioClip::Load(path);
-      const auto decoded = DecodeWhole(clip.Bytes(), clip.File());
-      EXPECT_NEAR(static_cast<float>(decoded->Frames()) / decoded->rate, clip.Length(), 0.05f) << path;
+      VorbisStream stream(clip.Bytes(), clip.File(), false);
+      std::vector<float> samples;
+      long frames = 0;
+      for (long got = 1; got > 0; samples.clear()) frames += got = stream.Read(samples, 1 << 16);
+      EXPECT_NEAR(static_cast<float>(frames) / static_cast<float>(stream.Rate()), clip.Length(), 0.05f)
+          << path;
     }
   }
 }

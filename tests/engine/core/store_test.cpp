@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <functional>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -138,11 +141,14 @@ TEST_F(StoreTest, AReadOnlySaveIsWrittenOnceItMayBe) {
   EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
 }
 
-// Each reads, but would refuse every write: an extra column that may not be empty, a view, a strict
-// type, a trigger.
+// Each reads, but would refuse every write: an extra column that may not be empty, a strict type, a
+// trigger, a check that takes seconds for each value, a table named in capitals, another table whose
+// column takes seconds to compute.
 TEST_F(StoreTest, ASaveWhoseShapeRefusesWritesIsSetAsideAndMadeAnewWithEveryValue) {
   for (const char* shape :
-       {"prefs_with_a_not_null_column", "prefs_as_a_view", "prefs_strict", "prefs_with_a_trigger"}) {
+       {"prefs_with_a_not_null_column", "prefs_strict", "prefs_with_a_trigger", "prefs_with_a_costly_check",
+        "prefs_in_capitals", "prefs_beside_a_costly_computed_column"}) {
+    const auto start = std::chrono::steady_clock::now();
     std::filesystem::remove_all(folder.Path());
     std::filesystem::create_directories(folder.Path());
     std::filesystem::copy_file(CorpusFile("save", fmt::format("{}.db", shape)), save);
@@ -159,6 +165,97 @@ TEST_F(StoreTest, ASaveWhoseShapeRefusesWritesIsSetAsideAndMadeAnewWithEveryValu
     EXPECT_THAT(told, HasSubstr("save.db: it cannot be written as it is; it is kept as ")) << shape;
     EXPECT_EQ(std::ranges::count(told, '\n'), 1) << "told once: " << told;
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save.db.damaged")) << shape;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << shape;
+  }
+}
+
+// Reading any of these would wait for ever, take minutes or fill memory: views over an endless, a slow
+// or a huge query, columns computed as they are read, a table kept by code that is not in the file, a pipe
+// in place of the save. Each is set aside as damaged, with the reason, in a moment, and the copy from the
+// last good start takes its place.
+TEST_F(StoreTest, ASaveThatIsNoTableOfStoredValuesIsSetAsideUnreadAndTheLastGoodCopyTaken) {
+  const auto fifo = [](const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  };
+  const auto corpus = [&](const char* name) {
+    return [&, name] {
+      std::filesystem::copy_file(CorpusFile("save", fmt::format("{}.db", name)), save,
+                                 std::filesystem::copy_options::overwrite_existing);
+    };
+  };
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {corpus("prefs_as_a_view"), "its prefs is a view, not a table"},
+      {corpus("prefs_view_endless"), "its prefs is a view, not a table"},
+      {corpus("prefs_view_slow"), "its prefs is a view, not a table"},
+      {corpus("prefs_view_of_huge_strings"), "its prefs is a view, not a table"},
+      {corpus("prefs_with_a_computed_value"), "its prefs table computes value as it is read"},
+      {corpus("prefs_with_a_costly_computed_column"), "its prefs table computes size as it is read"},
+      {corpus("prefs_virtual"), "its prefs is a virtual table, not a table"},
+      {[&] { fifo(save); }, "it is not a file"},
+      {[&] { std::filesystem::resize_file(save, 5 << 20); }, "it is larger than any save"},
+  };
+  for (const auto& [make, reason] : cases) {
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directories(folder.Path());
+    SaveGold(10);
+    EXPECT_EQ(GoldAfterRestart(), 10);  // which keeps the good copy
+    make();
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(GoldAfterRestart(), 10) << reason;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << reason;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(fmt::format("save.db: it is damaged: {}; it is kept as ", reason)));
+  }
+  fifo(save.string() + ".lock");
+  EXPECT_EQ(GoldAfterRestart(), 10) << "a pipe in place of the lock holds nothing up";
+}
+
+// A pipe or a device in place of a log holds nothing, and waiting on it would hold up the start: the save
+// is read without it, with what was stored since the last good start.
+TEST_F(StoreTest, ALogThatIsNoFileIsLeftOutAndTheSaveReadWithoutIt) {
+  const std::function<void(const char*)> makers[] = {
+      [](const char* log) { ASSERT_EQ(mkfifo(log, 0600), 0); },
+      [](const char* log) { std::filesystem::create_symlink("/dev/zero", log); },
+  };
+  for (const char* ending : {"-wal", "-shm"}) {
+    for (const auto& make : makers) {
+      std::filesystem::remove_all(folder.Path());
+      SaveGold(10);
+      EXPECT_EQ(GoldAfterRestart(), 10);  // which keeps the good copy
+      SaveGold(20);
+      const std::string log = save.string() + ending;
+      make(log.c_str());
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(GoldAfterRestart(), 20) << ending;
+      EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                  HasSubstr(fmt::format("save.db{}: it is not a file and is left out", ending)));
+      EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.db.damaged")) << ending;
+    }
+  }
+}
+
+// Far more values than the game writes, or one far longer than any of its own, are no save of its: read
+// whole, they could fill memory.
+TEST_F(StoreTest, ASaveHoldingFarMoreThanTheGameWritesIsSetAside) {
+  StoredValues many;
+  for (int key = 0; key <= 100'000; ++key) many[fmt::format("Item{}", key)] = key;
+  const struct {
+    StoredValues values;
+    const char* reason;
+  } cases[] = {{many, "it holds more than 100000 values"},
+               {{{"name", std::string(100'000, 'x')}}, "string or blob too big"}};
+  for (const auto& [values, reason] : cases) {
+    std::filesystem::remove_all(folder.Path());
+    SaveGold(10);
+    EXPECT_EQ(GoldAfterRestart(), 10);  // which keeps the good copy
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    EXPECT_EQ(SaveFile(save).Write(values, keys), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GoldAfterRestart(), 10) << reason;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(fmt::format("it is damaged: {}", reason)));
   }
 }
 

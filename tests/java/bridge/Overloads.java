@@ -43,6 +43,12 @@ public final class Overloads {
     return "String, Object";
   }
 
+  public static void chosen(String value) {}
+
+  public static String chosen(Object value) {
+    return "Object " + value;
+  }
+
   public static String ask(Supplier<String> question) {
     return "asked " + question.get();
   }
