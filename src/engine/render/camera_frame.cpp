@@ -112,9 +112,16 @@ void DrawCameraFrame(const Camera& camera) {
   for (Object* object : cast.world) world.AddObject(*object);
   std::vector<DrawQueue> firstPerson = FirstPersonQueues(cast, camera, atmosphere);
   WarmUpScenery(cast.world, atmosphere);
+  const bool showsSky = cast.environment && cast.environment->sky;
   {
+    // The sky fills every pixel that nothing nearer does, so under it software OpenGL need only clear
+    // the depth, which saves writing the whole screen once a frame. A GPU clears for nothing.
     TimedPass pass("clear");
-    gl::Clear(atmosphere.fog ? Color(Vec3(atmosphere.fog->color), 1) : kBlack);
+    if (showsSky && gl::IsSoftware()) {
+      gl::ClearDepth();
+    } else {
+      gl::Clear(atmosphere.fog ? Color(Vec3(atmosphere.fog->color), 1) : kBlack);
+    }
   }
   PaintFirstPerson(firstPerson, &ScenePainter::PaintOpaque);
   auto& painter = Service<ScenePainter>();
@@ -123,7 +130,7 @@ void DrawCameraFrame(const Camera& camera) {
     TimedPass pass("scenery");
     painter.PaintOpaque(world, rigid);
   }
-  if (cast.environment && cast.environment->sky) PaintSky(camera, cast.environment->sky);
+  if (showsSky) PaintSky(camera, cast.environment->sky);
   {
     TimedPass pass("figures");
     painter.PaintOpaque(world, skinned);
