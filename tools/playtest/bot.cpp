@@ -27,7 +27,7 @@ constexpr int kAimFinger = 1, kButtonFinger = 2;
 constexpr int kReaction = 18;      // 0.3 s, from noticing a thing to moving on it, reloading or a skill
 constexpr int kPartReaction = 15;  // 0.25 s, to move on another part of the same enemy
 constexpr int kRegrip = 12;        // 0.2 s, to lift the aiming thumb and put it down again
-constexpr int kPressGap = 6;       // 0.1 s, the least between letting go of fire and pressing again
+constexpr int kPressGap = 6;       // 0.1 s, the least between letting go of a button and pressing one again
 constexpr int kLag = 9;            // how far behind the moving target its eye and hand follow
 constexpr int kMemory = 60;        // how long it keeps a target in mind that it no longer sees
 constexpr int kThinkEvery = 6;
@@ -220,7 +220,7 @@ void Bot::WorkControls(bool isOnTarget) {
       if (isIdle && target && wantsScope && Press(kScope)) return;
     }
   }
-  if (isOnTarget && step - releasedAt >= kPressGap) Press(kFire);
+  if (isOnTarget) Press(kFire);
 }
 
 // A person sees that the moment has come and then acts, no sooner.
@@ -243,7 +243,9 @@ void Bot::FollowHint() {
   nextTapAt = step + kTapGap;
 }
 
+// The thumb that pressed last must have lifted a moment before it presses again, whatever it presses.
 bool Bot::Press(const std::string& control) {
+  if (step - releasedAt < kPressGap) return false;
   if (control != kFire) nextTapAt = step + kTapGap;
   const Ref<Object> button = FindVisible(control);
   if (!button || !IsReachable(*button)) return false;
