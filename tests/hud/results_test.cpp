@@ -154,8 +154,19 @@ TEST_F(Results, NoSlowMotionOrPauseOutlivesAnyWayOutOfABattle) {
     ASSERT_TRUE(session.WaitFor([] { return !GamePanel::instance; }, 10));
   };
   const WayOut ways[] = {
-      {"home", 2, toPause, [this] { Leave("homePage", "ChoiceLevelPanel"); }},
-      {"restart", 2, toPause, [this] { session.Tap("reStart"); }},
+      {"home", 2, toPause,
+       [this] {
+         Leave("homePage", "ChoiceLevelPanel");
+         EXPECT_THAT(state.uiPanels,
+                     testing::ElementsAre(EnumUIType::PanelMain, EnumUIType::ChoiceLevelPanel));
+       }},
+      {"restart", 2, toPause,
+       [this] {
+         const Ref<Player> first = Player::instance;
+         session.Tap("reStart");
+         session.Wait(3);
+         EXPECT_TRUE(Player::instance && !first) << "the level begins again";
+       }},
       {"the lost panel", 2, toLost, [this] { Leave("returnBtn", "ChoiceLevelPanel"); }},
       {"the lost panel's upgrade", 2, toLost, [this] { Leave("upgradeBtn", "GunStorePagePanel"); }},
       {"the win panel", 2, win, [this] { Leave("returnBtn", "BoxPanel"); }},
