@@ -76,6 +76,40 @@ TEST_F(RendererTest, TheDeepestCameraTakesOverAndTheSkyTurnsWithIt) {
   EXPECT_TRUE(Shows(kMiddle, kGreen));
 }
 
+// Below the horizon a sky shows its picture's last row, whether the clear paints it as one colour or
+// the sky is drawn all round.
+TEST_F(RendererTest, TheSkyShowsItsLastRowBelowTheHorizonAndItsPictureAbove) {
+  const auto sky = [](std::initializer_list<Color> lastRow) {
+    Picture picture{static_cast<int>(lastRow.size()), 4};
+    picture.pixels.assign(lastRow.size() * 3, ToPixel(kRed));
+    for (Color color : lastRow) picture.pixels.push_back(ToPixel(color));
+    return std::make_shared<const Texture>(picture);
+  };
+  struct Case {
+    TexturePtr sky;
+    std::optional<Color> flatBelow;
+    Vec3 belowAhead, belowBehind;
+  };
+  const Case cases[] = {
+      {sky({kGreen, kGreen, kGreen, kGreen}), kGreen, kGreen, kGreen},
+      {sky({kBlue, kGreen, kGreen, kBlue}), std::nullopt, kGreen, kBlue},
+  };
+  AddBox(scene, {0, 0, 20}, kWhite, 2).object().SetLocalPosition({0, -3, 20});
+  for (const Case& test : cases) {
+    environment.sky = test.sky;
+    EXPECT_EQ(test.sky->BottomColor(), test.flatBelow);
+    for (auto [yaw, below] : {std::pair{0.f, test.belowAhead}, {180.f, test.belowBehind}}) {
+      camera.object().SetLocalEuler({40, yaw, 0});
+      EXPECT_TRUE(Shows(kMiddle, below)) << yaw;
+      camera.object().SetLocalEuler({-40, yaw, 0});
+      EXPECT_TRUE(Shows(kMiddle, kRed)) << yaw;
+    }
+    camera.object().SetLocalEuler({8, 0, 0});  // scenery stands in front of the lower half
+    EXPECT_TRUE(Shows(kMiddle, kWhite));
+  }
+  EXPECT_EQ(Texture(Picture{}).BottomColor(), std::nullopt);
+}
+
 TEST_F(RendererTest, SceneryIsLitByItsLightmapAreaThenGlowsThenFades) {
   environment.lightmaps = {Stripes({kBlack, kBlack, Color(0.25f), Color(0.25f)})};
   MeshRenderer& wall = AddBox(scene, {0, 0, 10.5f}, kWhite);
