@@ -7,10 +7,12 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_stage.h"
+#include "engine/render/draw_queue.h"
 #include "engine/render/environment.h"
 #include "engine/render/line.h"
 #include "engine/render/merge.h"
 #include "engine/render/pass_timer.h"
+#include "engine/render/scene_painter.h"
 #include "engine/ui/canvas.h"
 #include "support/world_test.h"
 
@@ -108,6 +110,29 @@ TEST_F(RendererTest, TheSkyShowsItsLastRowBelowTheHorizonAndItsPictureAbove) {
     EXPECT_TRUE(Shows(kMiddle, kWhite));
   }
   EXPECT_EQ(Texture(Picture{}).BottomColor(), std::nullopt);
+}
+
+// The ground is drawn after what stands or lies on it, however near it is, so that where they cover it
+// its pixels fail the depth test; a flat roof over the eye is no ground, nor is a mat smaller than it.
+TEST_F(RendererTest, TheBroadestFlatThingBelowTheEyeIsDrawnLastOfTheScenery) {
+  camera.object().SetLocalPosition({0, 1.7f, 0});
+  camera.object().SetLocalEuler({20, 0, 0});
+  MeshRenderer& ground = AddBox(scene, {0, -0.005f, 0}, kGreen);
+  ground.mesh = BoxMesh({200, 0.01f, 200});
+  MeshRenderer& mat = AddBox(scene, {0, 0.005f, 2}, kRed);
+  mat.mesh = BoxMesh({2, 0.01f, 2});
+  MeshRenderer& roof = AddBox(scene, {0, 4, 6}, kBlue);
+  roof.mesh = BoxMesh({300, 0.01f, 300});
+  MeshRenderer& wall = AddBox(scene, {0, 2, 9}, kWhite, 3);
+
+  DrawQueue queue(View(camera.ViewMatrix(), Perspective(camera.fieldOfView, 0.1f, 100)), {});
+  queue.AddFamily(scene);
+  std::vector<const Mesh*> order;
+  for (const MeshDraw& draw : ScenePainter::SortOpaque(queue).rigid) order.push_back(draw.mesh.get());
+  EXPECT_THAT(order,
+              testing::ElementsAre(mat.mesh.get(), roof.mesh.get(), wall.mesh.get(), ground.mesh.get()));
+  EXPECT_TRUE(Shows(Vec2(camera.WorldToViewport({0, 0, 2})), kRed));
+  EXPECT_TRUE(Shows(Vec2(camera.WorldToViewport({1.5f, 0, 2})), kGreen));
 }
 
 TEST_F(RendererTest, SceneryIsLitByItsLightmapAreaThenGlowsThenFades) {
