@@ -17,6 +17,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/queries.h"
+#include "framework/time_scale.h"
 #include "hud/game_panel.h"
 #include "playtest/battle.h"
 #include "playtest/bot.h"
@@ -160,23 +161,38 @@ struct Presses {
     }
     return shortest;
   }
+  // The fewest steps from pressing to letting go.
+  long ShortestHold() const {
+    long shortest = 1000;
+    for (const long up : ups) {
+      const auto down = std::ranges::find_if(downs | std::views::reverse, [up](long at) { return at < up; });
+      if (down != downs.rend()) shortest = std::min(shortest, up - *down);
+    }
+    return shortest;
+  }
 };
 
 TEST_F(Eyes, PressAndGripAgainAtAPersonsPace) {
-  constexpr long kRegrip = 12, kPressGap = 6;  // steps: 0.2 s and 0.1 s
-  constexpr int kAimFinger = 1, kButtonFinger = 2, kSteps = 60 * 40;
+  constexpr long kRegrip = 12, kPressGap = 6, kTapHold = 5;  // steps: 0.2 s, 0.1 s and 0.08 s
+  constexpr long kLetGo = 9;  // 0.15 s, from the cross-hair slipping off to letting go of fire
+  constexpr int kAimFinger = 1, kButtonFinger = 2, kOnFire = 3, kSteps = 60 * 40;
+  const Box2 fire = ScreenBox(*FindVisible("FightBtn"));
   std::map<int, Presses> fingers;
   Bot bot(session.Random());
   for (long step = 0; step < kSteps && battle::Player::instance; ++step) {
     bot.Play();
     session.Step();
     for (const Touch& touch : Input::Touches()) {
-      if (touch.phase == TouchPhase::kBegan) fingers[touch.fingerId].downs.push_back(step);
-      if (touch.phase == TouchPhase::kEnded) fingers[touch.fingerId].ups.push_back(step);
+      for (const int finger : {touch.fingerId, fire.Contains(touch.position) ? kOnFire : 0}) {
+        if (touch.phase == TouchPhase::kBegan) fingers[finger].downs.push_back(step);
+        if (touch.phase == TouchPhase::kEnded) fingers[finger].ups.push_back(step);
+      }
     }
   }
-  ASSERT_GT(fingers[kButtonFinger].downs.size(), 20u) << "it should have fired often";
+  ASSERT_GT(fingers[kOnFire].downs.size(), 10u) << "it should have fired often";
   EXPECT_GE(fingers[kButtonFinger].ShortestGap(), kPressGap);
+  EXPECT_GE(fingers[kButtonFinger].ShortestHold(), kTapHold);
+  EXPECT_GE(fingers[kOnFire].ShortestHold(), kLetGo) << "it fires on a moment after its aim has slipped";
   EXPECT_GE(fingers[kAimFinger].ShortestGap(), kRegrip);
 }
 
@@ -223,6 +239,24 @@ TEST_F(Eyes, AnswerANewEnemyNoSoonerThanAPerson) {
   }
   EXPECT_GE(steps, kReactionSteps);
   EXPECT_LT(steps, 2 * kReactionSteps + 12) << "it never turned";
+}
+
+// A hint that holds the battle is read before any thumb moves.
+TEST(Hints, AreReadBeforeTheyAreAnswered) {
+  constexpr int kReactionSteps = 18;  // 0.3 s
+  Session session;
+  data::PlayerState().isNeedGuide = true;
+  EnterLevel(session, 0);
+  ASSERT_TRUE(session.WaitFor(framework::TimeScale::GetCurIsPause, 60))
+      << "the first hint should hold the battle";
+  Bot bot(session.Random());
+  int steps = 0;
+  for (; steps < 4 * kReactionSteps && Input::Touches().empty(); ++steps) {
+    bot.Play();
+    session.Step();
+  }
+  EXPECT_GE(steps, kReactionSteps);
+  EXPECT_LT(steps, 4 * kReactionSteps) << "it never answered the hint";
 }
 
 }  // namespace
