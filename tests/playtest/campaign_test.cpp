@@ -136,6 +136,33 @@ float Median(std::vector<float> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// Whether what a won fight costs, page by page at the median, rises as a curve should, allowing for the
+// noise of one campaign: each page costs clearly more than the page two before it, and none falls far
+// below the page before. A flat curve fails the first, a sawtooth the second.
+bool IsRising(const std::vector<float>& pages) {
+  constexpr float kRiseOverTwoPages = 0.1f, kLargestDip = 0.08f;  // shares of the health
+  for (size_t page = 1; page < pages.size(); ++page) {
+    if (pages[page] < pages[page - 1] - kLargestDip) return false;
+    if (page >= 2 && pages[page] < pages[page - 2] + kRiseOverTwoPages) return false;
+  }
+  return true;
+}
+
+TEST(Curve, RisesOnlyWhenEachPageCostsMore) {
+  const struct {
+    const char* curve;
+    std::vector<float> pages;
+    bool isRising;
+  } kCases[] = {
+      {"rising", {0.05f, 0.12f, 0.22f, 0.38f, 0.55f}, true},
+      {"rising, with one page a little under the one before", {0.05f, 0.12f, 0.25f, 0.23f, 0.5f}, true},
+      {"flat", {0.1f, 0.12f, 0.1f, 0.14f, 0.12f}, false},
+      {"rising, then flat", {0.0f, 0.15f, 0.3f, 0.33f, 0.35f}, false},
+      {"sawtooth", {0.05f, 0.3f, 0.15f, 0.45f, 0.3f}, false},
+  };
+  for (const auto& [curve, pages, isRising] : kCases) EXPECT_EQ(IsRising(pages), isRising) << curve;
+}
+
 // The bot sees only what a player sees, so its tries stand for a new player's, and what a won fight costs
 // it rises from page to page.
 TEST(Campaign, IsWonFromANewSaveOnWhatItPaysWithinThreeTries) {
@@ -158,11 +185,11 @@ TEST(Campaign, IsWonFromANewSaveOnWhatItPaysWithinThreeTries) {
   });
   EXPECT_EQ(last.level, kLastLevel);
   EXPECT_EQ(last.result, "win");
-  EXPECT_LT(Median(lostAtWins[0]), 0.1f) << "the first page forgives a newcomer";
-  for (int page = 1; page < 5; ++page) {
-    EXPECT_GE(Median(lostAtWins[page]), Median(lostAtWins[page - 1])) << "page " << page + 1;
-  }
-  EXPECT_GT(Median(lostAtWins[4]), 0.4f) << "the last page costs most of a fight's health";
+  std::vector<float> pages;
+  for (int page = 0; page < 5; ++page) pages.push_back(Median(lostAtWins[page]));
+  EXPECT_LT(pages.front(), 0.1f) << "the first page forgives a newcomer";
+  EXPECT_TRUE(IsRising(pages)) << testing::PrintToString(pages);
+  EXPECT_GT(pages.back(), 0.4f) << "the last page costs most of a fight's health";
   EXPECT_NEAR(lastLevelBelowTopRole, 45, 2);
 }
 
