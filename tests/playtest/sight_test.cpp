@@ -152,21 +152,16 @@ TEST_F(Eyes, TellAThrownThingComingOnByItsMotion) {
 struct Presses {
   std::vector<long> downs, ups;
 
-  // The fewest steps from letting go to pressing again.
-  long ShortestGap() const {
+  long ShortestGap() const { return Shortest(ups, downs); }   // from letting go to pressing again
+  long ShortestHold() const { return Shortest(downs, ups); }  // from pressing to letting go
+
+  // The fewest steps from one of `starts` to each of `ends` that follows it.
+  static long Shortest(const std::vector<long>& starts, const std::vector<long>& ends) {
     long shortest = 1000;
-    for (const long down : downs) {
-      const auto up = std::ranges::find_if(ups | std::views::reverse, [down](long at) { return at < down; });
-      if (up != ups.rend()) shortest = std::min(shortest, down - *up);
-    }
-    return shortest;
-  }
-  // The fewest steps from pressing to letting go.
-  long ShortestHold() const {
-    long shortest = 1000;
-    for (const long up : ups) {
-      const auto down = std::ranges::find_if(downs | std::views::reverse, [up](long at) { return at < up; });
-      if (down != downs.rend()) shortest = std::min(shortest, up - *down);
+    for (const long end : ends) {
+      const auto start =
+          std::ranges::find_if(starts | std::views::reverse, [end](long at) { return at < end; });
+      if (start != starts.rend()) shortest = std::min(shortest, end - *start);
     }
     return shortest;
   }
