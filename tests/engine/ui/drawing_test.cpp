@@ -199,17 +199,23 @@ TEST_F(CanvasDrawing, ScreensThatAreNoLongerDrawnAreLetGoAtTheSwitch) {
   EXPECT_EQ(PatchCount(), kept);  // the panel's letters were not made again
 }
 
+// Also where a canvas unit is not a whole number of pixels, as at 1280 x 720.
 TEST_F(CanvasDrawing, APictureShrunkToHalfKeepsItsPixels) {
   assets.Write("badge.svg", R"(<svg width="100" height="100"><circle cx="50" cy="50" r="50"/></svg>)");
-  Image& badge = AddImage(canvas, {0, 0}, {100, 100}, "badge.svg");
-  Renderer::DrawFrame();
-  const size_t whole = PatchCount();
-  badge.object().SetLocalScale(Vec3(0.45f));
-  Renderer::DrawFrame();
-  EXPECT_EQ(PatchCount(), whole);
-  badge.object().SetLocalScale(Vec3(2));
-  Renderer::DrawFrame();
-  EXPECT_EQ(PatchCount(), whole + 1);
+  for (const glm::ivec2 screen : {glm::ivec2(960, 540), glm::ivec2(1280, 720)}) {
+    Screen::SetSize(screen.x, screen.y);
+    Image& badge = AddImage(canvas, {0, 0}, {100, 100}, "badge.svg");
+    Renderer::DrawFrame();
+    const size_t whole = PatchCount();
+    badge.object().SetLocalScale(Vec3(0.45f));
+    Renderer::DrawFrame();
+    EXPECT_EQ(PatchCount(), whole) << screen.x;
+    badge.object().SetLocalScale(Vec3(2));
+    Renderer::DrawFrame();
+    EXPECT_EQ(PatchCount(), whole + 1) << screen.x;
+    badge.object().Destroy();
+    Step();
+  }
 }
 
 TEST_F(CanvasDrawing, MissingOrMalformedPicturesAreErrors) {
