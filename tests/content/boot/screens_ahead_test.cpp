@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
+#include "engine/audio/speaker.h"
 #include "engine/core/service.h"
 #include "engine/core/store.h"
 #include "engine/ui/painter.h"
@@ -51,8 +52,8 @@ TEST(ScreensAhead, ABattleShowsWithEverythingReady) {
 }
 
 // A player well into the campaign: the level choice opens on a later page, its levels passed, open and
-// locked, and it pages to maps on both sides.
-TEST(ScreensAhead, TheLevelChoiceOpensAndPagesWithEveryPictureReady) {
+// locked, and it pages to maps on both sides. The presses' sounds are decoded already too.
+TEST(ScreensAhead, TheLevelChoiceOpensAndPagesWithEveryPictureAndSoundReady) {
   const ScratchFolder folder;
   app::GameSettings settings{.scene = kBootScene};
   settings.world.save = folder.Path() / "save.db";
@@ -68,6 +69,7 @@ TEST(ScreensAhead, TheLevelChoiceOpensAndPagesWithEveryPictureReady) {
   session.Wait(1);
   session.Tap("doneBtn");  // the day's gift
   session.Back();          // the sign-in page
+  const size_t decoded = engine::Speaker::DecodedBytes();
   session.Tap("startBtn");
   session.Until("breakBtn");  // the story, whose pictures are left to it
   session.Wait(0.5f);
@@ -78,6 +80,9 @@ TEST(ScreensAhead, TheLevelChoiceOpensAndPagesWithEveryPictureReady) {
     session.Wait(0.5f);
     EXPECT_EQ(PictureCount(), readied) << control;
   }
+  session.Tap("gunsBtn");
+  session.Back();
+  EXPECT_EQ(engine::Speaker::DecodedBytes(), decoded);  // the presses' sounds, and the start's
 }
 
 // The loading panel's frames ready the battle's screens, so that opening one rasterises nothing.
