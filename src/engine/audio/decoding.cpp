@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/audio/vorbis_headers.h"
 #include "engine/core/error.h"
@@ -162,8 +163,10 @@ std::shared_ptr<const DecodedSound> DecodeWhole(Bytes bytes, const std::string& 
                     static_cast<size_t>(decoded->channels);
   try {
     long got = 0;
-    while (decoded->samples.size() < most &&
-           (got = ReadChunk(vorbis, decoded->samples, kChunkFrames, channels)) > 0) {
+    std::vector<float> chunk;
+    while (decoded->samples.size() < most && (got = ReadChunk(vorbis, chunk, kChunkFrames, channels)) > 0) {
+      std::ranges::transform(chunk, std::back_inserter(decoded->samples), DecodedSound::Stored);
+      chunk.clear();
     }
     if (got < 0) throw Error("{}: cannot be decoded", name);
   } catch (...) {

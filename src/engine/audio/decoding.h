@@ -2,6 +2,8 @@
 // Only the bytes that AudioClip::Load checked come here; `name` names them in errors.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -10,15 +12,22 @@
 
 namespace engine {
 
-// Samples as floats from -1 to 1, the channels of a frame side by side: one, or two of a stereo sound or
-// of one mixed down from more.
+// Samples in 16 bits, the channels of a frame side by side: one, or two of a stereo sound or of one mixed
+// down from more. Kept decoded, sounds are the many, so they take half the room of floats; a unit of
+// `kOne` leaves room up to 2 for the little that Vorbis overshoots 1.
 struct DecodedSound {
-  std::vector<float> samples;
+  static constexpr float kOne = 16384;
+
+  std::vector<std::int16_t> samples;
   int channels = 1;
   std::uint32_t rate = 0;  // frames a second, which AudioClip::Load bounded
 
+  static std::int16_t Stored(float sample) {
+    return static_cast<std::int16_t>(std::clamp(std::lround(sample * kOne), -32768L, 32767L));
+  }
+  float At(size_t index) const { return static_cast<float>(samples[index]) / kOne; }  // from -2 to 2
   long Frames() const { return static_cast<long>(samples.size()) / channels; }
-  size_t Bytes() const { return samples.size() * sizeof(float); }
+  size_t Bytes() const { return samples.size() * sizeof(std::int16_t); }
 };
 
 using Bytes = std::span<const unsigned char>;

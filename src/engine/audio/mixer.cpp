@@ -49,9 +49,9 @@ struct Mixer::Playing {
       if (!start.voice.loop || frames == 0) return false;
       index %= frames;
     }
-    const float* samples = &sound.samples[static_cast<size_t>(index) * sound.channels];
-    frame[0] = samples[0];
-    frame[1] = samples[sound.channels - 1];
+    const size_t first = static_cast<size_t>(index) * sound.channels;
+    frame[0] = sound.At(first);
+    frame[1] = sound.At(first + sound.channels - 1);
     return true;
   }
 

@@ -139,6 +139,17 @@ void Texture::Update(int x, int y, const Picture& picture) {
   Overwrite(x, y, picture);
 }
 
+void Texture::CopyFrom(const Texture& source, Area from, int x, int y) {
+  GLint drawnFrom = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &drawnFrom);
+  const Handle reading = Generate(glGenFramebuffers, [](unsigned name) { glDeleteFramebuffers(1, &name); });
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reading.Name());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.texture_.Name(), 0);
+  Bind();
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, from.x, from.y, from.width, from.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawnFrom));
+}
+
 Geometry::Geometry(std::span<const Attribute> layout, size_t vertexSize)
     : array_(Generate(glGenVertexArrays, [](unsigned name) { glDeleteVertexArrays(1, &name); })),
       vertexBuffer_(NewBuffer()),

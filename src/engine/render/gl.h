@@ -61,6 +61,11 @@ void SetUniform(int location, Vec4 value);
 void SetUniform(int location, const Mat4& value);
 void SetUniform(int location, std::span<const Vec4> values);
 
+// Pixels, from the bottom left.
+struct Area {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 struct Sampling {
   bool repeats = false;
   bool hasMipmaps = false;
@@ -75,6 +80,9 @@ class Texture {
   void Bind(int unit = 0) const;
   // Overwrites the area whose top left corner is (x, y), of a texture without mipmaps.
   void Update(int x, int y, const Picture& picture);
+  // Overwrites the area at (x, y), counted as `Update` counts, with that area of another texture
+  // without mipmaps. Leaves this one bound to unit 0.
+  void CopyFrom(const Texture& source, Area from, int x, int y);
 
  private:
   Handle texture_;
@@ -119,10 +127,6 @@ struct State {
 };
 void Apply(const State& state);
 
-// Pixels, from the bottom left.
-struct Area {
-  int x = 0, y = 0, width = 0, height = 0;
-};
 void SetViewport(Area area);
 void SetScissor(Area area);
 void ClearScissor();

@@ -1,11 +1,13 @@
 // The canvas's pixels on the GPU. Small pictures and letters share sheets, so that a screen
-// takes few draws; large pictures have a texture each, given up when long unused.
+// takes few draws; large pictures have a texture each, given up when long unused. A sheet is cut into
+// shelves of a few heights, so that letters of one size lie close together.
 #pragma once
 
 #include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/picture.h"
@@ -44,7 +46,8 @@ class PatchCache {
   // While it keeps, what is found or added stays, however long unused, until `ForgetKept`: a screen
   // readied in advance must still be there when it opens.
   void Keep(bool keeps) { keeps_ = keeps; }
-  // Also gives up what was not drawn in the last steps, and the sheets that are left holding nothing.
+  // Also gives up what was not drawn in the last steps. What is left on the sheets moves together onto
+  // as few fresh sheets as it needs, and the old sheets are given up.
   void ForgetKept();
 
   size_t Count() const { return entries_.size(); }
@@ -57,16 +60,35 @@ class PatchCache {
     std::int64_t lastUse = 0;  // step
     bool isKept = false;
   };
+  // A row of the sheet for patches of about one height, filled from the left.
+  struct Shelf {
+    int y = 0;
+    int height = 0;  // pixels
+    int filled = 0;  // pixels from the left
+  };
+  struct Sheet {
+    std::shared_ptr<gl::Texture> texture;
+    std::vector<Shelf> shelves;  // from the bottom up
+    int top = 0;                 // pixels taken by shelves
+  };
+  struct Place {
+    size_t sheet;
+    glm::ivec2 corner;
+  };
 
-  bool HoldsKept(const std::shared_ptr<gl::Texture>& sheet) const;
+  bool HoldsKept(const Sheet& sheet) const;
+  bool IsOnSheet(const Patch& patch) const;
+  void MoveOntoFreshSheets();
 
-  glm::ivec2 Reserve(glm::ivec2 size);
-  void StartSheet();
+  // A place of that size on a sheet, a new one when none has room. Only `makesWay` may give up a
+  // sheet's patches for it.
+  Place Reserve(glm::ivec2 size, bool makesWay);
+  static std::optional<glm::ivec2> OnShelf(Sheet& sheet, int width, int lowest, int highest);
+  static std::optional<glm::ivec2> OnNewShelf(Sheet& sheet, int width, int height);
+  void MakeWay();
 
   std::map<PatchKey, Entry> entries_;
-  std::vector<std::shared_ptr<gl::Texture>> sheets_;  // the last is being filled
-  glm::ivec2 pen_{0};                                 // the next free place on the current shelf
-  int shelfHeight_ = 0;
+  std::vector<Sheet> sheets_;  // oldest first
   bool keeps_ = false;
 };
 

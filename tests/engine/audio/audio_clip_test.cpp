@@ -175,8 +175,8 @@ TEST(AudioClip, MoreChannelsThanTwoAreMixedDownToStereoEachToItsSide) {
     float loudest[2] = {0, 0}, apart = 0;
     for (size_t at = 0; at + 1 < decoded->samples.size(); at += 2) {
       for (size_t side = 0; side < 2; ++side)
-        loudest[side] = std::max(loudest[side], std::abs(decoded->samples[at + side]));
-      apart = std::max(apart, std::abs(decoded->samples[at] - decoded->samples[at + 1]));
+        loudest[side] = std::max(loudest[side], std::abs(decoded->At(at + side)));
+      apart = std::max(apart, std::abs(decoded->At(at) - decoded->At(at + 1)));
     }
     EXPECT_EQ(loudest[0] > 0.02f, left) << file << " left " << loudest[0];
     EXPECT_EQ(loudest[1] > 0.02f, right) << file << " right " << loudest[1];
@@ -228,6 +228,25 @@ TEST(AudioClip, StreamsJoinedEndToEndPlayInTurnWhenTheyAgree) {
   for (const auto& [file, reason] : refused) {
     EXPECT_THAT([&] { AudioClip::Load(file); },
                 testing::ThrowsMessage<Error>(AllOf(testing::HasSubstr(file), testing::HasSubstr(reason))));
+  }
+}
+
+// Kept decoded in 16 bits, a sound plays as its stream of floats does, its loudest peaks included.
+TEST(AudioClip, ASoundDecodedWholeHoldsEverySampleOfItsStream) {
+  const World world;
+  for (const char* file : {"sounds/explosion_0.ogg", "sounds/ui_win.ogg"}) {
+    const AudioClip clip = AudioClip::Load(file);
+    const auto decoded = DecodeWhole(clip.Bytes(), clip.File());
+    VorbisStream stream(clip.Bytes(), clip.File(), false);
+    std::vector<float> streamed;
+    ASSERT_EQ(stream.Read(streamed, 1 << 20), decoded->Frames()) << file;
+    float loudest = 0, off = 0;
+    for (size_t at = 0; at < streamed.size(); ++at) {
+      loudest = std::max(loudest, std::abs(streamed[at]));
+      off = std::max(off, std::abs(decoded->At(at) - streamed[at]));
+    }
+    EXPECT_GT(loudest, 0.5f) << file;
+    EXPECT_LE(off, 0.5f / DecodedSound::kOne + 1e-6f) << file;
   }
 }
 

@@ -279,8 +279,9 @@ TEST(Mixer, TheMusicRidesUpWithTheFightAsFarAsTheTableLets) {
 // As the fight swells the music rises smoothly, not in steps from one part of the output to the next.
 TEST(Mixer, TheMusicRidesWithoutSteps) {
   const auto steady = [](float level, int frames) {
-    return std::make_shared<DecodedSound>(
-        DecodedSound{.samples = std::vector<float>(static_cast<size_t>(frames), level), .rate = kRate});
+    return std::make_shared<DecodedSound>(DecodedSound{
+        .samples = std::vector<std::int16_t>(static_cast<size_t>(frames), DecodedSound::Stored(level)),
+        .rate = kRate});
   };
   Mixer mixer({.rideFrom = -80, .rideBy = 0.5f, .rideMost = 6, .gains = {}});
   mixer.Play({.voice = {.loop = true, .music = true}, .sound = steady(0.1f, kRate)});
@@ -496,7 +497,8 @@ TEST(Mixer, ASoundAtARateNoDevicePlaysIsLeftOut) {
       {192000, true},           {192001, false}};
   for (const auto& [rate, played] : cases) {
     Mixer mixer({});
-    auto sound = std::make_shared<DecodedSound>(DecodedSound{.samples = std::vector<float>(4000, 0.5f)});
+    auto sound = std::make_shared<DecodedSound>(
+        DecodedSound{.samples = std::vector<std::int16_t>(4000, DecodedSound::Stored(0.5f))});
     sound->rate = rate;
     mixer.Play({.voice = {.oneShot = true}, .sound = sound});
     EXPECT_EQ(mixer.Sounding(), played ? 1 : 0) << rate;

@@ -91,6 +91,17 @@ TEST_F(CanvasDrawing, AFullSheetLosesNoPicture) {
   EXPECT_THAT(RedsAt({{-425, 0}, {-125, 0}, {400, 0}}), ElementsAre(1, 31, 60));
 }
 
+// Tall and short pictures in turn: a row as tall as its tallest would leave half the sheet empty.
+TEST_F(CanvasDrawing, PicturesOfMixedHeightsShareASheet) {
+  for (int index = 0; index < 200; ++index) {
+    const int height = index % 2 ? 12 : 100;
+    const Pixel shade{static_cast<uint8_t>(index + 1), 0, 0, 255};
+    AddImage(canvas, {0, 0}, {50, height}, Sprite(Picture::Filled(50, height, shade)));
+  }
+  Renderer::DrawFrame();
+  EXPECT_EQ(Service<Painter>().Patches().SheetCount(), 1u);
+}
+
 // A screen with a page that it shows later, made as a template so that it can be readied in advance.
 Template ScreenWithPage(std::string name, std::string picture) {
   return Template::Register("UI/" + name, [picture](Object& root) {
@@ -171,9 +182,11 @@ TEST_F(CanvasDrawing, ReadiedBackdropsStayUntilForgotten) {
 }
 
 // Switching to the next set of readied screens lets go of what the covered screens drew, at once and
-// on every sheet, but keeps what is on show.
+// on every sheet, but keeps what is on show: it moves onto one sheet and looks as it did.
 TEST_F(CanvasDrawing, ScreensThatAreNoLongerDrawnAreLetGoAtTheSwitch) {
   assets.Write("menu.svg", R"(<svg width="600" height="400"><rect width="600" height="400"/></svg>)");
+  assets.Write("spinner.svg", R"(<svg width="60" height="40"><rect width="60" height="40" fill="#f00"/>
+                                   <rect width="30" height="10" fill="#00f"/></svg>)");
   Text& panel = AddBox(canvas, "panel", {0, -200}, {200, 40}).Add<Text>();
   panel.text = "Loading";
   Object& menu = AddImage(canvas, {0, 0}, {600, 400}, "menu.svg").object();
@@ -182,6 +195,7 @@ TEST_F(CanvasDrawing, ScreensThatAreNoLongerDrawnAreLetGoAtTheSwitch) {
     title.text = "ABCDEF";
     title.fontSize = static_cast<float>(size);
   }
+  AddImage(canvas, {300, -200}, {60, 40}, "spinner.svg");  // on a later sheet than the panel's letters
   Renderer::DrawFrame();
   const PatchCache& patches = Service<Painter>().Patches();
   const size_t shown = PatchCount(), sheets = patches.SheetCount();
@@ -191,11 +205,12 @@ TEST_F(CanvasDrawing, ScreensThatAreNoLongerDrawnAreLetGoAtTheSwitch) {
     Renderer::DrawFrame();
     Step();
   }
+  const Picture before = Renderer::Screenshot();
   ForgetWarmCanvas();
   EXPECT_LT(PatchCount(), shown);
-  EXPECT_LT(patches.SheetCount(), sheets);
+  EXPECT_EQ(patches.SheetCount(), 1u);
   const size_t kept = PatchCount();
-  Renderer::DrawFrame();
+  EXPECT_TRUE(Renderer::Screenshot().pixels == before.pixels);
   EXPECT_EQ(PatchCount(), kept);  // the panel's letters were not made again
 }
 
