@@ -1,0 +1,373 @@
+#include "engine/assets/svg_cover.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "engine/assets/svg_scan.h"
+#include "engine/assets/svg_text.h"
+#include "engine/core/math.h"
+
+namespace engine {
+namespace {
+
+using Vec2d = glm::dvec2;
+
+// A pixel painted by a gradient costs about two painted in one colour, its colour worked out for each.
+constexpr double kGradientCost = 2;
+constexpr double kFurthest = 1e12;  // units; so that no area worked out from a coordinate is infinite
+
+// A box in the plane, empty until a point is taken.
+struct Box {
+  double left = kFurthest, bottom = kFurthest, right = -kFurthest, top = -kFurthest;
+
+  void Take(double x, double y) {
+    left = std::min(left, x), right = std::max(right, x);
+    bottom = std::min(bottom, y), top = std::max(top, y);
+  }
+  bool IsEmpty() const { return left > right; }
+  Box Grown(double by) const { return IsEmpty() ? *this : Box{left - by, bottom - by, right + by, top + by}; }
+};
+
+double Clamped(double value) { return std::clamp(value, -kFurthest, kFurthest); }
+
+// Reads a path's commands and their arguments one by one, parted by white space or commas or by nothing
+// where a sign or a letter begins the next.
+class Arguments {
+ public:
+  explicit Arguments(std::string_view text) : text_(text) {}
+
+  // The next number, or nothing when the next thing is not one.
+  bool Read(double& number) {
+    Skip();
+    if (at_ < text_.size() && text_[at_] == '+') ++at_;
+    const auto [end, fault] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), number);
+    if (fault != std::errc() && fault != std::errc::result_out_of_range) return false;
+    if (fault == std::errc::result_out_of_range) number = kFurthest;
+    number = Clamped(std::isfinite(number) ? number : kFurthest);
+    at_ = static_cast<size_t>(end - text_.data());
+    return true;
+  }
+  // An arc's flag, which may stand with no separator before what follows.
+  bool ReadFlag(double& flag) {
+    Skip();
+    if (at_ >= text_.size() || (text_[at_] != '0' && text_[at_] != '1')) return false;
+    flag = text_[at_++] - '0';
+    return true;
+  }
+  // The next letter, after which the numbers belong to it; 0 at the end or where there is none.
+  char ReadLetter() {
+    Skip();
+    if (at_ >= text_.size() || !std::isalpha(static_cast<unsigned char>(text_[at_]))) return 0;
+    return text_[at_++];
+  }
+  bool AtEnd() {
+    Skip();
+    return at_ >= text_.size();
+  }
+
+ private:
+  void Skip() {
+    while (at_ < text_.size() && (IsSvgSpace(text_[at_]) || text_[at_] == ',')) ++at_;
+  }
+
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
+struct Outline {
+  Box box;
+  double length = 0;  // units, at least that of the outline itself
+};
+
+// Where a path's pen goes, as the box of all its points and control points, which holds its curves, and the
+// length of the lines through them, which is no shorter than the curves. An arc lies within twice its
+// largest radius of its ends, as that radius grows to at least half the way between them.
+class Pen {
+ public:
+  void Draw(char command, std::array<double, 7> n) {
+    const bool relative = std::islower(static_cast<unsigned char>(command));
+    const Vec2d origin = relative ? at_ : Vec2d(0, 0);
+    const auto point = [&](int i) { return origin + Vec2d(n[i], n[i + 1]); };
+    switch (std::toupper(static_cast<unsigned char>(command))) {
+      case 'M':
+        start_ = MoveTo(point(0)), control_ = at_;
+        break;
+      case 'L':
+        control_ = LineTo(point(0));
+        break;
+      case 'H':
+        control_ = LineTo({origin.x + n[0], at_.y});
+        break;
+      case 'V':
+        control_ = LineTo({at_.x, origin.y + n[0]});
+        break;
+      case 'C':
+        LineTo(point(0)), control_ = LineTo(point(2)), LineTo(point(4));
+        break;
+      case 'S':
+        LineTo(2.0 * at_ - control_), control_ = LineTo(point(0)), LineTo(point(2));
+        break;
+      case 'Q':
+        control_ = LineTo(point(0)), LineTo(point(2));
+        break;
+      case 'T':
+        control_ = LineTo(2.0 * at_ - control_), LineTo(point(0));
+        break;
+      case 'A':
+        Arc(std::max(std::abs(n[0]), std::abs(n[1])), point(5));
+        break;
+      case 'Z':
+        control_ = LineTo(start_);
+        break;
+    }
+  }
+  const Outline& Drawn() const { return outline_; }
+
+ private:
+  Vec2d MoveTo(Vec2d to) {
+    outline_.box.Take(to.x, to.y);
+    return at_ = to;
+  }
+  // Returns where the pen was: the control point that a smooth curve reflects is the one before its end.
+  Vec2d LineTo(Vec2d to) {
+    const Vec2d from = at_;
+    outline_.length = std::min(kFurthest, outline_.length + glm::distance(from, to));
+    MoveTo(to);
+    return to;
+  }
+  void Arc(double radius, Vec2d to) {
+    const Vec2d from = at_;
+    radius = std::max(radius, glm::distance(from, to) / 2);
+    const Vec2d low = glm::max(from, to) - 2 * radius, high = glm::min(from, to) + 2 * radius;
+    outline_.box.Take(low.x, low.y), outline_.box.Take(high.x, high.y);
+    outline_.length = std::min(kFurthest, outline_.length + 2 * std::numbers::pi * radius);
+    control_ = MoveTo(to);
+  }
+
+  Vec2d at_{0}, start_{0}, control_{0};
+  Outline outline_;
+};
+
+// How many numbers each path command takes.
+int ArgumentsOf(char command) {
+  static constexpr std::string_view kCommands = "MLHVCSQTAZ";
+  static constexpr int kCounts[] = {2, 2, 1, 1, 6, 4, 4, 2, 7, 0};
+  const size_t at = kCommands.find(static_cast<char>(std::toupper(static_cast<unsigned char>(command))));
+  return at == kCommands.npos ? -1 : kCounts[at];
+}
+
+Outline PathOutline(std::string_view d) {
+  Pen pen;
+  Arguments arguments(d);
+  for (char command = arguments.ReadLetter(); command != 0 && !arguments.AtEnd();) {
+    const int count = ArgumentsOf(command);
+    if (count < 0) break;
+    std::array<double, 7> n{};
+    bool read = true;
+    for (int i = 0; i < count && read; ++i) {
+      read = (command == 'A' || command == 'a') && (i == 3 || i == 4) ? arguments.ReadFlag(n[i])
+                                                                      : arguments.Read(n[i]);
+    }
+    if (read) pen.Draw(command, n);
+    if (const char next = arguments.ReadLetter(); next != 0) {
+      command = next;
+    } else if (!read || count == 0) {
+      break;  // the rasteriser stops where a path makes no sense
+    } else if (command == 'M' || command == 'm') {
+      command = command == 'M' ? 'L' : 'l';  // numbers after a move are lines
+    }
+  }
+  return pen.Drawn();
+}
+
+// A length or coordinate attribute of the tag; a percentage is of `whole`.
+double Length(std::string_view tag, std::string_view name, double whole) {
+  const std::vector<std::string_view> values = PropertyValues(tag, name);
+  if (values.empty()) return 0;
+  const std::vector<double> numbers = NumbersIn(values.front());
+  if (numbers.empty()) return 0;
+  const double number = Clamped(numbers.front());
+  return values.front().find('%') != std::string_view::npos ? number / 100 * whole : number;
+}
+
+// The outline of a shape in its own units; nothing for an element that is no shape.
+std::optional<Outline> ShapeOutline(std::string_view tag, Vec2d view) {
+  const double diagonal = glm::length(view);
+  const auto length = [&](std::string_view name, double whole) { return Length(tag, name, whole); };
+  Outline outline;
+  if (IsTagOf(tag, "rect")) {
+    const double x = length("x", view.x), y = length("y", view.y);
+    const double width = std::abs(length("width", view.x)), height = std::abs(length("height", view.y));
+    outline.box.Take(x, y), outline.box.Take(x + width, y + height);
+    outline.length = 2 * (width + height);
+  } else if (IsTagOf(tag, "circle") || IsTagOf(tag, "ellipse")) {
+    const double x = length("cx", view.x), y = length("cy", view.y);
+    const double r = std::abs(length("r", diagonal));
+    const double rx = std::max(r, std::abs(length("rx", view.x))),
+                 ry = std::max(r, std::abs(length("ry", view.y)));
+    outline.box.Take(x - rx, y - ry), outline.box.Take(x + rx, y + ry);
+    outline.length = 2 * std::numbers::pi * std::max(rx, ry);
+  } else if (IsTagOf(tag, "line")) {
+    const Vec2d from(length("x1", view.x), length("y1", view.y)),
+        to(length("x2", view.x), length("y2", view.y));
+    outline.box.Take(from.x, from.y), outline.box.Take(to.x, to.y);
+    outline.length = glm::distance(from, to);
+  } else if (IsTagOf(tag, "polyline") || IsTagOf(tag, "polygon")) {
+    Pen pen;
+    const std::vector<std::string_view> points = PropertyValues(tag, "points");
+    const std::vector<double> n = points.empty() ? std::vector<double>{} : NumbersIn(points.front());
+    for (size_t i = 0; i + 1 < n.size(); i += 2)
+      pen.Draw(i == 0 ? 'M' : 'L', {Clamped(n[i]), Clamped(n[i + 1])});
+    pen.Draw('Z', {});
+    outline = pen.Drawn();
+  } else if (IsTagOf(tag, "path")) {
+    const std::vector<std::string_view> d = PropertyValues(tag, "d");
+    if (!d.empty()) outline = PathOutline(d.front());
+  } else {
+    return std::nullopt;
+  }
+  return outline;
+}
+
+// How an element paints what it holds, as it passes down to what it holds.
+struct Paint {
+  SvgTransform toPixels;
+  bool fills = true, fillsByGradient = false;
+  bool strokes = false, strokesByGradient = false;
+  double strokeWidth = 1;  // units
+
+  // The element's own attributes over those it is given.
+  void Take(std::string_view tag, Vec2d view) {
+    for (std::string_view value : PropertyValues(tag, "transform")) {
+      toPixels = toPixels.Then(ReadSvgTransform(value));
+    }
+    TakeColour(PropertyValues(tag, "fill"), fills, fillsByGradient);
+    TakeColour(PropertyValues(tag, "stroke"), strokes, strokesByGradient);
+    if (!PropertyValues(tag, "stroke-width").empty()) {
+      strokeWidth = std::abs(Length(tag, "stroke-width", glm::length(view) / std::numbers::sqrt2));
+    }
+  }
+
+  // The pixels of the picture that the box covers, as this paint places it.
+  double Covered(const Box& box, Vec2d picture) const {
+    if (box.IsEmpty()) return 0;
+    Box placed;
+    for (const Vec2d corner : {Vec2d(box.left, box.bottom), Vec2d(box.right, box.bottom),
+                               Vec2d(box.left, box.top), Vec2d(box.right, box.top)}) {
+      const SvgTransform& m = toPixels;
+      placed.Take(m.a * corner.x + m.c * corner.y + m.e, m.b * corner.x + m.d * corner.y + m.f);
+    }
+    const double width = std::min(placed.right, picture.x) - std::max(placed.left, 0.0);
+    const double height = std::min(placed.top, picture.y) - std::max(placed.bottom, 0.0);
+    return width > 0 && height > 0 ? width * height : 0;
+  }
+
+  double Painted(const Outline& outline, Vec2d picture) const {
+    double painted = 0;
+    if (fills) painted += Covered(outline.box, picture) * (fillsByGradient ? kGradientCost : 1);
+    if (strokes && strokeWidth > 0) {
+      // No wider than the band along the outline, caps and all; a join's point lies within a width.
+      const double stretch = toPixels.Stretch();
+      const double band = (outline.length + 2 * strokeWidth) * strokeWidth * stretch * stretch;
+      painted += std::min(Covered(outline.box.Grown(strokeWidth), picture), band) *
+                 (strokesByGradient ? kGradientCost : 1);
+    }
+    return painted;
+  }
+
+ private:
+  static void TakeColour(const std::vector<std::string_view>& values, bool& paints, bool& byGradient) {
+    if (values.empty()) return;
+    paints = std::ranges::any_of(values, [](std::string_view value) { return !value.starts_with("none"); });
+    byGradient = std::ranges::any_of(
+        values, [](std::string_view value) { return value.find("url(") != std::string_view::npos; });
+  }
+};
+
+SvgTransform Clamped(SvgTransform m) {
+  for (double* value : {&m.a, &m.b, &m.c, &m.d, &m.e, &m.f}) *value = Clamped(*value);
+  return m;
+}
+
+}  // namespace
+
+SvgTransform SvgTransform::Then(const SvgTransform& inner) const {
+  return Clamped(SvgTransform{a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+                              b * inner.c + d * inner.d, a * inner.e + c * inner.f + e,
+                              b * inner.e + d * inner.f + f});
+}
+
+double SvgTransform::Stretch() const {
+  const double sum = a * a + b * b + c * c + d * d, area = a * d - b * c;
+  return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * area * area))) / 2);
+}
+
+SvgTransform ReadSvgTransform(std::string_view list) {
+  SvgTransform whole;
+  for (size_t open = list.find('('), close; open != list.npos; open = list.find('(', close)) {
+    close = std::min(list.find(')', open), list.size());
+    const std::vector<double> n = NumbersIn(list.substr(open, close - open));
+    const std::string_view before = list.substr(0, open);
+    const size_t end = before.find_last_not_of(kSvgSpace) + 1;
+    const auto names = [&](std::string_view function) { return before.substr(0, end).ends_with(function); };
+    const auto at = [&](size_t i, double otherwise) { return i < n.size() ? Clamped(n[i]) : otherwise; };
+    SvgTransform one;
+    if (names("matrix") && n.size() >= 6) {
+      one = {at(0, 1), at(1, 0), at(2, 0), at(3, 1), at(4, 0), at(5, 0)};
+    } else if (names("translate")) {
+      one.e = at(0, 0), one.f = at(1, 0);
+    } else if (names("scale")) {
+      one.a = at(0, 1), one.d = at(1, one.a);
+    } else if (names("rotate")) {
+      const double angle = at(0, 0) * std::numbers::pi / 180, x = at(1, 0), y = at(2, 0);
+      const SvgTransform turn{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
+      one = SvgTransform{1, 0, 0, 1, x, y}.Then(turn).Then({1, 0, 0, 1, -x, -y});
+    } else if (names("skewX")) {
+      one.c = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
+    } else if (names("skewY")) {
+      one.b = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
+    }
+    whole = whole.Then(one);
+  }
+  return whole;
+}
+
+double SvgPaintedPixels(std::string_view svg, double pixelsPerUnit, int columns, int rows) {
+  // The view box maps the units to the picture, whatever the nominal size says; the larger of the two
+  // scales is taken, as either may be the one the rasteriser keeps.
+  const std::string_view root = SvgRootTag(svg);
+  const std::vector<std::string_view> viewBoxes = PropertyValues(root, "viewBox");
+  const std::vector<double> viewBox =
+      viewBoxes.empty() ? std::vector<double>{} : NumbersIn(viewBoxes.front());
+  const Vec2d picture(columns, rows);
+  Vec2d view = picture / pixelsPerUnit, origin(0);
+  double scale = pixelsPerUnit;
+  if (viewBox.size() >= 4 && viewBox[2] > 0 && viewBox[3] > 0) {
+    origin = {Clamped(viewBox[0]), Clamped(viewBox[1])}, view = {Clamped(viewBox[2]), Clamped(viewBox[3])};
+    scale = std::max(scale, std::min(picture.x / view.x, picture.y / view.y));
+  }
+  std::vector<Paint> around{
+      {.toPixels = SvgTransform{scale, 0, 0, scale, -scale * origin.x, -scale * origin.y}}};
+  double painted = 0;
+  ForEachTag(svg, [&](std::string_view tag, size_t) {
+    if (tag.starts_with('/')) {
+      if (around.size() > 1) around.pop_back();
+      return;
+    }
+    if (tag.starts_with('!') || tag.starts_with('?')) return;
+    Paint paint = around.back();
+    paint.Take(tag, view);
+    if (const std::optional<Outline> outline = ShapeOutline(tag, view))
+      painted += paint.Painted(*outline, picture);
+    if (!tag.ends_with('/')) around.push_back(paint);
+  });
+  return painted;
+}
+
+}  // namespace engine
