@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/svg_scan.h"
@@ -186,20 +187,17 @@ Outline PathOutline(std::string_view d) {
   return pen.Drawn();
 }
 
-// A length or coordinate attribute of the tag; a percentage is of `whole`.
-double Length(std::string_view tag, std::string_view name, double whole) {
+// A length or coordinate attribute of the tag, or `otherwise`; a percentage is of `whole`.
+double Length(std::string_view tag, std::string_view name, double whole, double em, double otherwise = 0) {
   const std::vector<std::string_view> values = PropertyValues(tag, name);
-  if (values.empty()) return 0;
-  const std::vector<double> numbers = NumbersIn(values.front());
-  if (numbers.empty()) return 0;
-  const double number = Clamped(numbers.front());
-  return values.front().find('%') != std::string_view::npos ? number / 100 * whole : number;
+  return values.empty() ? otherwise : Clamped(SvgLength(values.front(), whole, em));
 }
 
-// The outline of a shape in its own units; nothing for an element that is no shape.
-std::optional<Outline> ShapeOutline(std::string_view tag, Vec2d view) {
+// The outline of a shape in its own units, in a viewport `view` units wide and high; nothing for an element
+// that is no shape.
+std::optional<Outline> ShapeOutline(std::string_view tag, Vec2d view, double em) {
   const double diagonal = glm::length(view);
-  const auto length = [&](std::string_view name, double whole) { return Length(tag, name, whole); };
+  const auto length = [&](std::string_view name, double whole) { return Length(tag, name, whole, em); };
   Outline outline;
   if (IsTagOf(tag, "rect")) {
     const double x = length("x", view.x), y = length("y", view.y);
@@ -235,23 +233,71 @@ std::optional<Outline> ShapeOutline(std::string_view tag, Vec2d view) {
   return outline;
 }
 
+void TakeColour(const std::vector<std::string_view>& values, bool& paints, bool& byGradient) {
+  if (values.empty()) return;
+  paints = std::ranges::any_of(values, [](std::string_view value) { return !value.starts_with("none"); });
+  byGradient = std::ranges::any_of(
+      values, [](std::string_view value) { return value.find("url(") != std::string_view::npos; });
+}
+
+// What the file's style sheets may give an element, taken as given to every one, whatever they select.
+struct Sheet {
+  bool strokes = false, fillsByGradient = false, strokesByGradient = false;
+  double strokeWidth = 0;  // units, the widest
+
+  Sheet(std::string_view svg, Vec2d view, double em) {
+    bool fills = false;
+    ForEachTag(svg, [&](std::string_view tag, size_t close) {
+      if (!IsTagOf(tag, "style") || tag.ends_with('/')) return;
+      const std::string_view rules = svg.substr(close + 1, svg.find("</style", close) - close - 1);
+      TakeColour(PropertyValues(rules, "fill"), fills, fillsByGradient);
+      TakeColour(PropertyValues(rules, "stroke"), strokes, strokesByGradient);
+      for (std::string_view width : PropertyValues(rules, "stroke-width")) {
+        strokeWidth = std::max(strokeWidth, std::abs(Clamped(SvgLength(width, glm::length(view), em))));
+      }
+    });
+  }
+};
+
 // How an element paints what it holds, as it passes down to what it holds.
 struct Paint {
   SvgTransform toPixels;
+  Vec2d view{0};  // units of the viewport, which percentages are of
   bool fills = true, fillsByGradient = false;
   bool strokes = false, strokesByGradient = false;
   double strokeWidth = 1;  // units
 
-  // The element's own attributes over those it is given.
-  void Take(std::string_view tag, Vec2d view) {
+  // The element's own attributes over those it is given, and whatever the style sheets may add.
+  void Take(std::string_view tag, const Sheet& sheet, double em) {
     for (std::string_view value : PropertyValues(tag, "transform")) {
       toPixels = toPixels.Then(ReadSvgTransform(value));
     }
     TakeColour(PropertyValues(tag, "fill"), fills, fillsByGradient);
     TakeColour(PropertyValues(tag, "stroke"), strokes, strokesByGradient);
-    if (!PropertyValues(tag, "stroke-width").empty()) {
-      strokeWidth = std::abs(Length(tag, "stroke-width", glm::length(view) / std::numbers::sqrt2));
+    strokeWidth =
+        std::abs(Length(tag, "stroke-width", glm::length(view) / std::numbers::sqrt2, em, strokeWidth));
+    fillsByGradient |= sheet.fillsByGradient;
+    if (sheet.strokes) strokes = true, strokeWidth = std::max(strokeWidth, sheet.strokeWidth);
+    strokesByGradient |= sheet.strokesByGradient;
+  }
+
+  // An inner viewport: its box on the outer one, into which its view box is stretched, by the larger of
+  // its two scales, as either may be the one kept.
+  void Nest(std::string_view tag, double em) {
+    const Vec2d at(Length(tag, "x", view.x, em), Length(tag, "y", view.y, em));
+    const Vec2d size(std::abs(Length(tag, "width", view.x, em, view.x)),
+                     std::abs(Length(tag, "height", view.y, em, view.y)));
+    const std::vector<std::string_view> boxes = PropertyValues(tag, "viewBox");
+    const std::vector<double> box = boxes.empty() ? std::vector<double>{} : NumbersIn(boxes.front());
+    view = size;
+    if (box.size() < 4 || !(box[2] > 0 && box[3] > 0)) {
+      toPixels = toPixels.Then({1, 0, 0, 1, at.x, at.y});
+      return;
     }
+    const Vec2d origin(Clamped(box[0]), Clamped(box[1]));
+    view = {Clamped(box[2]), Clamped(box[3])};
+    const double scale = Clamped(std::max(size.x / view.x, size.y / view.y));
+    toPixels = toPixels.Then({scale, 0, 0, scale, at.x - scale * origin.x, at.y - scale * origin.y});
   }
 
   // The pixels of the picture that the box covers, as this paint places it.
@@ -279,14 +325,6 @@ struct Paint {
                  (strokesByGradient ? kGradientCost : 1);
     }
     return painted;
-  }
-
- private:
-  static void TakeColour(const std::vector<std::string_view>& values, bool& paints, bool& byGradient) {
-    if (values.empty()) return;
-    paints = std::ranges::any_of(values, [](std::string_view value) { return !value.starts_with("none"); });
-    byGradient = std::ranges::any_of(
-        values, [](std::string_view value) { return value.find("url(") != std::string_view::npos; });
   }
 };
 
@@ -352,9 +390,12 @@ double SvgPaintedPixels(std::string_view svg, double pixelsPerUnit, int columns,
     origin = {Clamped(viewBox[0]), Clamped(viewBox[1])}, view = {Clamped(viewBox[2]), Clamped(viewBox[3])};
     scale = std::max(scale, std::min(picture.x / view.x, picture.y / view.y));
   }
+  const double em = SvgEm(svg);
+  const Sheet sheet(svg, view, em);
   std::vector<Paint> around{
-      {.toPixels = SvgTransform{scale, 0, 0, scale, -scale * origin.x, -scale * origin.y}}};
+      {.toPixels = SvgTransform{scale, 0, 0, scale, -scale * origin.x, -scale * origin.y}, .view = view}};
   double painted = 0;
+  bool isRoot = true;
   ForEachTag(svg, [&](std::string_view tag, size_t) {
     if (tag.starts_with('/')) {
       if (around.size() > 1) around.pop_back();
@@ -362,9 +403,11 @@ double SvgPaintedPixels(std::string_view svg, double pixelsPerUnit, int columns,
     }
     if (tag.starts_with('!') || tag.starts_with('?')) return;
     Paint paint = around.back();
-    paint.Take(tag, view);
-    if (const std::optional<Outline> outline = ShapeOutline(tag, view))
+    paint.Take(tag, sheet, em);
+    if (IsTagOf(tag, "svg") && !std::exchange(isRoot, false)) paint.Nest(tag, em);
+    if (const std::optional<Outline> outline = ShapeOutline(tag, paint.view, em)) {
       painted += paint.Painted(*outline, picture);
+    }
     if (!tag.ends_with('/')) around.push_back(paint);
   });
   return painted;

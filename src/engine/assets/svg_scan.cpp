@@ -1,7 +1,9 @@
 #include "engine/assets/svg_scan.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -50,6 +52,38 @@ std::vector<std::string_view> PropertyValues(std::string_view text, std::string_
     values.push_back(text.substr(from, end == text.npos ? text.npos : end - from));
   }
   return values;
+}
+
+double SvgLength(std::string_view value, double whole, double em) {
+  // Units to an inch, a printer's point and pica, and centimetres, at 96 to the inch.
+  static constexpr struct {
+    std::string_view unit;
+    double units;
+  } kUnits[] = {{"px", 1}, {"in", 96}, {"cm", 96 / 2.54}, {"mm", 96 / 25.4}, {"pt", 96.0 / 72}, {"pc", 16}};
+  size_t at = SkipSvgSpace(value, 0);
+  if (at < value.size() && value[at] == '+') ++at;
+  double number = 0;
+  const auto [end, fault] = std::from_chars(value.data() + at, value.data() + value.size(), number);
+  if (fault != std::errc()) {
+    const std::vector<double> numbers = NumbersIn(value);
+    return numbers.empty() ? 0 : numbers.front();
+  }
+  const std::string_view unit = value.substr(static_cast<size_t>(end - value.data()));
+  if (unit.starts_with('%')) return number / 100 * whole;
+  if (unit.starts_with("em") || unit.starts_with("ex")) return number * em;
+  for (const auto& [name, units] : kUnits) {
+    if (unit.starts_with(name)) return number * units;
+  }
+  return number;
+}
+
+double SvgEm(std::string_view svg) {
+  constexpr double kRasterisersEm = 16;  // units, more than it takes when no font size is set
+  double em = kRasterisersEm;
+  for (std::string_view value : PropertyValues(svg, "font-size")) {
+    for (double size : NumbersIn(value)) em = std::max(em, std::abs(size) * 96 / 72);  // were it in points
+  }
+  return std::min(em, 1e12);
 }
 
 bool IsTagOf(std::string_view tag, std::string_view element) {

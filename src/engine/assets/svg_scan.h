@@ -20,6 +20,14 @@ std::vector<double> NumbersIn(std::string_view text);
 // found by its whole name, whatever parts it from what comes before. They view the text.
 std::vector<std::string_view> PropertyValues(std::string_view text, std::string_view property);
 
+// A length as SVG writes it, in units: a number with a unit of its own, or a percentage of `whole`. An
+// em or an ex is taken as `em` units.
+double SvgLength(std::string_view value, double whole, double em);
+
+// The most that an em may be in the text's units: the largest font size that it sets, and no less than the
+// rasteriser's own.
+double SvgEm(std::string_view svg);
+
 // Calls `take(tag, close)` for each tag as the rasteriser's own parser reads them: whatever lies between a
 // "<" and the next ">", quotes and comments notwithstanding, where `close` is. Each byte is looked at once.
 void ForEachTag(std::string_view svg, auto take) {

@@ -210,7 +210,9 @@ void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int columns, int ro
   double largest = 1;
   for (double number : numbers) largest = std::max(largest, std::abs(number));
   double widest = 1;
+  const double em = SvgEm(svg);
   for (std::string_view value : PropertyValues(svg, "stroke-width")) {
+    widest = std::max(widest, std::abs(SvgLength(value, largest, em)));
     for (double width : NumbersIn(value)) widest = std::max(widest, std::abs(width));
   }
   const auto isRound = [&](std::string_view property) {

@@ -196,6 +196,9 @@ TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
       {"svg_far_outside_shapes_moved_in.svg", "its shapes would paint too many pixels"},
       {"svg_circles_and_ellipses_of_huge_radius.svg", "its shapes would paint too many pixels"},
       {"svg_small_shapes_scaled_up_by_nested_groups.svg", "its shapes would paint too many pixels"},
+      {"svg_inner_viewports_stretching_small_shapes.svg", "its shapes would paint too many pixels"},
+      {"svg_strokes_widened_by_a_style_sheet.svg", "its shapes would paint too many pixels"},
+      {"svg_lengths_in_inches_and_ems.svg", "its shapes would paint too many pixels"},
   };
   for (const auto& [file, reason] : cases) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));

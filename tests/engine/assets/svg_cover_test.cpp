@@ -37,6 +37,16 @@ TEST(SvgPaintedPixels, AreTheBoxesOfFillsAndStrokesAsPlacedOnThePicture) {
       {R"svg(<rect width="10" height="10" style="fill:none;stroke:url(#g);stroke-width:1"/>)svg",
        2 * (40 + 2)},
       {R"svg(<g fill="none"><rect width="10" height="10"/></g><rect width="10" height="10"/>)svg", 100},
+      // Lengths in units of their own, at 96 to the inch; an em as the largest font size set, or 16.
+      {R"svg(<rect width="0.25in" height="2.54cm"/>)svg", 24 * 96},
+      {R"svg(<rect width="1em" height="10" font-size="30pt"/>)svg", 40 * 10},
+      // An inner viewport stretches its view box into its own box.
+      {R"svg(<svg x="10" y="10" width="20" height="20" viewBox="0 0 1 1"><rect width="1" height="1"/></svg>)svg",
+       400},
+      {R"svg(<svg width="50%" height="50%"><rect width="100%" height="100%"/></svg>)svg", 2500},
+      // A style sheet's stroke is taken as given to every shape.
+      {R"svg(<style>.thick{stroke:#000;stroke-width:4}</style><rect width="10" height="10"/>)svg",
+       100 + (40 + 8) * 4},
   };
   for (const auto& [shapes, painted] : cases) {
     const std::string svg = fmt::format(R"svg(<svg viewBox="0 0 100 100">{}</svg>)svg", shapes);
