@@ -7,7 +7,6 @@
 #include <limits>
 #include <numbers>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/assets/svg_scan.h"
@@ -281,25 +280,6 @@ struct Paint {
     strokesByGradient |= sheet.strokesByGradient;
   }
 
-  // An inner viewport: its box on the outer one, into which its view box is stretched, by the larger of
-  // its two scales, as either may be the one kept.
-  void Nest(std::string_view tag, double em) {
-    const Vec2d at(Length(tag, "x", view.x, em), Length(tag, "y", view.y, em));
-    const Vec2d size(std::abs(Length(tag, "width", view.x, em, view.x)),
-                     std::abs(Length(tag, "height", view.y, em, view.y)));
-    const std::vector<std::string_view> boxes = PropertyValues(tag, "viewBox");
-    const std::vector<double> box = boxes.empty() ? std::vector<double>{} : NumbersIn(boxes.front());
-    view = size;
-    if (box.size() < 4 || !(box[2] > 0 && box[3] > 0)) {
-      toPixels = toPixels.Then({1, 0, 0, 1, at.x, at.y});
-      return;
-    }
-    const Vec2d origin(Clamped(box[0]), Clamped(box[1]));
-    view = {Clamped(box[2]), Clamped(box[3])};
-    const double scale = Clamped(std::max(size.x / view.x, size.y / view.y));
-    toPixels = toPixels.Then({scale, 0, 0, scale, at.x - scale * origin.x, at.y - scale * origin.y});
-  }
-
   // The pixels of the picture that the box covers, as this paint places it.
   double Covered(const Box& box, Vec2d picture) const {
     if (box.IsEmpty()) return 0;
@@ -376,40 +356,60 @@ SvgTransform ReadSvgTransform(std::string_view list) {
   return whole;
 }
 
-double SvgPaintedPixels(std::string_view svg, double pixelsPerUnit, int columns, int rows) {
-  // The view box maps the units to the picture, whatever the nominal size says; the larger of the two
-  // scales is taken, as either may be the one the rasteriser keeps.
-  const std::string_view root = SvgRootTag(svg);
-  const std::vector<std::string_view> viewBoxes = PropertyValues(root, "viewBox");
-  const std::vector<double> viewBox =
-      viewBoxes.empty() ? std::vector<double>{} : NumbersIn(viewBoxes.front());
-  const Vec2d picture(columns, rows);
+namespace {
+
+// How the view box of an svg tag, or failing one the nominal size, places the units on the picture: as
+// large as fits, by the larger of the two scales, as either may be the one the rasteriser keeps.
+Paint ViewOf(std::string_view tag, double pixelsPerUnit, Vec2d picture) {
+  const std::vector<std::string_view> boxes = PropertyValues(tag, "viewBox");
+  const std::vector<double> box = boxes.empty() ? std::vector<double>{} : NumbersIn(boxes.front());
   Vec2d view = picture / pixelsPerUnit, origin(0);
   double scale = pixelsPerUnit;
-  if (viewBox.size() >= 4 && viewBox[2] > 0 && viewBox[3] > 0) {
-    origin = {Clamped(viewBox[0]), Clamped(viewBox[1])}, view = {Clamped(viewBox[2]), Clamped(viewBox[3])};
-    scale = std::max(scale, std::min(picture.x / view.x, picture.y / view.y));
+  if (box.size() >= 4 && box[2] > 0 && box[3] > 0) {
+    origin = {Clamped(box[0]), Clamped(box[1])}, view = {Clamped(box[2]), Clamped(box[3])};
+    scale = Clamped(std::max(scale, std::min(picture.x / view.x, picture.y / view.y)));
   }
+  return {.toPixels = {scale, 0, 0, scale, -scale * origin.x, -scale * origin.y}, .view = view};
+}
+
+// The rasteriser keeps what a group gives until the group's end, and what a shape gives for the shape
+// alone; it passes down nothing from any other element, nor does any other end tag end a group.
+double PaintedIn(std::string_view svg, const Paint& view, Vec2d picture) {
   const double em = SvgEm(svg);
-  const Sheet sheet(svg, view, em);
-  std::vector<Paint> around{
-      {.toPixels = SvgTransform{scale, 0, 0, scale, -scale * origin.x, -scale * origin.y}, .view = view}};
+  const Sheet sheet(svg, view.view, em);
+  std::vector<Paint> around{view};
   double painted = 0;
-  bool isRoot = true;
   ForEachTag(svg, [&](std::string_view tag, size_t) {
     if (tag.starts_with('/')) {
-      if (around.size() > 1) around.pop_back();
+      if (IsTagOf(tag.substr(1), "g") && around.size() > 1) around.pop_back();
       return;
     }
-    if (tag.starts_with('!') || tag.starts_with('?')) return;
+    const bool isGroup = IsTagOf(tag, "g");
+    const std::optional<Outline> outline = ShapeOutline(tag, view.view, em);
+    if (!isGroup && !outline) return;
     Paint paint = around.back();
     paint.Take(tag, sheet, em);
-    if (IsTagOf(tag, "svg") && !std::exchange(isRoot, false)) paint.Nest(tag, em);
-    if (const std::optional<Outline> outline = ShapeOutline(tag, paint.view, em)) {
-      painted += paint.Painted(*outline, picture);
-    }
-    if (!tag.ends_with('/')) around.push_back(paint);
+    if (outline) painted += paint.Painted(*outline, picture);
+    if (isGroup && !tag.ends_with('/')) around.push_back(paint);
   });
+  return painted;
+}
+
+}  // namespace
+
+// The rasteriser takes the view box of the last svg tag, which is not always the root's; whichever paints
+// more is weighed.
+double SvgPaintedPixels(std::string_view svg, double pixelsPerUnit, int columns, int rows) {
+  const Vec2d picture(columns, rows);
+  const std::string_view root = SvgRootTag(svg);
+  std::string_view last;
+  ForEachTag(svg, [&](std::string_view tag, size_t) {
+    if (IsTagOf(tag, "svg")) last = tag;
+  });
+  double painted = PaintedIn(svg, ViewOf(root, pixelsPerUnit, picture), picture);
+  if (!last.empty() && (root.empty() || last.data() != root.data() + 1)) {
+    painted = std::max(painted, PaintedIn(svg, ViewOf(last, pixelsPerUnit, picture), picture));
+  }
   return painted;
 }
 

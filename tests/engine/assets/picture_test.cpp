@@ -199,6 +199,9 @@ TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
       {"svg_inner_viewports_stretching_small_shapes.svg", "its shapes would paint too many pixels"},
       {"svg_strokes_widened_by_a_style_sheet.svg", "its shapes would paint too many pixels"},
       {"svg_lengths_in_inches_and_ems.svg", "its shapes would paint too many pixels"},
+      {"svg_shrinking_transforms_that_pass_nothing_down.svg", "its shapes would paint too many pixels"},
+      {"svg_group_ended_by_another_end_tag.svg", "its shapes would paint too many pixels"},
+      {"svg_view_box_of_a_later_svg_tag.svg", "its shapes would paint too many pixels"},
   };
   for (const auto& [file, reason] : cases) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));

@@ -40,10 +40,16 @@ TEST(SvgPaintedPixels, AreTheBoxesOfFillsAndStrokesAsPlacedOnThePicture) {
       // Lengths in units of their own, at 96 to the inch; an em as the largest font size set, or 16.
       {R"svg(<rect width="0.25in" height="2.54cm"/>)svg", 24 * 96},
       {R"svg(<rect width="1em" height="10" font-size="30pt"/>)svg", 40 * 10},
-      // An inner viewport stretches its view box into its own box.
-      {R"svg(<svg x="10" y="10" width="20" height="20" viewBox="0 0 1 1"><rect width="1" height="1"/></svg>)svg",
-       400},
-      {R"svg(<svg width="50%" height="50%"><rect width="100%" height="100%"/></svg>)svg", 2500},
+      // What the rasteriser passes down: a group's attributes to its end tag, and nothing of any other
+      // element's; nor does any other end tag end a group.
+      {R"svg(<a transform="scale(.01)"><rect width="10" height="10"/></a>)svg", 100},
+      {R"svg(<rect width="1" height="1" transform="scale(.01)"><rect width="10" height="10"/></rect>)svg",
+       100 + 1e-4},
+      {R"svg(<g transform="scale(.01)"><a></g><rect width="10" height="10"/>)svg", 100},
+      {R"svg(<g transform="scale(.1)"></svg><rect width="10" height="10"/></g><rect width="1" height="1"/>)svg",
+       1 + 1},
+      // The view box of the last svg tag may be the one taken.
+      {R"svg(<rect width="1" height="1"/><svg viewBox="0 0 1 1"/>)svg", 100 * 100},
       // A style sheet's stroke is taken as given to every shape.
       {R"svg(<style>.thick{stroke:#000;stroke-width:4}</style><rect width="10" height="10"/>)svg",
        100 + (40 + 8) * 4},
