@@ -186,46 +186,65 @@ Outline PathOutline(std::string_view d) {
   return pen.Drawn();
 }
 
-// A length or coordinate attribute of the tag, or `otherwise`; a percentage is of `whole`.
-double Length(std::string_view tag, std::string_view name, double whole, double em, double otherwise = 0) {
+// What an attribute of the tag is given, as the lowest and the highest value: a tag may give one more than
+// once, and whichever the rasteriser takes lies between them.
+struct Range {
+  double low = 0, high = 0;
+
+  double Most() const { return std::max(std::abs(low), std::abs(high)); }
+};
+
+// `otherwise` when the tag gives none; a percentage is of `whole`.
+Range Lengths(std::string_view tag, std::string_view name, double whole, double em, double otherwise = 0) {
   const std::vector<std::string_view> values = PropertyValues(tag, name);
-  return values.empty() ? otherwise : Clamped(SvgLength(values.front(), whole, em));
+  if (values.empty()) return {otherwise, otherwise};
+  Range range{kFurthest, -kFurthest};
+  for (std::string_view value : values) {
+    const double length = Clamped(SvgLength(value, whole, em));
+    range = {std::min(range.low, length), std::max(range.high, length)};
+  }
+  return range;
 }
 
 // The outline of a shape in its own units, in a viewport `view` units wide and high; nothing for an element
-// that is no shape.
+// that is no shape. Of an attribute given more than once, every value is taken.
 std::optional<Outline> ShapeOutline(std::string_view tag, Vec2d view, double em) {
   const double diagonal = glm::length(view);
-  const auto length = [&](std::string_view name, double whole) { return Length(tag, name, whole, em); };
+  const auto length = [&](std::string_view name, double whole) { return Lengths(tag, name, whole, em); };
   Outline outline;
+  const auto take = [&](const Outline& more) {
+    if (!more.box.IsEmpty()) outline.box.Take(more.box.left, more.box.bottom);
+    if (!more.box.IsEmpty()) outline.box.Take(more.box.right, more.box.top);
+    outline.length = std::min(kFurthest, outline.length + more.length);
+  };
   if (IsTagOf(tag, "rect")) {
-    const double x = length("x", view.x), y = length("y", view.y);
-    const double width = std::abs(length("width", view.x)), height = std::abs(length("height", view.y));
-    outline.box.Take(x, y), outline.box.Take(x + width, y + height);
+    const Range x = length("x", view.x), y = length("y", view.y);
+    const double width = length("width", view.x).Most(), height = length("height", view.y).Most();
+    outline.box.Take(x.low, y.low), outline.box.Take(x.high + width, y.high + height);
     outline.length = 2 * (width + height);
   } else if (IsTagOf(tag, "circle") || IsTagOf(tag, "ellipse")) {
-    const double x = length("cx", view.x), y = length("cy", view.y);
-    const double r = std::abs(length("r", diagonal));
-    const double rx = std::max(r, std::abs(length("rx", view.x))),
-                 ry = std::max(r, std::abs(length("ry", view.y)));
-    outline.box.Take(x - rx, y - ry), outline.box.Take(x + rx, y + ry);
+    const Range x = length("cx", view.x), y = length("cy", view.y);
+    const double r = length("r", diagonal).Most();
+    const double rx = std::max(r, length("rx", view.x).Most()), ry = std::max(r, length("ry", view.y).Most());
+    outline.box.Take(x.low - rx, y.low - ry), outline.box.Take(x.high + rx, y.high + ry);
     outline.length = 2 * std::numbers::pi * std::max(rx, ry);
   } else if (IsTagOf(tag, "line")) {
-    const Vec2d from(length("x1", view.x), length("y1", view.y)),
-        to(length("x2", view.x), length("y2", view.y));
-    outline.box.Take(from.x, from.y), outline.box.Take(to.x, to.y);
-    outline.length = glm::distance(from, to);
+    const Range x1 = length("x1", view.x), y1 = length("y1", view.y);
+    const Range x2 = length("x2", view.x), y2 = length("y2", view.y);
+    for (const Range& x : {x1, x2}) outline.box.Take(x.low, 0), outline.box.Take(x.high, 0);
+    outline.box.bottom = std::min(y1.low, y2.low), outline.box.top = std::max(y1.high, y2.high);
+    outline.length = std::hypot(outline.box.right - outline.box.left, outline.box.top - outline.box.bottom);
   } else if (IsTagOf(tag, "polyline") || IsTagOf(tag, "polygon")) {
-    Pen pen;
-    const std::vector<std::string_view> points = PropertyValues(tag, "points");
-    const std::vector<double> n = points.empty() ? std::vector<double>{} : NumbersIn(points.front());
-    for (size_t i = 0; i + 1 < n.size(); i += 2)
-      pen.Draw(i == 0 ? 'M' : 'L', {Clamped(n[i]), Clamped(n[i + 1])});
-    pen.Draw('Z', {});
-    outline = pen.Drawn();
+    for (std::string_view points : PropertyValues(tag, "points")) {
+      Pen pen;
+      const std::vector<double> n = NumbersIn(points);
+      for (size_t i = 0; i + 1 < n.size(); i += 2)
+        pen.Draw(i == 0 ? 'M' : 'L', {Clamped(n[i]), Clamped(n[i + 1])});
+      pen.Draw('Z', {});
+      take(pen.Drawn());
+    }
   } else if (IsTagOf(tag, "path")) {
-    const std::vector<std::string_view> d = PropertyValues(tag, "d");
-    if (!d.empty()) outline = PathOutline(d.front());
+    for (std::string_view d : PropertyValues(tag, "d")) take(PathOutline(d));
   } else {
     return std::nullopt;
   }
@@ -274,7 +293,7 @@ struct Paint {
     TakeColour(PropertyValues(tag, "fill"), fills, fillsByGradient);
     TakeColour(PropertyValues(tag, "stroke"), strokes, strokesByGradient);
     strokeWidth =
-        std::abs(Length(tag, "stroke-width", glm::length(view) / std::numbers::sqrt2, em, strokeWidth));
+        Lengths(tag, "stroke-width", glm::length(view) / std::numbers::sqrt2, em, strokeWidth).Most();
     fillsByGradient |= sheet.fillsByGradient;
     if (sheet.strokes) strokes = true, strokeWidth = std::max(strokeWidth, sheet.strokeWidth);
     strokesByGradient |= sheet.strokesByGradient;

@@ -202,6 +202,7 @@ TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
       {"svg_shrinking_transforms_that_pass_nothing_down.svg", "its shapes would paint too many pixels"},
       {"svg_group_ended_by_another_end_tag.svg", "its shapes would paint too many pixels"},
       {"svg_view_box_of_a_later_svg_tag.svg", "its shapes would paint too many pixels"},
+      {"svg_attributes_given_twice.svg", "its shapes would paint too many pixels"},
   };
   for (const auto& [file, reason] : cases) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));

@@ -48,6 +48,10 @@ TEST(SvgPaintedPixels, AreTheBoxesOfFillsAndStrokesAsPlacedOnThePicture) {
       {R"svg(<g transform="scale(.01)"><a></g><rect width="10" height="10"/>)svg", 100},
       {R"svg(<g transform="scale(.1)"></svg><rect width="10" height="10"/></g><rect width="1" height="1"/>)svg",
        1 + 1},
+      // An attribute given twice may be taken either way.
+      {R"svg(<rect x="70" x="0" width="10" width="20" height="10"/>)svg", (70 + 20) * 10},
+      {R"svg(<line x1="0" y1="50" x2="10" y2="50" stroke="#000" stroke-width="2" stroke-width="4"/>)svg",
+       (10 + 8) * 4},
       // The view box of the last svg tag may be the one taken.
       {R"svg(<rect width="1" height="1"/><svg viewBox="0 0 1 1"/>)svg", 100 * 100},
       // A style sheet's stroke is taken as given to every shape.
