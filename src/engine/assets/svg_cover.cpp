@@ -377,11 +377,10 @@ SvgTransform ReadSvgTransform(std::string_view list) {
 
 namespace {
 
-// How the view box of an svg tag, or failing one the nominal size, places the units on the picture: as
-// large as fits, by the larger of the two scales, as either may be the one the rasteriser keeps.
-Paint ViewOf(std::string_view tag, double pixelsPerUnit, Vec2d picture) {
-  const std::vector<std::string_view> boxes = PropertyValues(tag, "viewBox");
-  const std::vector<double> box = boxes.empty() ? std::vector<double>{} : NumbersIn(boxes.front());
+// How a view box, or failing one the nominal size, places the units on the picture: as large as fits, by
+// the larger of the two scales, as either may be the one the rasteriser keeps.
+Paint ViewOf(std::string_view viewBox, double pixelsPerUnit, Vec2d picture) {
+  const std::vector<double> box = NumbersIn(viewBox);
   Vec2d view = picture / pixelsPerUnit, origin(0);
   double scale = pixelsPerUnit;
   if (box.size() >= 4 && box[2] > 0 && box[3] > 0) {
@@ -416,18 +415,25 @@ double PaintedIn(std::string_view svg, const Paint& view, Vec2d picture) {
 
 }  // namespace
 
-// The rasteriser takes the view box of the last svg tag, which is not always the root's; whichever paints
-// more is weighed.
+// The rasteriser takes the view box of the last svg tag, which is not always the root's, and of a tag
+// that gives two, the last; whichever paints most is weighed.
 double SvgPaintedPixels(std::string_view svg, double pixelsPerUnit, int columns, int rows) {
   const Vec2d picture(columns, rows);
-  const std::string_view root = SvgRootTag(svg);
   std::string_view last;
   ForEachTag(svg, [&](std::string_view tag, size_t) {
     if (IsTagOf(tag, "svg")) last = tag;
   });
-  double painted = PaintedIn(svg, ViewOf(root, pixelsPerUnit, picture), picture);
-  if (!last.empty() && (root.empty() || last.data() != root.data() + 1)) {
-    painted = std::max(painted, PaintedIn(svg, ViewOf(last, pixelsPerUnit, picture), picture));
+  double painted = 0;
+  const std::string_view root = SvgRootTag(svg);
+  std::vector<std::string_view> tags{root};
+  if (!last.empty() && (root.empty() || last.data() != root.data() + 1)) tags.push_back(last);
+  for (std::string_view tag : tags) {
+    std::vector<std::string_view> boxes = PropertyValues(tag, "viewBox");
+    if (boxes.size() > 2) boxes.erase(boxes.begin() + 1, boxes.end() - 1);
+    if (boxes.empty()) boxes.emplace_back();
+    for (std::string_view box : boxes) {
+      painted = std::max(painted, PaintedIn(svg, ViewOf(box, pixelsPerUnit, picture), picture));
+    }
   }
   return painted;
 }

@@ -69,6 +69,12 @@ TEST(SvgPaintedPixels, FollowTheViewBox) {
   const char* svg =
       R"svg(<svg width="1" height="1" viewBox="50 50 10 10"><rect x="50" y="50" width="5" height="5"/></svg>)svg";
   EXPECT_DOUBLE_EQ(SvgPaintedPixels(svg, 0.01, 100, 100), 50 * 50);
+  // Of two, the rasteriser takes the last.
+  EXPECT_DOUBLE_EQ(
+      SvgPaintedPixels(
+          R"svg(<svg viewBox="0 0 100 100" viewBox="0 0 10 10"><rect width="1" height="1"/></svg>)svg", 1,
+          100, 100),
+      100);
 }
 
 }  // namespace
