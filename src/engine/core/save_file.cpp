@@ -170,7 +170,7 @@ void SaveFile::WriteWhole(const StoredValues& values, const fs::path& file) cons
 }
 
 std::string SaveFile::Write(const StoredValues& values, const std::set<std::string>& changed) {
-  if (!unmoved_.empty()) return fmt::format("the save {}", unmoved_);
+  if (!unmoved_.empty()) return unmoved_;
   try {
     OpenForWriting();
     WriteRows(database_.get(), values, changed);
