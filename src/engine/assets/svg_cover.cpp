@@ -265,9 +265,11 @@ struct Sheet {
 
   Sheet(std::string_view svg, Vec2d view, double em) {
     bool fills = false;
+    size_t end = 0;  // of the last style sheet: one that holds more style tags is read once
     ForEachTag(svg, [&](std::string_view tag, size_t close) {
-      if (!IsTagOf(tag, "style") || tag.ends_with('/')) return;
-      const std::string_view rules = svg.substr(close + 1, svg.find("</style", close) - close - 1);
+      if (!IsTagOf(tag, "style") || tag.ends_with('/') || close < end) return;
+      end = std::min(svg.find("</style", close), svg.size());
+      const std::string_view rules = svg.substr(close + 1, end - close - 1);
       TakeColour(PropertyValues(rules, "fill"), fills, fillsByGradient);
       TakeColour(PropertyValues(rules, "stroke"), strokes, strokesByGradient);
       for (std::string_view width : PropertyValues(rules, "stroke-width")) {
