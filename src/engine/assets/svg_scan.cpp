@@ -42,14 +42,20 @@ std::vector<double> NumbersIn(std::string_view text) {
 
 std::vector<std::string_view> PropertyValues(std::string_view text, std::string_view property) {
   std::vector<std::string_view> values;
-  for (size_t at = text.find(property); at != text.npos; at = text.find(property, at + 1)) {
+  // A value ends at the first of these, which no value holds; the next is looked for past it, so that no
+  // text is read twice however often the name stands in a value.
+  constexpr std::string_view kEnds = "\"';<=>";
+  for (size_t at = text.find(property), next; at != text.npos; at = text.find(property, next)) {
+    next = at + 1;
     if (at > 0 && IsNameChar(text[at - 1])) continue;
     size_t from = SkipSvgSpace(text, at + property.size());
     if (from >= text.size() || (text[from] != '=' && text[from] != ':')) continue;
     from = SkipSvgSpace(text, from + 1);
     if (from < text.size() && (text[from] == '"' || text[from] == '\'')) ++from;
-    const size_t end = text.find_first_of("\"';<=>", from);  // no value holds these
+    const size_t end = text.find_first_of(kEnds, from);
     values.push_back(text.substr(from, end == text.npos ? text.npos : end - from));
+    if (end == text.npos) break;
+    next = std::max(next, end);
   }
   return values;
 }
