@@ -66,10 +66,6 @@ class Arguments {
     if (at_ >= text_.size() || !std::isalpha(static_cast<unsigned char>(text_[at_]))) return 0;
     return text_[at_++];
   }
-  bool AtEnd() {
-    Skip();
-    return at_ >= text_.size();
-  }
 
  private:
   void Skip() {
@@ -134,7 +130,7 @@ class Pen {
     outline_.box.Take(to.x, to.y);
     return at_ = to;
   }
-  // Returns where the pen was: the control point that a smooth curve reflects is the one before its end.
+  // Returns where the pen goes, which a smooth curve after it may reflect.
   Vec2d LineTo(Vec2d to) {
     const Vec2d from = at_;
     outline_.length = std::min(kFurthest, outline_.length + glm::distance(from, to));
@@ -165,7 +161,7 @@ int ArgumentsOf(char command) {
 Outline PathOutline(std::string_view d) {
   Pen pen;
   Arguments arguments(d);
-  for (char command = arguments.ReadLetter(); command != 0 && !arguments.AtEnd();) {
+  for (char command = arguments.ReadLetter(); command != 0;) {
     const int count = ArgumentsOf(command);
     if (count < 0) break;
     std::array<double, 7> n{};

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,7 @@ TEST(SvgPaintedPixels, AreTheBoxesOfFillsAndStrokesAsPlacedOnThePicture) {
       // Flags written with no space between them; the arc lies within twice its radius of its ends.
       {R"svg(<path d="M40 50a10 10 0 1110 0"/>)svg", 30 * 40},
       {R"svg(<polygon points="0,0 30,0 30,10"/>)svg", 300},
+      {R"svg(<path d="M0 0h10v10z" fill="none" stroke="#000"/>)svg", 20 + 10 * std::numbers::sqrt2 + 2},
       {R"svg(<circle cx="50" cy="50" r="10"/><ellipse cx="10" cy="10" rx="5" ry="2"/>)svg", 400 + 40},
       {R"svg(<rect width="50%" height="10%"/>)svg", 500},
       {R"svg(<rect x="-50" y="-50" width="100" height="100"/><rect x="100" width="9" height="9"/>)svg", 2500},
