@@ -62,7 +62,7 @@ Picture DecodeSvg(std::span<const char> bytes, int width, int height, std::strin
   const Vec2 size = SvgSize(text);
   const float pixelsPerUnit = size.x > 0 && size.y > 0 ? std::min(width / size.x, height / size.y)
                                                        : static_cast<float>(std::max(width, height));
-  CheckSvgWork(text, pixelsPerUnit, height, name);
+  CheckSvgWork(text, pixelsPerUnit, width, height, name);
   const std::string mended = MendedSvg(text);
   const Stream stream = Open(mended);
   return ToPicture(Own(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr), name);

@@ -6,12 +6,12 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/assets/svg_cover.h"
+#include "engine/assets/svg_scan.h"
 #include "engine/core/error.h"
 
 namespace engine {
 namespace {
-
-constexpr std::string_view kSpace = " \t\r\n";
 
 // Edges of dashes times the rows that each is filled over, that the rasteriser may be asked for in one
 // picture: a couple of seconds' work.
@@ -24,13 +24,9 @@ constexpr double kMostOverlaps = 2e9;  // a few seconds' at most
 constexpr double kMostShapeWork = 4e8;
 constexpr double kShapeSteps = 4;
 constexpr double kCrossingSteps = 0.2;
-
-bool IsSpace(char c) { return kSpace.find(c) != kSpace.npos; }
-
-size_t SkipSpace(std::string_view text, size_t at) {
-  while (at < text.size() && IsSpace(text[at])) ++at;
-  return at;
-}
+// Pixels painted, each fill and stroke over its own box: at about 10 ns a pixel, a couple of seconds'
+// work, and three times what the game's busiest picture paints at the largest size it is drawn.
+constexpr double kMostPaintedPixels = 2.5e8;
 
 // Past a comment, a processing instruction or a doctype (with its inner part in brackets) that starts
 // at `at`; `at` itself when none starts there; npos when it is not closed.
@@ -53,64 +49,6 @@ size_t PastAside(std::string_view text, size_t at) {
     return close == text.npos ? close : close + 1;
   }
   return at;
-}
-
-// The numbers in a text, parted by anything that is not part of a number.
-std::vector<double> NumbersIn(std::string_view text) {
-  std::vector<double> numbers;
-  for (size_t at = 0; at < text.size();) {
-    const char c = text[at];
-    const bool starts = std::isdigit(static_cast<unsigned char>(c)) ||
-                        ((c == '-' || c == '.' || c == '+') && at + 1 < text.size() &&
-                         (std::isdigit(static_cast<unsigned char>(text[at + 1])) || text[at + 1] == '.'));
-    if (!starts) {
-      ++at;
-      continue;
-    }
-    double number = 0;
-    const char* first = text.data() + at + (c == '+' ? 1 : 0);
-    const auto [end, fault] = std::from_chars(first, text.data() + text.size(), number);
-    if (fault == std::errc()) numbers.push_back(number);
-    at = fault == std::errc() ? static_cast<size_t>(end - text.data()) : at + 1;
-  }
-  return numbers;
-}
-
-bool IsNameChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) ||
-         std::string_view("-_:.").find(c) != std::string_view::npos;
-}
-
-// The values that a presentation property is given anywhere in the file, as an attribute or in a style,
-// found by its whole name, whatever parts it from what comes before.
-std::vector<std::string_view> PropertyValues(std::string_view svg, std::string_view property) {
-  std::vector<std::string_view> values;
-  for (size_t at = svg.find(property); at != svg.npos; at = svg.find(property, at + 1)) {
-    if (at > 0 && IsNameChar(svg[at - 1])) continue;
-    size_t from = SkipSpace(svg, at + property.size());
-    if (from >= svg.size() || (svg[from] != '=' && svg[from] != ':')) continue;
-    from = SkipSpace(svg, from + 1);
-    if (from < svg.size() && (svg[from] == '"' || svg[from] == '\'')) ++from;
-    const size_t end = svg.find_first_of("\"';<=>", from);  // no value holds these
-    values.push_back(svg.substr(from, end == svg.npos ? svg.npos : end - from));
-  }
-  return values;
-}
-
-// Calls `take(tag, close)` for each tag as the rasteriser's own parser reads them: whatever lies between a
-// "<" and the next ">", quotes and comments notwithstanding, where `close` is. Each byte is looked at once.
-void ForEachTag(std::string_view svg, auto take) {
-  for (size_t open = svg.find('<'), close; open != svg.npos; open = svg.find('<', close)) {
-    close = svg.find('>', open);
-    if (close == svg.npos) return;
-    take(svg.substr(open + 1, close - open - 1), close);
-  }
-}
-
-// Whether the tag opens, or with a "/" first closes, that element.
-bool IsTagOf(std::string_view tag, std::string_view element) {
-  return tag.starts_with(element) &&
-         (tag.size() == element.size() || IsSpace(tag[element.size()]) || tag[element.size()] == '/');
 }
 
 // The elements that the rasteriser fills or strokes, each on its own.
@@ -140,28 +78,6 @@ double ShapeWork(std::string_view svg, int rows) {
   return work;
 }
 
-// The most that a transform list stretches a length by: a stroke is widened as its shape is scaled.
-double TransformScale(std::string_view transform) {
-  double scale = 1;
-  for (size_t open = transform.find('('), close; open != transform.npos; open = transform.find('(', close)) {
-    close = std::min(transform.find(')', open), transform.size());
-    const std::vector<double> n = NumbersIn(transform.substr(open, close - open));
-    const std::string_view before = transform.substr(0, open);
-    const size_t end = before.find_last_not_of(kSpace) + 1;
-    const auto names = [&](std::string_view function) { return before.substr(0, end).ends_with(function); };
-    double most = 1;
-    if (names("scale")) {
-      for (double number : n) most = std::max(most, std::abs(number));
-    } else if (names("matrix") && n.size() >= 4) {
-      most = std::hypot(n[0], n[1]) + std::hypot(n[2], n[3]);
-    } else if ((names("skewX") || names("skewY")) && !n.empty()) {
-      most = 1 + std::abs(std::tan(n[0] * std::numbers::pi / 180));
-    }
-    scale *= most;
-  }
-  return scale;
-}
-
 // The most that the transforms of an element and of those around it stretch it by, walked tag by tag.
 double TransformReach(std::string_view svg) {
   constexpr double kFurthest = 1e12;  // so that no work worked out from it is infinite
@@ -172,7 +88,8 @@ double TransformReach(std::string_view svg) {
       if (around.size() > 1) around.pop_back();
     } else if (!tag.starts_with('!') && !tag.starts_with('?')) {
       double scale = around.back();
-      for (std::string_view value : PropertyValues(tag, "transform")) scale *= TransformScale(value);
+      for (std::string_view value : PropertyValues(tag, "transform"))
+        scale *= ReadSvgTransform(value).Stretch();
       scale = std::min(scale, kFurthest);
       reach = std::max(reach, scale);
       if (!tag.ends_with('/')) around.push_back(scale);
@@ -192,16 +109,16 @@ double CornersOfRound(double radius) {
 }  // namespace
 
 std::string_view SvgRootTag(std::string_view svg) {
-  for (size_t at = SkipSpace(svg, svg.starts_with("\xEF\xBB\xBF") ? 3 : 0); at < svg.size();) {
+  for (size_t at = SkipSvgSpace(svg, svg.starts_with("\xEF\xBB\xBF") ? 3 : 0); at < svg.size();) {
     const size_t past = PastAside(svg, at);
     if (past == svg.npos) return {};
     if (past != at) {
-      at = SkipSpace(svg, past);
+      at = SkipSvgSpace(svg, past);
       continue;
     }
     const std::string_view rest = svg.substr(at);
     if (!rest.starts_with("<svg") || rest.size() < 5 ||
-        (!IsSpace(rest[4]) && rest[4] != '>' && rest[4] != '/')) {
+        (!IsSvgSpace(rest[4]) && rest[4] != '>' && rest[4] != '/')) {
       return {};
     }
     return rest.substr(0, rest.find('>'));
@@ -212,15 +129,15 @@ std::string_view SvgRootTag(std::string_view svg) {
 std::string SvgRootAttribute(std::string_view svg, std::string_view name) {
   const std::string_view tag = SvgRootTag(svg);
   for (size_t at = 4; at < tag.size();) {
-    at = SkipSpace(tag, at);
+    at = SkipSvgSpace(tag, at);
     const size_t nameEnd = std::min(tag.find_first_of(" \t\r\n=/", at), tag.size());
     const std::string_view found = tag.substr(at, nameEnd - at);
-    at = SkipSpace(tag, nameEnd);
+    at = SkipSvgSpace(tag, nameEnd);
     if (at >= tag.size() || tag[at] != '=') {
       ++at;
       continue;
     }
-    at = SkipSpace(tag, at + 1);
+    at = SkipSvgSpace(tag, at + 1);
     if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return {};
     const size_t end = std::min(tag.find(tag[at], at + 1), tag.size());
     if (found == name) return std::string(tag.substr(at + 1, end - at - 1));
@@ -241,9 +158,9 @@ namespace {
 
 // Whether the root is closed by the "</svg" at `close`, with nothing but asides after it.
 bool ClosesAt(std::string_view svg, size_t close) {
-  size_t at = SkipSpace(svg, close + 5);
+  size_t at = SkipSvgSpace(svg, close + 5);
   if (at >= svg.size() || svg[at] != '>') return false;
-  for (at = SkipSpace(svg, at + 1); at < svg.size(); at = SkipSpace(svg, at)) {
+  for (at = SkipSvgSpace(svg, at + 1); at < svg.size(); at = SkipSvgSpace(svg, at)) {
     const size_t past = PastAside(svg, at);
     if (past == svg.npos || past == at || svg.substr(at).starts_with("<!D")) return false;
     at = past;
@@ -288,12 +205,14 @@ std::string MendedSvg(std::string_view svg) {
   return mended.append(svg.substr(copied));
 }
 
-void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int rows, std::string_view name) {
+void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int columns, int rows, std::string_view name) {
   const std::vector<double> numbers = NumbersIn(svg);
   double largest = 1;
   for (double number : numbers) largest = std::max(largest, std::abs(number));
   double widest = 1;
+  const double em = SvgEm(svg);
   for (std::string_view value : PropertyValues(svg, "stroke-width")) {
+    widest = std::max(widest, std::abs(SvgLength(value, largest, em)));
     for (double width : NumbersIn(value)) widest = std::max(widest, std::abs(width));
   }
   const auto isRound = [&](std::string_view property) {
@@ -333,6 +252,9 @@ void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int rows, std::stri
   if (dashWork > kMostStrokeWork || overlaps > kMostOverlaps)
     throw Error("{}: its strokes would take too long to draw", name);
   if (ShapeWork(svg, rows) > kMostShapeWork) throw Error("{}: its shapes would take too long to draw", name);
+  if (SvgPaintedPixels(svg, pixelsPerUnit, columns, rows) > kMostPaintedPixels) {
+    throw Error("{}: its shapes would paint too many pixels", name);
+  }
 }
 
 }  // namespace engine

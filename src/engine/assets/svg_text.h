@@ -31,10 +31,11 @@ Vec2 SvgSize(std::string_view svg);
 // follow, so that no comment or attribute can make the rasteriser count its stops otherwise.
 std::string MendedSvg(std::string_view svg);
 
-// Throws an Error that carries `name` when drawing it at that many pixels to its unit, `rows` high, would
-// take the rasteriser longer than a picture is worth: a few bytes of text can ask for dashes and round
-// joins by the billion, strokes wider than the picture at every corner of a long path, a path whose
-// edges cross each other thousands of times, or shapes by the ten thousand.
-void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int rows, std::string_view name);
+// Throws an Error that carries `name` when drawing it at that many pixels to its unit, on a picture
+// `columns` by `rows`, would take the rasteriser longer than a picture is worth: a few bytes of text can
+// ask for dashes and round joins by the billion, strokes wider than the picture at every corner of a long
+// path, a path whose edges cross each other thousands of times, shapes by the ten thousand, or shapes
+// that cover the whole picture by the hundred.
+void CheckSvgWork(std::string_view svg, float pixelsPerUnit, int columns, int rows, std::string_view name);
 
 }  // namespace engine

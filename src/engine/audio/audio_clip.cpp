@@ -19,10 +19,10 @@ Bytes AsBytes(const std::string& text) {
 // Vorbis plays a file cut short or with damaged pages without a word, and trusts its headers, so both are
 // checked before any decoder sees the file; and only the bytes checked are ever decoded, so that a file
 // changed in the meantime is not.
-float CheckedSeconds(Bytes bytes, const std::string& file) {
+SoundMeasure Checked(Bytes bytes, const std::string& file) {
   const std::string fault = CheckOggVorbis(bytes);
   if (!fault.empty()) throw Error("{}: {}", file, fault);
-  return MeasureSeconds(bytes, file);
+  return MeasureSound(bytes, file);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ struct AudioClip::Data {
   std::string name;
   std::string file;
   std::string bytes;
-  float length = 0;
+  SoundMeasure measure;
   std::vector<AudioClip> takes;
   mutable size_t turn = 0;  // plays so far, which pick the next take
 };
@@ -41,7 +41,7 @@ AudioClip AudioClip::Load(const std::string& path) {
   if (!clip) {
     const std::filesystem::path file = AssetPath(path);
     auto data = std::make_shared<Data>(Data{file.stem(), file, ReadAsset(path)});
-    data->length = CheckedSeconds(AsBytes(data->bytes), file.string());
+    data->measure = Checked(AsBytes(data->bytes), file.string());
     clip.data = std::move(data);
   }
   return clip;
@@ -49,10 +49,12 @@ AudioClip AudioClip::Load(const std::string& path) {
 
 AudioClip AudioClip::InTurn(const std::string& name, std::vector<AudioClip> takes) {
   if (takes.empty()) throw Error("{}: a clip of takes needs at least one", name);
-  float longest = 0;
-  for (const AudioClip& take : takes) longest = std::max(longest, take.Length());
+  SoundMeasure largest;
+  for (const AudioClip& take : takes) {
+    largest = {std::max(largest.seconds, take.Length()), std::max(largest.samples, take.Samples())};
+  }
   AudioClip clip;
-  clip.data = std::make_shared<Data>(Data{name, takes.front().File(), {}, longest, std::move(takes)});
+  clip.data = std::make_shared<Data>(Data{name, takes.front().File(), {}, largest, std::move(takes)});
   return clip;
 }
 
@@ -73,7 +75,9 @@ const std::string& AudioClip::File() const { return Described().file; }
 
 std::span<const unsigned char> AudioClip::Bytes() const { return AsBytes(Described().bytes); }
 
-float AudioClip::Length() const { return Described().length; }
+float AudioClip::Length() const { return Described().measure.seconds; }
+
+double AudioClip::Samples() const { return Described().measure.samples; }
 
 const AudioClip::Data& AudioClip::Described() const {
   static const Data kNone;

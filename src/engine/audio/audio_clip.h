@@ -30,6 +30,9 @@ class AudioClip {
   // The file as it was read and checked, for the life of the program; empty for no clip.
   std::span<const unsigned char> Bytes() const;
   float Length() const;  // seconds
+  // Its frames times its file's channels, as the file claims: what decoding it costs. A clip of takes has
+  // its largest take's.
+  double Samples() const;
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const AudioClip&) const = default;

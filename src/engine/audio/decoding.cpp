@@ -140,13 +140,15 @@ ChannelMix Open(OggVorbis_File& vorbis, Reading& reading, const std::string& nam
 
 }  // namespace
 
-float MeasureSeconds(Bytes bytes, const std::string& name) {
+SoundMeasure MeasureSound(Bytes bytes, const std::string& name) {
   Reading reading{bytes};
   OggVorbis_File vorbis;
   OpenFromMemory(vorbis, reading, name);
   const double seconds = ov_time_total(&vorbis, -1);
+  const double frames = static_cast<double>(std::max<ogg_int64_t>(ov_pcm_total(&vorbis, -1), 0));
+  const int channels = ov_info(&vorbis, -1)->channels;
   ov_clear(&vorbis);
-  return static_cast<float>(seconds);
+  return {static_cast<float>(seconds), frames * channels};
 }
 
 std::shared_ptr<const DecodedSound> DecodeWhole(Bytes bytes, const std::string& name) {
@@ -159,8 +161,9 @@ std::shared_ptr<const DecodedSound> DecodeWhole(Bytes bytes, const std::string& 
   if (frames > 0 && frames <= kMostFramesSetAside) {
     decoded->samples.reserve(static_cast<size_t>(frames) * decoded->channels);
   }
-  const auto most = static_cast<size_t>(kLongestDecodedWhole * static_cast<float>(decoded->rate)) *
-                    static_cast<size_t>(decoded->channels);
+  const double mostFrames = std::min(static_cast<double>(kLongestDecodedWhole) * decoded->rate,
+                                     kMostSamplesDecodedWhole / channels.file);
+  const auto most = static_cast<size_t>(mostFrames) * static_cast<size_t>(decoded->channels);
   try {
     long got = 0;
     std::vector<float> chunk;

@@ -32,14 +32,21 @@ struct DecodedSound {
 
 using Bytes = std::span<const unsigned char>;
 
-// How long the bytes play, as their last page claims. Throws Error when they are no Ogg Vorbis.
-float MeasureSeconds(Bytes bytes, const std::string& name);
+// How long some bytes play and what decoding them costs, as their headers and last page claim.
+struct SoundMeasure {
+  float seconds = 0;
+  double samples = 0;  // frames times the file's channels, which the decoder's work follows
+};
 
-// Throws Error when the bytes cannot be decoded. A sound is decoded whole only up to this, however long its
-// file claims or turns out to be; the rest of a longer one is left unplayed. It is a little past the length
-// up to which the mixer decodes a sound whole, streaming longer ones, so that a file claiming to be short
-// costs no more than one that is.
-inline constexpr float kLongestDecodedWhole = 12;  // seconds
+// Throws Error when the bytes are no Ogg Vorbis.
+SoundMeasure MeasureSound(Bytes bytes, const std::string& name);
+
+// Throws Error when the bytes cannot be decoded. A sound is decoded whole only up to these, however long
+// its file claims or turns out to be; the rest of a longer one is left unplayed. They are a little past the
+// length and the work up to which the mixer decodes a sound whole, streaming longer ones, so that a file
+// claiming to be short costs no more than one that is.
+inline constexpr float kLongestDecodedWhole = 12;          // seconds
+inline constexpr double kMostSamplesDecodedWhole = 1.2e6;  // of all the file's channels
 std::shared_ptr<const DecodedSound> DecodeWhole(Bytes bytes, const std::string& name);
 
 // A file decoded as it plays, from bytes that must outlive it. Move-only owner of the open decoder.

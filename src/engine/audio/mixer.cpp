@@ -75,7 +75,9 @@ bool Mixer::Playing::StreamedFrameAt(long index, float* frame) {
   const int channels = start.stream->Channels();
   if (index < streamedFirst) index = streamedFirst;
   while (!streamEnded && index >= streamedFirst + static_cast<long>(streamed.size()) / channels) {
-    const long keepFrom = std::min(static_cast<long>(position), index) - streamedFirst;
+    // A sound of more than twice the output's rate steps over frames, past the end of what was read.
+    const long keepFrom = std::min(std::min(static_cast<long>(position), index) - streamedFirst,
+                                   static_cast<long>(streamed.size()) / channels);
     streamed.erase(streamed.begin(), streamed.begin() + keepFrom * channels);
     streamedFirst += keepFrom;
     streamEnded = start.stream->Read(streamed, kRate / 4) == 0;
@@ -95,7 +97,7 @@ Mixer::~Mixer() = default;
 Mixer::Start Mixer::Prepare(const AudioClip& clip, const Voice& voice) {
   Start start{.voice = voice, .clip = TakeOf(clip)};
   const AudioClip& take = start.clip;
-  if (take.Length() > kLongestUnstreamed) {
+  if (take.Length() > kLongestUnstreamed || take.Samples() > kMostSamplesUnstreamed) {
     start.stream = std::make_unique<VorbisStream>(take.Bytes(), take.File(), voice.loop);
   } else {
     start.sound = Decoded(take);

@@ -29,7 +29,9 @@ class Mixer {
   static constexpr int kVoices = 32;        // beyond these the oldest one-shot makes way
   static constexpr int kLowestRate = 8000;  // frames a second that a sound may have to be played
   static constexpr int kHighestRate = 192000;
-  static constexpr float kLongestUnstreamed = 10;   // seconds; decoding more at once would stall a frame
+  // Decoding more at once would stall a frame: ten seconds of stereo at 48 kHz take the decoder 20 ms.
+  static constexpr float kLongestUnstreamed = 10;          // seconds
+  static constexpr double kMostSamplesUnstreamed = 9.6e5;  // of all the file's channels
   static constexpr size_t kMostDecoded = 12 << 20;  // bytes of sound kept decoded, about what a level plays
 
   // What a play will sound: decoded or opened on the game's thread, so that the output never waits.

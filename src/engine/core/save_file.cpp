@@ -120,17 +120,15 @@ StoredValues SaveFile::Load() {
   const bool emptied = hasCopy && fs::file_size(path_, ignored) == 0;
   std::string damage = emptied ? "it is empty" : "";
   if (auto contents = emptied ? std::nullopt : Read(path_, damage)) {
-    if (!contents->isWritable) {
-      SetAside("it cannot be written as it is");
+    if (!contents->isWritable && SetAside("it cannot be written as it is"))
       WriteWhole(contents->values, path_);
-    }
     WriteWhole(contents->values, copy);
     return contents->values;
   }
-  SetAside(fmt::format("it is damaged: {}", damage));
+  const bool isAside = SetAside(fmt::format("it is damaged: {}", damage));
   const auto contents = hasCopy ? Read(copy, damage) : std::nullopt;
   Log::Warning(contents ? "going on with the copy from the last good start" : "starting a new save");
-  if (contents) {
+  if (contents && isAside) {
     fs::remove(Beside(".new"), ignored);  // which may be anything, even a pipe that copying would wait on
     fs::copy_file(copy, Beside(".new"), ignored);
     if (!ignored) fs::rename(Beside(".new"), path_, ignored);
@@ -138,14 +136,20 @@ StoredValues SaveFile::Load() {
   return contents ? contents->values : StoredValues();
 }
 
-void SaveFile::SetAside(std::string_view why) const {
+bool SaveFile::SetAside(std::string_view why) {
   std::error_code error;
   fs::path aside = Beside(".damaged");
   for (int serial = 2; fs::exists(aside, error); ++serial) aside = Beside(fmt::format(".damaged{}", serial));
   fs::rename(path_, aside, error);
-  if (error) throw Error("{}: {} and the save cannot be moved: {}", path_.string(), why, error.message());
+  if (error) {
+    unmoved_ = fmt::format("{} and cannot be moved aside ({})", why, error.message());
+    Log::Warning(fmt::format("{}: {}; it is kept as it is, and nothing is saved until it can be moved",
+                             path_.string(), unmoved_));
+    return false;
+  }
   for (const char* log : kLogEndings) fs::rename(Beside(log), fs::path(aside) += log, error);
   Log::Warning(fmt::format("{}: {}; it is kept as {}", path_.string(), why, aside.string()));
+  return true;
 }
 
 void SaveFile::WriteWhole(const StoredValues& values, const fs::path& file) const {
@@ -166,6 +170,7 @@ void SaveFile::WriteWhole(const StoredValues& values, const fs::path& file) cons
 }
 
 std::string SaveFile::Write(const StoredValues& values, const std::set<std::string>& changed) {
+  if (!unmoved_.empty()) return unmoved_;
   try {
     OpenForWriting();
     WriteRows(database_.get(), values, changed);
@@ -191,7 +196,7 @@ void SaveFile::OpenForWriting() {
 
 void SaveFile::OpenEarly() {
   std::error_code ignored;
-  if (!fs::exists(path_, ignored)) return;  // a new save is made by its first write
+  if (!fs::exists(path_, ignored) || !unmoved_.empty()) return;  // a new save is made by its first write
   try {
     OpenForWriting();
     // SQLite falls back to reading a file it may not write; the first write opens it again and reports it.

@@ -26,7 +26,8 @@ class SaveFile {
   explicit SaveFile(std::filesystem::path path);
 
   // A damaged file is renamed aside and replaced first. So is one that reads but whose shape would refuse
-  // writes: it is made anew with every value that it held.
+  // writes: it is made anew with every value that it held. One that cannot be moved, as in a folder that
+  // may not be written, is kept as it is and never written; the values come from the last good copy.
   StoredValues Load();
 
   // Stores the `changed` keys in one transaction, deleting those that `values` lacks. Returns the reason
@@ -45,12 +46,14 @@ class SaveFile {
   std::filesystem::path Beside(std::string_view ending) const;
   // Writes all the values to a new file that takes the place of `file`; none is left when it fails.
   void WriteWhole(const StoredValues& values, const std::filesystem::path& file) const;
-  void SetAside(std::string_view why) const;
+  // False, with the reason kept in `unmoved_`, when it cannot be moved.
+  bool SetAside(std::string_view why);
   void OpenForWriting();  // throws SQLite's reason
 
   std::filesystem::path path_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_;
-  Database database_;  // opened at the start or by the first write, and again after a failed one
+  Database database_;    // opened at the start or by the first write, and again after a failed one
+  std::string unmoved_;  // why a damaged file stays in place, which no write may then touch
 };
 
 }  // namespace engine

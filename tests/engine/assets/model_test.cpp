@@ -299,10 +299,14 @@ TEST_F(ModelTest, ItsFilesComeOnlyFromRegularFilesBesideItInTheAssetFolder) {
     std::string buffer, image, reason;
   } cases[] = {
       {"pipe", "skin.png", "pipe : it is not a regular file"},
-      {"figure.bin", "pipe", "not a PNG or JPEG picture"},  // the picture is left unread
+      {"figure.bin", "pipe", "image \"\": pipe: it is not a regular file"},
       {"../../../../../../../etc/hostname", "skin.png", "it is outside the asset folder"},
       {"/etc/hostname", "skin.png", "it is not a name beside the model"},
       {"missing.bin", "skin.png", "it is missing"},
+      {"figure.bin", "../../../../../../../etc/hostname", "it is outside the asset folder"},
+      {"figure.bin", "/etc/hostname", "it is not a name beside the model"},
+      {"figure.bin", "missing.png", "it is missing"},
+      {"figure.bin", "../../../../../../../etc/host%6Eame", "it is outside the asset folder"},
   };
   for (const auto& [buffer, image, reason] : cases) {
     folder.Write("models/bad.gltf", withFiles(buffer, image));

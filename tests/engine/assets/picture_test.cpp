@@ -172,8 +172,8 @@ TEST(OddVector, IsDrawnAsTheFileSays) {
 
 // A few bytes of stroke can ask the rasteriser for minutes of work: a billion dashes, or a stroke wider
 // than the picture round every corner of a long path, however its attributes are parted and whatever
-// transform widens it. A long path whose edges cross each other, filled or stroked, or shapes by the ten
-// thousand take it seconds more.
+// transform widens it. A long path whose edges cross each other, filled or stroked, shapes by the ten
+// thousand, or shapes that each cover the picture by the hundred take it seconds more.
 TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
   const ScratchFolder folder;
   const World world({.assets = folder.Path()});
@@ -189,6 +189,20 @@ TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
       {"svg_stroked_zigzag_of_6000_points.svg", "its shapes would take too long to draw"},
       {"svg_crossing_fill.svg", "its shapes would take too long to draw"},
       {"svg_16000_shapes.svg", "its shapes would take too long to draw"},
+      {"svg_translucent_rects_over_the_picture.svg", "its shapes would paint too many pixels"},
+      {"svg_gradients_over_the_picture.svg", "its shapes would paint too many pixels"},
+      {"svg_strokes_wider_than_the_picture.svg", "its shapes would paint too many pixels"},
+      {"svg_groups_of_half_opacity_over_the_picture.svg", "its shapes would paint too many pixels"},
+      {"svg_far_outside_shapes_moved_in.svg", "its shapes would paint too many pixels"},
+      {"svg_circles_and_ellipses_of_huge_radius.svg", "its shapes would paint too many pixels"},
+      {"svg_small_shapes_scaled_up_by_nested_groups.svg", "its shapes would paint too many pixels"},
+      {"svg_inner_viewports_stretching_small_shapes.svg", "its shapes would paint too many pixels"},
+      {"svg_strokes_widened_by_a_style_sheet.svg", "its shapes would paint too many pixels"},
+      {"svg_lengths_in_inches_and_ems.svg", "its shapes would paint too many pixels"},
+      {"svg_shrinking_transforms_that_pass_nothing_down.svg", "its shapes would paint too many pixels"},
+      {"svg_group_ended_by_another_end_tag.svg", "its shapes would paint too many pixels"},
+      {"svg_view_box_of_a_later_svg_tag.svg", "its shapes would paint too many pixels"},
+      {"svg_attributes_given_twice.svg", "its shapes would paint too many pixels"},
   };
   for (const auto& [file, reason] : cases) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));
@@ -201,8 +215,10 @@ TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
 TEST(HostileVector, IsWeighedInTimeToItsLength) {
   const ScratchFolder folder;
   const World world({.assets = folder.Path()});
-  for (const char* file : {"svg_100000_open_brackets.svg", "svg_30000_stroke_widths_without_values.svg",
-                           "svg_transform_of_30000_open_parentheses.svg"}) {
+  for (const char* file :
+       {"svg_100000_open_brackets.svg", "svg_30000_stroke_widths_without_values.svg",
+        "svg_transform_of_30000_open_parentheses.svg", "svg_30000_style_tags_never_closed.svg",
+        "svg_50000_path_data_names_without_values.svg", "svg_50000_coordinate_names_without_values.svg"}) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Sprite(fmt::format("ui/{}", file)).Rasterise(1).width, 10);
@@ -217,7 +233,7 @@ TEST(HostileVector, BoundsLeaveTheGamesOwnArtAlone) {
     const std::string svg = ReadAsset(fs::relative(entry.path(), AssetFolder()).string());
     const Vec2 size = SvgSize(svg);
     EXPECT_NO_THROW(CheckSvgWork(svg, kLargestRaster / std::max(size.x, size.y), kLargestRaster,
-                                 entry.path().filename().string()));
+                                 kLargestRaster, entry.path().filename().string()));
   }
 }
 

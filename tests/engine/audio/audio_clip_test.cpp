@@ -251,8 +251,8 @@ TEST(AudioClip, ASoundDecodedWholeHoldsEverySampleOfItsStream) {
 }
 
 // A one-shot long enough to stall the frame that decodes it is streamed like music; and however long a
-// file turns out to be, decoding it whole stops a little past the length that the mixer decodes whole, even
-// when its last page claims it is short, so that it is.
+// file turns out to be, decoding it whole stops a little past the length and the work that the mixer
+// decodes whole, even when its last page claims it is short, so that it is.
 TEST(AudioClip, ALongOneShotIsStreamedAndNothingIsDecodedWholePastABound) {
   constexpr size_t kGranuleAt = 6;
   const std::string seventy = ReadCorpus("sound", "one_shot_of_seventy_seconds.ogg");
@@ -275,6 +275,18 @@ TEST(AudioClip, ALongOneShotIsStreamedAndNothingIsDecodedWholePastABound) {
   ASSERT_TRUE(decoded.sound);
   EXPECT_GT(decoded.sound->Frames(), static_cast<long>(Mixer::kLongestUnstreamed) * 8000);
   EXPECT_LE(decoded.sound->Frames(), static_cast<long>(1.25f * Mixer::kLongestUnstreamed) * 8000);
+
+  // So is a short one whose channels and rate ask as much of the decoder, and one that claims to be short.
+  folder.Write("wide.ogg", ReadCorpus("sound", "eight_channels_at_192_khz_for_a_second.ogg"));
+  folder.Write("wide_claims_none.ogg",
+               ReadCorpus("sound", "eight_channels_of_silence_claiming_no_length.ogg"));
+  const Mixer::Start wide = mixer.Prepare(AudioClip::Load("wide.ogg"), {.oneShot = true});
+  EXPECT_TRUE(wide.stream && !wide.sound);
+  const AudioClip wideLying = AudioClip::Load("wide_claims_none.ogg");
+  ASSERT_LT(wideLying.Length(), 0.01f);
+  const Mixer::Start wideDecoded = mixer.Prepare(wideLying, {.oneShot = true});
+  ASSERT_TRUE(wideDecoded.sound);
+  EXPECT_LE(static_cast<double>(wideDecoded.sound->Frames()) * 8, kMostSamplesDecodedWhole);
 }
 
 // Through the game's own decoder, which is the one that plays them, as a stream since music is longer

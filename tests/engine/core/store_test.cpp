@@ -102,6 +102,32 @@ TEST_F(StoreTest, ADamagedSaveIsSetAsideAndTheLastGoodStartTakesItsPlace) {
   EXPECT_EQ(file_size(folder.Path() / "save.db.damaged2"), rubbish.size());
 }
 
+// Where the folder may not be written, the damaged file cannot be moved aside: the game starts all the
+// same, from the last good copy, and leaves the file as it is until it can be set aside.
+TEST_F(StoreTest, ADamagedSaveThatCannotBeMovedIsKeptAsItIsAndTheGameStarts) {
+  using std::filesystem::perms;
+  constexpr uid_t kNobody = 65534;
+  permissions(folder.Path(), perms::all);
+  const bool wasRoot = seteuid(kNobody) == 0;  // no folder is read-only to root
+  const std::filesystem::path saves = folder.Path() / "saves";
+  save = saves / "save.db";
+  SaveGold(10);
+  SaveGold(20);
+  const std::string rubbish(5000, 'x');
+  folder.Write("saves/save.db", rubbish);
+  permissions(saves, perms::owner_read | perms::owner_exec);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(GoldAfterRestart(), 10);
+  SaveGold(30);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot be moved aside"));
+  EXPECT_EQ(folder.Read("saves/save.db"), rubbish);
+
+  permissions(saves, perms::owner_all);
+  EXPECT_EQ(GoldAfterRestart(), 10);
+  EXPECT_EQ(folder.Read("saves/save.db.damaged"), rubbish);
+  EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
+}
+
 TEST_F(StoreTest, AFullDiskIsReportedOnceAndEverythingIsWrittenWhenThereIsRoom) {
   World world({.save = save});
   int warnings = 0;

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -139,8 +141,27 @@ std::vector<Element> ReadElements(const File& file, int index, size_t mostCompon
 
 // The files that a model names, which must lie beside it inside the asset folder.
 struct Neighbours {
-  std::string folder;  // the model's, as the parser joins it to each name
+  std::string folder;                          // the model's, as the parser joins it to each name
+  std::map<std::string, std::string> refused;  // why, by the name as the parser asked for it
 };
+
+// A URI's name as the parser asks for its file: each "%" and two hexadecimal digits stand for a byte, and
+// "+" for a space.
+std::string AsParserDecodes(std::string_view uri) {
+  std::string name;
+  for (size_t at = 0; at < uri.size(); ++at) {
+    unsigned byte = 0;
+    if (uri[at] == '%' && at + 2 < uri.size() && std::isxdigit(static_cast<unsigned char>(uri[at + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(uri[at + 2]))) {
+      std::from_chars(uri.data() + at + 1, uri.data() + at + 3, byte, 16);
+      name += static_cast<char>(byte);
+      at += 2;
+    } else {
+      name += uri[at] == '+' ? ' ' : uri[at];
+    }
+  }
+  return name;
+}
 
 // Beside the model by its name, and inside the asset folder where `found` leads.
 bool IsAllowed(const std::string& joined, const std::filesystem::path& found, const Neighbours& neighbours,
@@ -165,9 +186,13 @@ bool IsAllowed(const std::string& joined, const std::filesystem::path& found, co
 bool ReadNeighbour(std::vector<unsigned char>* bytes, std::string* reason, const std::string& joined,
                    void* user) {
   namespace fs = std::filesystem;
-  const auto& neighbours = *static_cast<const Neighbours*>(user);
+  auto& neighbours = *static_cast<Neighbours*>(user);
+  const auto refuse = [&] {
+    neighbours.refused[joined.substr(std::min(joined.size(), neighbours.folder.size() + 1))] = *reason;
+    return false;
+  };
   std::error_code error;
-  if (!IsAllowed(joined, fs::weakly_canonical(joined, error), neighbours, *reason)) return false;
+  if (!IsAllowed(joined, fs::weakly_canonical(joined, error), neighbours, *reason)) return refuse();
   const int descriptor = open(joined.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   const bool isMissing = descriptor < 0 && errno == ENOENT;
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
@@ -184,7 +209,7 @@ bool ReadNeighbour(std::vector<unsigned char>* bytes, std::string* reason, const
     if (std::fread(bytes->data(), 1, bytes->size(), file.get()) != bytes->size())
       *reason = "it cannot be read";
   }
-  return reason->empty();
+  return reason->empty() || refuse();
 }
 
 // The parser complains of a skin without bind matrices, which the format allows: each is then the identity.
@@ -220,6 +245,12 @@ File Parse(std::string_view path, const std::string& bytes) {
                             : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, folder);
   ForgetWhatIsNoFault(error);
   if (!isParsed || !error.empty()) throw Error("{}", error.substr(0, error.find('\n')));
+  for (const tinygltf::Image& image : file.images) {
+    const auto refused = neighbours.refused.find(AsParserDecodes(image.uri));
+    if (image.bufferView < 0 && image.image.empty() && refused != neighbours.refused.end()) {
+      file.unread[image.uri] = refused->second;
+    }
+  }
   return file;
 }
 

@@ -36,6 +36,9 @@ struct File : tinygltf::Model {
   mutable std::map<int, std::vector<Mat4>> matrices;  // by accessor, however many skins name it
   // What the meshes, tracks and skins read so far hold, against the bounds above.
   mutable size_t vertices = 0, indices = 0, keys = 0, bindPoses = 0;
+  // Why the file of an image beside the model was not read, by the image's URI: the parser leaves such an
+  // image empty, for its material to refuse should it be shown.
+  std::map<std::string, std::string> unread;
 };
 
 // What a file holds that the engine does not draw, such as "lines", for a warning to the artist.

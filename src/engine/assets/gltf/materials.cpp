@@ -37,6 +37,10 @@ class Materials::Textures {
 
  private:
   Picture Decode(const tinygltf::Image& image) const {
+    const auto unread = image.bufferView < 0 ? file_.unread.find(image.uri) : file_.unread.end();
+    if (unread != file_.unread.end()) {
+      throw Error("image \"{}\": {}: {}", image.name, image.uri, unread->second);
+    }
     const std::span bytes =
         image.bufferView < 0 ? std::span(image.image) : ViewBytes(file_, image.bufferView);
     return DecodePicture({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
