@@ -317,19 +317,19 @@ bool ShopPaysGold(Session& session, const char* tab, const char* button) {
 
 struct DailyThing {
   const char* name;
-  std::function<bool(Session&)> claim;  // all that the day allows; whether anything was paid
+  std::function<bool(Session&)> claim;             // all that the day allows; whether anything was paid
+  std::function<void(data::Ticks)> setStamp = {};  // where the game keeps its day, if in the player state
 };
 
-// Each daily thing pays once a day by the clock, however it is set: a clock put back pays nothing that
-// was paid already, and the next day pays again.
-TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
-  const DailyThing things[] = {
+std::vector<DailyThing> DailyThings() {
+  return {
       {"sign-in",
        [](Session& session) {
          const int day = data::PlayerState().SignDate;
          return OnScreen(session, EnumUIType::SevenDaySignInPagePanel,
                          [&] { return data::PlayerState().SignDate != day; });
-       }},
+       },
+       [](data::Ticks at) { data::PlayerState().lastSignTime = std::to_string(at); }},
       {"online gifts",
        [](Session& session) {
          return OnScreen(session, EnumUIType::ChoiceLevelPanel, [&] {
@@ -341,14 +341,16 @@ TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
            }
            return isPaid;
          });
-       }},
+       },
+       [](data::Ticks at) { data::PlayerState().lastOnlineTime = std::to_string(at); }},
       {"tasks",
        [](Session& session) {
          // A new day's draw stamps the tasks later; a stamp left ahead by the clock only moves back to now.
          const data::Ticks drawn = data::StampTicks(data::PlayerState().lastTaskTime);
          return OnScreen(session, EnumUIType::TaskPanel,
                          [&] { return data::StampTicks(data::PlayerState().lastTaskTime) > drawn; });
-       }},
+       },
+       [](data::Ticks at) { data::PlayerState().lastTaskTime = std::to_string(at); }},
       {"videos",
        [](Session& session) {
          bool isPaid = false;
@@ -372,14 +374,21 @@ TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
            }
            return isPaid;
          });
-       }},
+       },
+       [](data::Ticks at) { data::PlayerState().lastSinptime = std::to_string(at); }},
       {"the shop's free gift",
-       [](Session& session) { return ShopPaysGold(session, "freegiftBtn", "btnBuy"); }},
+       [](Session& session) { return ShopPaysGold(session, "freegiftBtn", "btnBuy"); },
+       [](data::Ticks at) { data::PlayerState().lastGetFreeGiftTime = std::to_string(at); }},
   };
+}
+
+// Each daily thing pays once a day by the clock, however it is set: a clock put back pays nothing that
+// was paid already, and the next day pays again.
+TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
   // Days after the first claim, and whether the claim then pays. A day on is a second more than a day.
   const std::pair<int, bool> schedule[] = {{0, false}, {-1, false}, {-2, false}, {1, true},
                                            {1, false}, {0, false},  {-1, false}, {2, true}};
-  for (const DailyThing& thing : things) {
+  for (const DailyThing& thing : DailyThings()) {
     SCOPED_TRACE(thing.name);
     app::GameSettings settings = NewSave();
     settings.videosADay = 2;
@@ -393,6 +402,23 @@ TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
       day = then;
       EXPECT_EQ(thing.claim(session), isPaid) << "day " << then;
     }
+  }
+}
+
+// A daily thing whose day was stamped a year ahead (a clock that ran ahead, since set right) pays nothing
+// more that day, and pays again once a day has passed on the game's clock rather than in a year.
+TEST_F(Sweep, ADayStampedInTheFutureEndsADayLater) {
+  for (const DailyThing& thing : DailyThings()) {
+    if (!thing.setStamp) continue;
+    SCOPED_TRACE(thing.name);
+    Session session(NewSave());
+    TakeAwards(session);
+    while (framework::IsOpen(EnumUIType::SevenDaySignInPagePanel)) session.Back();
+    ASSERT_NO_FATAL_FAILURE(thing.claim(session));
+    thing.setStamp(Clock::Now() + 365 * Clock::kTicksPerDay);
+    EXPECT_FALSE(thing.claim(session)) << "the same day";
+    Clock::Shift(24 * 3600.0 + 1);
+    EXPECT_TRUE(thing.claim(session)) << "a day later";
   }
 }
 
