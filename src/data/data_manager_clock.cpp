@@ -79,6 +79,7 @@ void DataManager::SetCutTimeTextShow(Label mText, Label curText, int id) const {
 }
 
 void DataManager::ShowResidueTime(Label text) {
+  if (SettleStamp(lastHourTime)) SetLastHoruTime();
   const Ticks left = Clock::kTicksPerHour - TicksSince(lastHourTime);
   if (left >= 0) {
     text->text = fmt::format("{}: {:02}", MinutesOf(left), SecondsOf(left));
@@ -92,7 +93,7 @@ void DataManager::ShowResidueTime(Label text) {
 
 void DataManager::ShowResidueTime() {
   const bool hasSpins = getAawardCount > 0;
-  if (hasSpins) lastAwardTimeNum = StampTicks(LoadStamp("lastAwardTime"));
+  if (hasSpins || lastAwardTimeNum > Clock::Now()) lastAwardTimeNum = SettleStoredStamp("lastAwardTime");
   isShowTurnTableRedPoint =
       Clock::Now() - lastAwardTimeNum > (hasSpins ? 5 * kTicksPerMinute : Clock::kTicksPerDay);
 }

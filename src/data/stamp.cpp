@@ -19,6 +19,18 @@ Ticks StampTicks(const std::string& stamp) {
 
 Ticks TicksSince(const std::string& stamp) { return engine::Clock::Now() - StampTicks(stamp); }
 
+bool SettleStamp(std::string& stamp, Ticks lead) {
+  if (StampTicks(stamp) - engine::Clock::Now() <= lead) return false;
+  stamp = NowStamp();
+  return true;
+}
+
+Ticks SettleStoredStamp(const std::string& key) {
+  std::string stamp = engine::Store::GetString(key);
+  if (SettleStamp(stamp)) engine::Store::SetString(key, stamp);
+  return StampTicks(stamp);
+}
+
 std::string LoadStamp(const std::string& key) {
   return std::to_string(StampTicks(engine::Store::GetString(key)));
 }

@@ -18,6 +18,16 @@ std::string UseStamp(const std::string& last);
 // A text that is no tick count reads as never.
 Ticks StampTicks(const std::string& stamp);
 Ticks TicksSince(const std::string& stamp);  // negative for a stamp in the future
+
+// A stamp more than `lead` ticks ahead of the clock (left by a clock that ran ahead, or a save carried from
+// one) is set to now, so that a wait counted from it starts again and lasts at most its own length rather
+// than until the clock catches up. Whether the stamp moved, for the caller to save it.
+bool SettleStamp(std::string& stamp, Ticks lead = 0);
+// The stamp kept under `key` in the store, settled as above and saved back if it moved.
+Ticks SettleStoredStamp(const std::string& key);
+// How far ahead a daily allowance's stamp may lie and be kept: `UseStamp` keeps a use's day when the clock
+// is put back a day or so for it, and a stamp further ahead than that is a clock's fault, not a use.
+inline constexpr Ticks kAllowanceLead = 2 * engine::Clock::kTicksPerDay;
 std::string LoadStamp(const std::string& key);
 
 }  // namespace data

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "playtest/finding.h"
 #include "playtest/script.h"
 #include "playtest/state.h"
+#include "rewards/shop/gold_and_diamond_shop_panel.h"
 #include "sdk/zarv_sdk.h"
 #include "support/scratch_folder.h"
 
@@ -315,19 +317,19 @@ bool ShopPaysGold(Session& session, const char* tab, const char* button) {
 
 struct DailyThing {
   const char* name;
-  std::function<bool(Session&)> claim;  // all that the day allows; whether anything was paid
+  std::function<bool(Session&)> claim;             // all that the day allows; whether anything was paid
+  std::function<void(data::Ticks)> setStamp = {};  // where the game keeps its day, if in the player state
 };
 
-// Each daily thing pays once a day by the clock, however it is set: a clock put back pays nothing that
-// was paid already, and the next day pays again.
-TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
-  const DailyThing things[] = {
+std::vector<DailyThing> DailyThings() {
+  return {
       {"sign-in",
        [](Session& session) {
          const int day = data::PlayerState().SignDate;
          return OnScreen(session, EnumUIType::SevenDaySignInPagePanel,
                          [&] { return data::PlayerState().SignDate != day; });
-       }},
+       },
+       [](data::Ticks at) { data::PlayerState().lastSignTime = std::to_string(at); }},
       {"online gifts",
        [](Session& session) {
          return OnScreen(session, EnumUIType::ChoiceLevelPanel, [&] {
@@ -339,13 +341,16 @@ TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
            }
            return isPaid;
          });
-       }},
+       },
+       [](data::Ticks at) { data::PlayerState().lastOnlineTime = std::to_string(at); }},
       {"tasks",
        [](Session& session) {
-         const std::string drawn = data::PlayerState().lastTaskTime;
+         // A new day's draw stamps the tasks later; a stamp left ahead by the clock only moves back to now.
+         const data::Ticks drawn = data::StampTicks(data::PlayerState().lastTaskTime);
          return OnScreen(session, EnumUIType::TaskPanel,
-                         [&] { return data::PlayerState().lastTaskTime != drawn; });
-       }},
+                         [&] { return data::StampTicks(data::PlayerState().lastTaskTime) > drawn; });
+       },
+       [](data::Ticks at) { data::PlayerState().lastTaskTime = std::to_string(at); }},
       {"videos",
        [](Session& session) {
          bool isPaid = false;
@@ -369,14 +374,21 @@ TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
            }
            return isPaid;
          });
-       }},
+       },
+       [](data::Ticks at) { data::PlayerState().lastSinptime = std::to_string(at); }},
       {"the shop's free gift",
-       [](Session& session) { return ShopPaysGold(session, "freegiftBtn", "btnBuy"); }},
+       [](Session& session) { return ShopPaysGold(session, "freegiftBtn", "btnBuy"); },
+       [](data::Ticks at) { data::PlayerState().lastGetFreeGiftTime = std::to_string(at); }},
   };
+}
+
+// Each daily thing pays once a day by the clock, however it is set: a clock put back pays nothing that
+// was paid already, and the next day pays again.
+TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
   // Days after the first claim, and whether the claim then pays. A day on is a second more than a day.
   const std::pair<int, bool> schedule[] = {{0, false}, {-1, false}, {-2, false}, {1, true},
                                            {1, false}, {0, false},  {-1, false}, {2, true}};
-  for (const DailyThing& thing : things) {
+  for (const DailyThing& thing : DailyThings()) {
     SCOPED_TRACE(thing.name);
     app::GameSettings settings = NewSave();
     settings.videosADay = 2;
@@ -390,6 +402,23 @@ TEST_F(Sweep, TheClockSetBackOrForwardPaysNothingTwiceInADay) {
       day = then;
       EXPECT_EQ(thing.claim(session), isPaid) << "day " << then;
     }
+  }
+}
+
+// A daily thing whose day was stamped a year ahead (a clock that ran ahead, since set right) pays nothing
+// more that day, and pays again once a day has passed on the game's clock rather than in a year.
+TEST_F(Sweep, ADayStampedInTheFutureEndsADayLater) {
+  for (const DailyThing& thing : DailyThings()) {
+    if (!thing.setStamp) continue;
+    SCOPED_TRACE(thing.name);
+    Session session(NewSave());
+    TakeAwards(session);
+    while (framework::IsOpen(EnumUIType::SevenDaySignInPagePanel)) session.Back();
+    ASSERT_NO_FATAL_FAILURE(thing.claim(session));
+    thing.setStamp(Clock::Now() + 365 * Clock::kTicksPerDay);
+    EXPECT_FALSE(thing.claim(session)) << "the same day";
+    Clock::Shift(24 * 3600.0 + 1);
+    EXPECT_TRUE(thing.claim(session)) << "a day later";
   }
 }
 
@@ -442,6 +471,75 @@ TEST_F(Sweep, TheDaysLastUseWithTheClockPutBackRenewsNothing) {
     EXPECT_FALSE(allowance.useOne(session)) << "back at the day";
     Clock::Shift(kDay);
     EXPECT_TRUE(allowance.useOne(session)) << "the next day";
+  }
+}
+
+// The seconds that a countdown's text shows ("1:02:03", "04:05", "4: 05"), or none for a text that is
+// no time, such as "Free" or an empty one.
+std::optional<long> ShownSeconds(const std::string& text) {
+  std::optional<long> seconds;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(':', at), text.size());
+    const std::string field = text.substr(at, end - at);
+    const auto first = field.find_first_not_of(' ');
+    if (first == std::string::npos || field.find_first_not_of("0123456789", first) != std::string::npos) {
+      return std::nullopt;
+    }
+    seconds = seconds.value_or(0) * 60 + std::stol(field.substr(first));
+    at = end + 1;
+  }
+  return text.find(':') == std::string::npos ? std::nullopt : seconds;
+}
+
+struct Countdown {
+  const char* name;
+  EnumUIType screen;
+  long seconds;                               // its full length
+  std::function<void(data::Ticks)> setStamp;  // where the game keeps its stamp
+  std::function<std::string()> shown;         // its text on the screen
+  bool isRenewed = false;                     // over, it starts its next turn at once
+};
+
+// A countdown whose stamp lies a year ahead (a clock that ran ahead, since set right) shows no more than its
+// own length, and is over once that length has passed on the game's clock.
+TEST_F(Sweep, ACountdownFromAStampInTheFutureLastsAtMostItsLength) {
+  const auto shopFree = [] {
+    return framework::UIManager::mInstance()
+        .GetUIObject(EnumUIType::GoldAndDiamondShopPanel)
+        ->GetInChildren<rewards::GoldAndDiamondShopPanel>()
+        ->freeText->text;
+  };
+  const Countdown countdowns[] = {
+      {"the gold rush's cool-down", EnumUIType::ChoiceLevelPanel, 4 * 60,
+       [](data::Ticks at) { data::PlayerState().laetInEndlessTime = std::to_string(at); },
+       [] { return menus::ChoiceLevelPanel::instance->timeCutText->text; }},
+      {"the shop's free gift", EnumUIType::GoldAndDiamondShopPanel, 24 * 3600,
+       [](data::Ticks at) { data::PlayerState().lastGetFreeGiftTime = std::to_string(at); }, shopFree},
+      {"the discounted gun's hour", EnumUIType::ChoiceLevelPanel, 3600,
+       [](data::Ticks at) { data::PlayerState().lastHourTime = std::to_string(at); },
+       [] { return menus::ChoiceLevelPanel::instance->discountTimeStr->text; }, true},
+  };
+  for (const Countdown& countdown : countdowns) {
+    SCOPED_TRACE(countdown.name);
+    Session session(NewSave());
+    TakeAwards(session);
+    while (framework::IsOpen(EnumUIType::SevenDaySignInPagePanel)) session.Back();
+    // A year and a bit, so that a countdown shown within the hour does not come out right by chance.
+    countdown.setStamp(Clock::Now() + 365 * Clock::kTicksPerDay + 1000 * Clock::kTicksPerSecond);
+    OnScreen(session, countdown.screen, [&] {
+      const std::string shown = countdown.shown();
+      const std::optional<long> seconds = ShownSeconds(shown);
+      EXPECT_TRUE(seconds && *seconds <= countdown.seconds) << shown;
+      Clock::Shift(static_cast<double>(countdown.seconds) + 1);
+      session.Wait(0.3f);
+      const std::optional<long> after = ShownSeconds(countdown.shown());
+      if (countdown.isRenewed) {
+        EXPECT_TRUE(after && *after > countdown.seconds - 60) << countdown.shown();
+      } else {
+        EXPECT_FALSE(after) << countdown.shown();
+      }
+      return true;
+    });
   }
 }
 

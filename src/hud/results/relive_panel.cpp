@@ -41,8 +41,15 @@ void GiveUp() {
   OpenUI(EnumUIType::LostPanel);
 }
 
+// The day of the video revives, with a stamp left ahead by a clock put back settled and saved.
+DataManager& VideoDay() {
+  DataManager& state = PlayerState();
+  if (data::SettleStamp(state.lastWatchVideoTime, data::kAllowanceLead)) state.SetLastWatchVideoTime();
+  return state;
+}
+
 bool IsVideoSpent() {
-  const DataManager& state = PlayerState();
+  const DataManager& state = VideoDay();
   return !DataManager::JudgeTimeIsMoreOneDay(state.lastWatchVideoTime) &&
          state.lastWatchVideocount >= kVideoRevivesADay;
 }
@@ -78,7 +85,7 @@ void RelivePanel::OnButtonClick(Object& go) {
 }
 
 void RelivePanel::SetWatchVideo() {
-  DataManager& state = PlayerState();
+  DataManager& state = VideoDay();
   if (DataManager::JudgeTimeIsMoreOneDay(state.lastWatchVideoTime)) state.lastWatchVideocount = 0;
   if (IsVideoSpent()) return;
   PlayUiSound(UiSound::kButton);

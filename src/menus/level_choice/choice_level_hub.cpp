@@ -42,6 +42,7 @@ void LeaveFor(EnumUIType panel) {
 
 void ChoiceLevelPanel::StartHub() {
   DataManager& state = PlayerState();
+  if (data::SettleStamp(state.lastOnlineTime, data::kAllowanceLead)) state.SetLastOnlineTime();
   if (DataManager::JudgeTimeIsMoreOneDay(state.lastOnlineTime)) state.OnlineAwardCount = 1;
   onLineReward->SetActive(state.OnlineAwardCount != 0);
   taskRedPoint->SetActive(std::ranges::any_of(state.choiseTasks, &data::TaskMess::isFinishi));

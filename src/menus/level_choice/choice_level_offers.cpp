@@ -27,6 +27,7 @@ int OfferCount() { return static_cast<int>(PlayerState().reconmendGun.size()); }
 void ChoiceLevelPanel::ShowRecommend() {
   DataManager& state = PlayerState();
   if (!state.isChangeReconMendeGun) return ShowNoDiscount();
+  if (data::SettleStamp(state.lastHourTime)) state.SetLastHoruTime();
   if (!state.JudgeTimeIsMoreOneHour(state.lastHourTime, 1)) {
     SetDisCountInit(state.disCountGunIndex);
     ChangeReconmend();

@@ -149,6 +149,7 @@ void ChoiceLevelPanel::EnterLevel() {
 }
 
 bool ChoiceLevelPanel::ShowAwardCoolDown() const {
+  if (data::SettleStamp(PlayerState().laetInEndlessTime)) PlayerState().SetLaetInEndlessTime();
   return PlayerState().JudgeTimeIsMoreMinit(PlayerState().laetInEndlessTime, kAwardCoolDown, timeCutText,
                                             false, timeCutText1, timeCutText2, timeCutText3, timeCutText4);
 }

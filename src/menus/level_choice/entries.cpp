@@ -139,6 +139,7 @@ void SnipeLevelManager::OnStart() {
 void SnipeLevelManager::OnUpdate() {
   SetTrueImg();
   data::DataManager& state = PlayerState();
+  if (data::SettleStamp(state.lastPlaySnipelevel)) state.SetLastPlaySnipelevel();
   if (state.JudgeTimeIsMoreOneHour(state.lastPlaySnipelevel, 1)) state.snipeLevelId = 1;
 }
 

@@ -30,7 +30,8 @@ constexpr float kLastPageLinger = 1;  // seconds
 
 void PanelMain::OnEnable() {
   BackKeyPanel::OnEnable();
-  const DataManager& state = PlayerState();
+  DataManager& state = PlayerState();
+  if (data::SettleStamp(state.lastSignTime)) state.SetSaveData();
   if (DataManager::JudgeTimeIsMoreOneDay(state.lastSignTime) && state.isShowSevenSign == 0) SetSevenDaySign();
   rewards::ShowWaitingPrize();  // what a game that ended before showing it still owes
 }
@@ -63,6 +64,10 @@ void PanelMain::OnButtonClick(Object& go) {
 
 void PanelMain::PressStart() {
   PlayUiSound(UiSound::kPlay);
+  if (data::SettleStamp(lastShowStorytime)) {
+    PlayerState().lastShowStorytime = lastShowStorytime;
+    PlayerState().SetLastShowStorytime();
+  }
   if (!DataManager::JudgeTimeIsMoreOneDay(lastShowStorytime)) return SetStart();
   ClickShowStory();
   PlayerState().lastShowStorytime = data::NowStamp();

@@ -20,6 +20,7 @@ void SignInEvent::OnEnable() {
   DataManager& state = PlayerState();
   state.SignDate = std::clamp(state.SignDate, 0, kDays);
   for (int day = 0; day < state.SignDate; ++day) GreyOut(day);
+  if (data::SettleStamp(state.lastSignTime)) state.SetSaveData();
   if (!DataManager::JudgeTimeIsMoreOneDay(state.lastSignTime)) return;
 
   SignIn(state.SignDate);

@@ -36,6 +36,7 @@ void GoldAndDiamondShopPanel::OnStart() {
 
 void GoldAndDiamondShopPanel::OnUpdate() {
   DataManager& state = PlayerState();
+  if (data::SettleStamp(state.lastGetFreeGiftTime)) state.SetLastGetFreeGiftTime();
   const bool isReady =
       state.JudgeTimeIsMoreMinit(state.lastGetFreeGiftTime, Clock::kTicksPerDay, freeText, false);
   state.getDaliyFreeDiamond = !isReady;

@@ -48,7 +48,9 @@ void WatchVideoGetGift::OnUpdate() {
 
 void WatchVideoGetGift::JudgeTimeSurpassOneDay() {
   for (const Entry& entry : kEntries) {
-    if (data::DataManager::JudgeTimeIsMoreOneDay(Store::GetString(entry.stampKey))) Reopen(entry);
+    std::string stamp = Store::GetString(entry.stampKey);
+    if (data::SettleStamp(stamp, data::kAllowanceLead)) Store::SetString(entry.stampKey, stamp);
+    if (data::DataManager::JudgeTimeIsMoreOneDay(stamp)) Reopen(entry);
   }
 }
 

@@ -23,7 +23,7 @@ constexpr Ticks kRestBetweenSpins = 5 * kTicksPerMinute;
 constexpr int kCountedSpinsADay = 3, kExtraSpins = 5;
 constexpr OwedSpin kOwedSector("owedWheelSector");
 
-Ticks StoredStamp() { return data::StampTicks(Store::GetString(kStampKey)); }
+Ticks StoredStamp() { return data::SettleStoredStamp(kStampKey); }
 
 std::string MinutesAndSeconds(Ticks ticks) {
   return fmt::format("{}:{}", ticks % Clock::kTicksPerHour / kTicksPerMinute,
@@ -50,6 +50,7 @@ void TurntableEvent::OnUpdate() {
 void TurntableEvent::ShowResidueTime() {
   DataManager& state = PlayerState();
   const bool hasSpins = state.getAawardCount > 0;
+  if (lastAwardTimeNum > Clock::Now()) lastAwardTimeNum = StoredStamp();
   const Ticks wait = (hasSpins ? kRestBetweenSpins : Clock::kTicksPerDay) - (Clock::Now() - lastAwardTimeNum);
   state.isShowTurnTableRedPoint = wait < 0;
   if (wait >= 0) {

@@ -54,6 +54,7 @@ void TurntablePanel::OnStart() {
 void TurntablePanel::InitPanel() {
   for (const SipnReward& slot : rewards) slot.awardNum->text = slot.awardName;
   DataManager& state = PlayerState();
+  if (data::SettleStamp(state.lastSinptime, data::kAllowanceLead)) state.SetSaveData();
   if (!DataManager::JudgeTimeIsMoreOneDay(state.lastSinptime)) return;
   state.snipFreeDaliyCount = kFreeSpinsADay;
   state.SetSaveData();

@@ -78,6 +78,7 @@ void TaskPanel::OnStart() {
 
 void TaskPanel::SetDayTask() {
   DataManager& state = PlayerState();
+  if (data::SettleStamp(state.lastTaskTime)) state.SetLastTaskTime();
   if (DataManager::JudgeTimeIsMoreOneDay(state.lastTaskTime)) StartNewDay(state);
   for (const data::TaskMess& task : state.choiseTasks) {
     if (task.taskObj && !task.isGetAward) CreatTaskIt(task.taskObj);
