@@ -20,7 +20,11 @@ constexpr int kShelfHeights[] = {4,  6,  8,   10,  12,  14,  16,  18,  20,
                                  24, 28, 32,  36,  40,  48,  56,  64,  72,
                                  80, 96, 112, 128, 144, 160, 192, 224, kLargestOnSheet + 2};
 
-int ShelfHeight(int height) { return *std::ranges::lower_bound(kShelfHeights, height); }
+// The lowest shelf that takes that height; the tallest for any height above it.
+int ShelfHeight(int height) {
+  const auto shelf = std::ranges::lower_bound(kShelfHeights, height);
+  return shelf == std::ranges::end(kShelfHeights) ? kShelfHeights[std::size(kShelfHeights) - 1] : *shelf;
+}
 
 void Premultiply(Picture& picture) {
   for (Pixel& pixel : picture.pixels) {
