@@ -42,17 +42,28 @@ std::vector<double> NumbersIn(std::string_view text) {
 
 std::vector<std::string_view> PropertyValues(std::string_view text, std::string_view property) {
   std::vector<std::string_view> values;
-  // A value ends at the first of these, which no value holds; the next is looked for past it, so that no
-  // text is read twice however often the name stands in a value.
+  // A style's value ends at the first of these, which no value holds. The next name is looked for past the
+  // value, so that no text is read twice however often the name stands in a value.
   constexpr std::string_view kEnds = "\"';<=>";
   for (size_t at = text.find(property), next; at != text.npos; at = text.find(property, next)) {
     next = at + 1;
     if (at > 0 && IsNameChar(text[at - 1])) continue;
-    size_t from = SkipSvgSpace(text, at + property.size());
-    if (from >= text.size() || (text[from] != '=' && text[from] != ':')) continue;
-    from = SkipSvgSpace(text, from + 1);
-    if (from < text.size() && (text[from] == '"' || text[from] == '\'')) ++from;
-    const size_t end = text.find_first_of(kEnds, from);
+    const size_t after = at + property.size();
+    size_t from = SkipSvgSpace(text, after), end = text.npos;
+    if (from < text.size() && text[from] == ':') {
+      from = SkipSvgSpace(text, from + 1);
+      if (from < text.size() && (text[from] == '"' || text[from] == '\'')) ++from;
+      end = text.find_first_of(kEnds, from);
+    } else if (after < text.size() && (text[after] == '=' || IsSvgSpace(text[after]))) {
+      // An attribute, whose name the rasteriser ends at a space or "=": it takes the next quoted text,
+      // whatever stands before it, up to the same quote again.
+      const size_t quote = text.find_first_of("\"'", after);
+      if (quote == text.npos) break;
+      from = quote + 1;
+      end = text.find(text[quote], from);
+    } else {
+      continue;
+    }
     values.push_back(text.substr(from, end == text.npos ? text.npos : end - from));
     if (end == text.npos) break;
     next = std::max(next, end);

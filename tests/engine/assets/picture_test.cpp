@@ -143,6 +143,20 @@ TEST(OddVector, IsDrawnAsTheFileSays) {
        R"svg(<stop offset="0.5" stop-color="#cc3333"/></linearGradient>)svg"
        R"svg(<rect width="40" height="20" fill="url(#g)"/></svg>)svg",
        {40, 20}},
+      // Nor does it need XML's spacing to see a stop, or a gradient that it belongs to.
+      {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><linearGradient id="g">)svg"
+       R"svg(< stop offset="0.5" stop-color="#cc3333"/></linearGradient>)svg"
+       R"svg(<rect width="40" height="20" fill="url(#g)"/></svg>)svg",
+       {40, 20}},
+      {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 20'><linearGradient id='g'>"
+       "<stop\voffset='0.5' stop-color='#cc3333'/></linearGradient>"
+       "<rect width='40' height='20' fill='url(#g)'/></svg>",
+       {40, 20}},
+      {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 20'><linearGradient id='f'>"
+       "<stop offset='0' stop-color='#000'/></linearGradient><linearGradient\fid='g'>"
+       "<stop offset='0.5' stop-color='#cc3333'/></linearGradient>"
+       "<rect width='40' height='20' fill='url(#g)'/></svg>",
+       {40, 20}},
       // The rasteriser's parser sees no stop in the comment.
       {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><linearGradient id="g">)svg"
        R"svg(<stop offset="0.5" stop-color="#cc3333"/><!-- <stop offset="1"/> --></linearGradient>)svg"
@@ -203,6 +217,8 @@ TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
       {"svg_group_ended_by_another_end_tag.svg", "its shapes would paint too many pixels"},
       {"svg_view_box_of_a_later_svg_tag.svg", "its shapes would paint too many pixels"},
       {"svg_attributes_given_twice.svg", "its shapes would paint too many pixels"},
+      {"svg_rects_spaced_as_the_rasteriser_allows.svg", "its shapes would paint too many pixels"},
+      {"svg_paths_read_past_what_makes_no_sense.svg", "its shapes would paint too many pixels"},
   };
   for (const auto& [file, reason] : cases) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));
