@@ -385,34 +385,98 @@ double SvgTransform::Stretch() const {
   return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * area * area))) / 2);
 }
 
+namespace {
+
+// The functions of a transform list and the numbers that the rasteriser reads for each, up to which it
+// passes a function by, and how many it sets before it applies one.
+struct TransformFunction {
+  std::string_view name;
+  size_t most;
+  bool (*isSet)(size_t numbers);
+};
+constexpr TransformFunction kTransformFunctions[] = {
+    {"matrix", 6, [](size_t n) { return n == 6; }}, {"translate", 2, [](size_t n) { return n > 0; }},
+    {"scale", 2, [](size_t n) { return n > 0; }},   {"rotate", 3, [](size_t n) { return n == 1 || n == 3; }},
+    {"skewX", 1, [](size_t n) { return n > 0; }},   {"skewY", 1, [](size_t n) { return n > 0; }}};
+
+// Calls `take(at, function, numbers)` for each function that the rasteriser applies, as it reads a list: a
+// name is matched at any character, and its numbers are those between the next "(" and the next ")",
+// where it goes on; with no such brackets it applies the function all the same and goes on at the next
+// character, as it does past a function given too many numbers, which it leaves out. The brackets are
+// looked for past where they were last found, so that the list is read once however many names it holds.
+void ForEachTransform(std::string_view list, auto take) {
+  size_t open = list.npos, close = list.npos;
+  std::vector<double> numbers;
+  for (size_t at = 0; at < list.size();) {
+    const TransformFunction* function = nullptr;
+    for (const TransformFunction& named : kTransformFunctions) {
+      if (list.substr(at).starts_with(named.name)) function = &named;
+    }
+    if (!function) {
+      ++at;
+      continue;
+    }
+    if (open == list.npos || open < at) open = std::min(list.find('(', at), list.size());
+    if (close == list.npos || close < open) close = std::min(list.find(')', open), list.size());
+    numbers.clear();
+    if (close == list.size()) {
+      take(at++, *function, numbers);
+      continue;
+    }
+    for (PathItems items(list.substr(open + 1, close - open - 1)); !items.AtEnd();) {
+      if (!items.IsNumber()) {
+        items.ReadOther();
+      } else if (numbers.size() < function->most) {
+        numbers.push_back(items.ReadNumber());
+      } else {
+        numbers.push_back(0);  // one too many
+        break;
+      }
+    }
+    if (numbers.size() > function->most) {
+      ++at;
+      continue;
+    }
+    take(at, *function, numbers);
+    at = close;
+  }
+}
+
+}  // namespace
+
 SvgTransform ReadSvgTransform(std::string_view list) {
   SvgTransform whole;
-  for (size_t open = list.find('('), close; open != list.npos; open = list.find('(', close)) {
-    close = std::min(list.find(')', open), list.size());
-    const std::vector<double> n = NumbersIn(list.substr(open, close - open));
-    const std::string_view before = list.substr(0, open);
-    const size_t end = before.find_last_not_of(kSvgSpace) + 1;
-    const auto names = [&](std::string_view function) { return before.substr(0, end).ends_with(function); };
+  ForEachTransform(list, [&](size_t, const TransformFunction& function, const std::vector<double>& n) {
+    if (!function.isSet(n.size())) return;  // which no picture is drawn with: see UnsetSvgTransforms
     const auto at = [&](size_t i, double otherwise) { return i < n.size() ? Clamped(n[i]) : otherwise; };
+    const std::string_view name = function.name;
     SvgTransform one;
-    if (names("matrix") && n.size() >= 6) {
+    if (name == "matrix") {
       one = {at(0, 1), at(1, 0), at(2, 0), at(3, 1), at(4, 0), at(5, 0)};
-    } else if (names("translate")) {
+    } else if (name == "translate") {
       one.e = at(0, 0), one.f = at(1, 0);
-    } else if (names("scale")) {
+    } else if (name == "scale") {
       one.a = at(0, 1), one.d = at(1, one.a);
-    } else if (names("rotate")) {
+    } else if (name == "rotate") {
       const double angle = at(0, 0) * std::numbers::pi / 180, x = at(1, 0), y = at(2, 0);
       const SvgTransform turn{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
       one = SvgTransform{1, 0, 0, 1, x, y}.Then(turn).Then({1, 0, 0, 1, -x, -y});
-    } else if (names("skewX")) {
+    } else if (name == "skewX") {
       one.c = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
-    } else if (names("skewY")) {
+    } else {
       one.b = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
     }
     whole = whole.Then(one);
-  }
+  });
   return whole;
+}
+
+std::vector<size_t> UnsetSvgTransforms(std::string_view list) {
+  std::vector<size_t> unset;
+  ForEachTransform(list, [&](size_t at, const TransformFunction& function, const std::vector<double>& n) {
+    if (!function.isSet(n.size())) unset.push_back(at);
+  });
+  return unset;
 }
 
 namespace {

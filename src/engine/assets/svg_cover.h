@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,8 +17,13 @@ struct SvgTransform {
   double Stretch() const;
 };
 
-// A transform list such as "translate(10 20) rotate(45)", read as far as it makes sense.
+// A transform list such as "translate(10 20) rotate(45)", read as the rasteriser reads it.
 SvgTransform ReadSvgTransform(std::string_view list);
+
+// Where the list names functions that the rasteriser would apply without the numbers they take, such as a
+// matrix of fewer than six or a scale of none, reading numbers that it never set: each is left out of the
+// map above, and must be kept from the rasteriser.
+std::vector<size_t> UnsetSvgTransforms(std::string_view list);
 
 // Pixels painted in drawing the text at `pixelsPerUnit` on a picture `columns` by `rows`: each fill and
 // each stroke the area of its box clipped to the picture, one painted by a gradient counted as the few

@@ -186,7 +186,16 @@ Vec2 SvgSize(std::string_view svg) {
   return size.x > 0 && size.y > 0 ? size : Vec2(viewBox.z, viewBox.w);
 }
 
-std::string MendedSvg(std::string_view svg) {
+std::string MendedSvg(std::string_view original) {
+  // The name of a transform function short of numbers is blanked, so that the rasteriser leaves it out.
+  std::string blanked(original);
+  for (std::string_view property : {"transform", "gradientTransform"}) {
+    for (std::string_view value : PropertyValues(original, property)) {
+      const auto from = static_cast<size_t>(value.data() - original.data());
+      for (size_t at : UnsetSvgTransforms(value)) blanked[from + at] = ' ';
+    }
+  }
+  const std::string_view svg = blanked;
   // A stop belongs to the gradient that was opened last, as the rasteriser reads it.
   std::string mended;
   size_t copied = 0;

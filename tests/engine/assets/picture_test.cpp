@@ -157,6 +157,11 @@ TEST(OddVector, IsDrawnAsTheFileSays) {
        "<stop offset='0.5' stop-color='#cc3333'/></linearGradient>"
        "<rect width='40' height='20' fill='url(#g)'/></svg>",
        {40, 20}},
+      // A transform function short of numbers is left out, where the rasteriser would repeat the one
+      // before it, or worse.
+      {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">)svg"
+       R"svg(<rect x="20" width="40" height="20" fill="#cc3333" transform="translate(-20) matrix(1)"/></svg>)svg",
+       {40, 20}},
       // The rasteriser's parser sees no stop in the comment.
       {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><linearGradient id="g">)svg"
        R"svg(<stop offset="0.5" stop-color="#cc3333"/><!-- <stop offset="1"/> --></linearGradient>)svg"
@@ -219,6 +224,7 @@ TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
       {"svg_attributes_given_twice.svg", "its shapes would paint too many pixels"},
       {"svg_rects_spaced_as_the_rasteriser_allows.svg", "its shapes would paint too many pixels"},
       {"svg_paths_read_past_what_makes_no_sense.svg", "its shapes would paint too many pixels"},
+      {"svg_transforms_given_too_many_numbers.svg", "its shapes would paint too many pixels"},
   };
   for (const auto& [file, reason] : cases) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));
@@ -234,7 +240,8 @@ TEST(HostileVector, IsWeighedInTimeToItsLength) {
   for (const char* file :
        {"svg_100000_open_brackets.svg", "svg_30000_stroke_widths_without_values.svg",
         "svg_transform_of_30000_open_parentheses.svg", "svg_30000_style_tags_never_closed.svg",
-        "svg_50000_path_data_names_without_values.svg", "svg_50000_coordinate_names_without_values.svg"}) {
+        "svg_50000_path_data_names_without_values.svg", "svg_50000_coordinate_names_without_values.svg",
+        "svg_60000_transform_names_without_brackets.svg"}) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Sprite(fmt::format("ui/{}", file)).Rasterise(1).width, 10);

@@ -89,6 +89,9 @@ TEST(SvgPaintedPixels, ReadTheTextAsTheRasteriserDoes) {
       R"svg(<path d="M0 0 C 10 L 10 0 0 0 0"/>)svg",
       // Each item of a polygon is a coordinate, one that is no number 0.
       R"svg(<polygon points="0 # 10 10"/>)svg",
+      // A transform function given more numbers than it takes is left out.
+      R"svg(<rect width="10" height="10" transform="scale(.01 .01 0)"/>)svg",
+      R"svg(<rect width="10" height="10" transform="matrix(.01 0 0 .01 0 0 0)rotate(0)"/>)svg",
   };
   for (const char* shapes : cases) {
     const std::string svg = fmt::format(R"svg(<svg viewBox="0 0 100 100">{}</svg>)svg", shapes);
