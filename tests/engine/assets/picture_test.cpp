@@ -162,6 +162,13 @@ TEST(OddVector, IsDrawnAsTheFileSays) {
       {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">)svg"
        R"svg(<rect x="20" width="40" height="20" fill="#cc3333" transform="translate(-20) matrix(1)"/></svg>)svg",
        {40, 20}},
+      // A style rule left open, in the sheet or in its text before a comment, was followed to nothing.
+      {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><style>.r{fill:#cc3333</style>)svg"
+       R"svg(<rect class="r" width="40" height="20" fill="#cc3333"/></svg>)svg",
+       {40, 20}},
+      {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><style>.r{<!-- -->}</style>)svg"
+       R"svg(<rect class="r" width="40" height="20" fill="#cc3333"/></svg>)svg",
+       {40, 20}},
       // The rasteriser's parser sees no stop in the comment.
       {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><linearGradient id="g">)svg"
        R"svg(<stop offset="0.5" stop-color="#cc3333"/><!-- <stop offset="1"/> --></linearGradient>)svg"
