@@ -42,9 +42,12 @@ std::vector<double> NumbersIn(std::string_view text) {
 
 std::vector<std::string_view> PropertyValues(std::string_view text, std::string_view property) {
   std::vector<std::string_view> values;
-  // A style's value ends at the first of these, which no value holds. The next name is looked for past the
-  // value, so that no text is read twice however often the name stands in a value.
+  // A style's value ends at the first of these, which no value holds, and the next name is looked for past
+  // it. An attribute's is the next quoted text, which may be the end of another value, so the names in it
+  // are looked at too: the first quote past a name is kept until a name lies past it, and a value found
+  // again is taken once, so that no text is read twice however often the name stands in a value.
   constexpr std::string_view kEnds = "\"';<=>";
+  size_t quote = text.npos;
   for (size_t at = text.find(property), next; at != text.npos; at = text.find(property, next)) {
     next = at + 1;
     if (at > 0 && IsNameChar(text[at - 1])) continue;
@@ -54,19 +57,20 @@ std::vector<std::string_view> PropertyValues(std::string_view text, std::string_
       from = SkipSvgSpace(text, from + 1);
       if (from < text.size() && (text[from] == '"' || text[from] == '\'')) ++from;
       end = text.find_first_of(kEnds, from);
+      next = std::max(next, end);
     } else if (after < text.size() && (text[after] == '=' || IsSvgSpace(text[after]))) {
-      // An attribute, whose name the rasteriser ends at a space or "=": it takes the next quoted text,
-      // whatever stands before it, up to the same quote again.
-      const size_t quote = text.find_first_of("\"'", after);
+      // The rasteriser ends an attribute's name at a space or "=", and takes whatever stands before the
+      // quote.
+      if (quote == text.npos || quote < after) quote = text.find_first_of("\"'", after);
       if (quote == text.npos) break;
       from = quote + 1;
+      if (!values.empty() && values.back().data() == text.data() + from) continue;
       end = text.find(text[quote], from);
     } else {
       continue;
     }
     values.push_back(text.substr(from, end == text.npos ? text.npos : end - from));
     if (end == text.npos) break;
-    next = std::max(next, end);
   }
   return values;
 }

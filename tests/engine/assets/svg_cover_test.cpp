@@ -79,6 +79,9 @@ TEST(SvgPaintedPixels, ReadTheTextAsTheRasteriserDoes) {
       // An attribute's value is the next quoted text after its name, up to the same quote again.
       R"svg(<rect width "10" height !"10"/>)svg",
       R"svg(<path d="M0 0H10 ' V10H0"/>)svg",
+      // A name in another attribute's value hides no attribute after it.
+      R"svg(<path class="d x" d="M0 0H10V10H0z"/>)svg",
+      R"svg(<rect class="a width=" width="10" height="10"/>)svg",
       // Items that are no command, or numbers where none counts, only pause a path.
       R"svg(<path d="M0 0H10 # V10H0z"/>)svg",
       R"svg(<path d="M0 0H10 X V10H0z"/>)svg",
