@@ -17,6 +17,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/queries.h"
+#include "framework/time_scale.h"
 #include "hud/game_panel.h"
 #include "playtest/battle.h"
 #include "playtest/bot.h"
@@ -151,32 +152,42 @@ TEST_F(Eyes, TellAThrownThingComingOnByItsMotion) {
 struct Presses {
   std::vector<long> downs, ups;
 
-  // The fewest steps from letting go to pressing again.
-  long ShortestGap() const {
+  long ShortestGap() const { return Shortest(ups, downs); }   // from letting go to pressing again
+  long ShortestHold() const { return Shortest(downs, ups); }  // from pressing to letting go
+
+  // The fewest steps from one of `starts` to each of `ends` that follows it.
+  static long Shortest(const std::vector<long>& starts, const std::vector<long>& ends) {
     long shortest = 1000;
-    for (const long down : downs) {
-      const auto up = std::ranges::find_if(ups | std::views::reverse, [down](long at) { return at < down; });
-      if (up != ups.rend()) shortest = std::min(shortest, down - *up);
+    for (const long end : ends) {
+      const auto start =
+          std::ranges::find_if(starts | std::views::reverse, [end](long at) { return at < end; });
+      if (start != starts.rend()) shortest = std::min(shortest, end - *start);
     }
     return shortest;
   }
 };
 
 TEST_F(Eyes, PressAndGripAgainAtAPersonsPace) {
-  constexpr long kRegrip = 12, kPressGap = 6;  // steps: 0.2 s and 0.1 s
-  constexpr int kAimFinger = 1, kButtonFinger = 2, kSteps = 60 * 40;
+  constexpr long kRegrip = 12, kPressGap = 6, kTapHold = 5;  // steps: 0.2 s, 0.1 s and 0.08 s
+  constexpr long kLetGo = 9;  // 0.15 s, from the cross-hair slipping off to letting go of fire
+  constexpr int kAimFinger = 1, kButtonFinger = 2, kOnFire = 3, kSteps = 60 * 40;
+  const Box2 fire = ScreenBox(*FindVisible("FightBtn"));
   std::map<int, Presses> fingers;
   Bot bot(session.Random());
   for (long step = 0; step < kSteps && battle::Player::instance; ++step) {
     bot.Play();
     session.Step();
     for (const Touch& touch : Input::Touches()) {
-      if (touch.phase == TouchPhase::kBegan) fingers[touch.fingerId].downs.push_back(step);
-      if (touch.phase == TouchPhase::kEnded) fingers[touch.fingerId].ups.push_back(step);
+      for (const int finger : {touch.fingerId, fire.Contains(touch.position) ? kOnFire : 0}) {
+        if (touch.phase == TouchPhase::kBegan) fingers[finger].downs.push_back(step);
+        if (touch.phase == TouchPhase::kEnded) fingers[finger].ups.push_back(step);
+      }
     }
   }
-  ASSERT_GT(fingers[kButtonFinger].downs.size(), 20u) << "it should have fired often";
+  ASSERT_GT(fingers[kOnFire].downs.size(), 10u) << "it should have fired often";
   EXPECT_GE(fingers[kButtonFinger].ShortestGap(), kPressGap);
+  EXPECT_GE(fingers[kButtonFinger].ShortestHold(), kTapHold);
+  EXPECT_GE(fingers[kOnFire].ShortestHold(), kLetGo) << "it fires on a moment after its aim has slipped";
   EXPECT_GE(fingers[kAimFinger].ShortestGap(), kRegrip);
 }
 
@@ -223,6 +234,24 @@ TEST_F(Eyes, AnswerANewEnemyNoSoonerThanAPerson) {
   }
   EXPECT_GE(steps, kReactionSteps);
   EXPECT_LT(steps, 2 * kReactionSteps + 12) << "it never turned";
+}
+
+// A hint that holds the battle is read before any thumb moves.
+TEST(Hints, AreReadBeforeTheyAreAnswered) {
+  constexpr int kReactionSteps = 18;  // 0.3 s
+  Session session;
+  data::PlayerState().isNeedGuide = true;
+  EnterLevel(session, 0);
+  ASSERT_TRUE(session.WaitFor(framework::TimeScale::GetCurIsPause, 60))
+      << "the first hint should hold the battle";
+  Bot bot(session.Random());
+  int steps = 0;
+  for (; steps < 4 * kReactionSteps && Input::Touches().empty(); ++steps) {
+    bot.Play();
+    session.Step();
+  }
+  EXPECT_GE(steps, kReactionSteps);
+  EXPECT_LT(steps, 4 * kReactionSteps) << "it never answered the hint";
 }
 
 }  // namespace

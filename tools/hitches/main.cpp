@@ -63,6 +63,10 @@ class FrameLog {
       for (const Times& frame : frames) allCpu.push_back(frame.allWorking);
       std::ranges::nth_element(allCpu, allCpu.begin() + allCpu.size() / 2);
       summary["median_all_cpu_ms"] = Rounded(allCpu[allCpu.size() / 2]);
+      std::vector<double> ownCpu;
+      for (const Times& frame : frames) ownCpu.push_back(frame.working);
+      std::ranges::nth_element(ownCpu, ownCpu.begin() + ownCpu.size() / 2);
+      summary["median_cpu_ms"] = Rounded(ownCpu[ownCpu.size() / 2]);
       // The frame that shows the line's last step: the first of the panel that a `fight` or `until` ends on.
       summary["last_ms"] = Rounded(frames.back().length);
       summary["last_cpu_ms"] = Rounded(frames.back().working);

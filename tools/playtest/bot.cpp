@@ -28,6 +28,8 @@ constexpr int kReaction = 18;      // 0.3 s, from noticing a thing to moving on 
 constexpr int kPartReaction = 15;  // 0.25 s, to move on another part of the same enemy
 constexpr int kRegrip = 12;        // 0.2 s, to lift the aiming thumb and put it down again
 constexpr int kPressGap = 6;       // 0.1 s, the least between letting go of a button and pressing one again
+constexpr int kTapHold = 5;        // 0.08 s, the shortest that a thumb stays down on a button
+constexpr int kLetGo = 9;          // 0.15 s, from seeing the cross-hair slip off to letting go of fire
 constexpr int kLag = 9;            // how far behind the moving target its eye and hand follow
 constexpr int kMemory = 60;        // how long it keeps a target in mind that it no longer sees
 constexpr int kThinkEvery = 6;
@@ -80,8 +82,9 @@ void Bot::Play() {
   ++step;
   if (!Player::instance || !BattleScreen::current) return;
   eyesight = Eyesight::Now();
-  if (buttonFinger && (pressed != kFire || step - pressedAt > kLongestBurst)) return Release();
+  if (buttonFinger && (pressed != kFire || step - pressedAt > kLongestBurst) && LetGo()) return;
   if (framework::TimeScale::GetCurIsPause()) return FollowHint();
+  pausedSince = -1;
   WatchHitMarker();
   Think();
   WorkControls(Aim());
@@ -203,7 +206,8 @@ void Bot::Turn(Vec2 degrees) {
 
 void Bot::WorkControls(bool isOnTarget) {
   if (buttonFinger) {
-    if (!isOnTarget) Release();
+    if (isOnTarget) offTargetSince = -1;
+    if (!isOnTarget && IsDecided(true, offTargetSince, kLetGo)) LetGo();
     return;
   }
   const PlayerGun& gun = *CameraManager::instance->playerGun;
@@ -212,8 +216,8 @@ void Bot::WorkControls(bool isOnTarget) {
     const bool isIdle = gun.curGunStateType == GunState::Idle;
     const bool wantsScope = IsLevelKind(ChapterType::狙击关卡) && !CameraManager::instance->isViewNear;
     const bool wantsSkill = IsSkillReady() && ThreatInView(eyesight) >= kSkillThreat;
-    const bool isSkillDecided = IsDecided(wantsSkill, skillWantedSince);
-    const bool isReloadDecided = IsDecided(isIdle && !target && isHalfEmpty, reloadWantedSince);
+    const bool isSkillDecided = IsDecided(wantsSkill, skillWantedSince, kReaction);
+    const bool isReloadDecided = IsDecided(isIdle && !target && isHalfEmpty, reloadWantedSince, kReaction);
     if (step >= nextTapAt) {
       if (isSkillDecided && Press(kSkill)) return;
       if (isReloadDecided && Press(kReload)) return;
@@ -224,17 +228,18 @@ void Bot::WorkControls(bool isOnTarget) {
 }
 
 // A person sees that the moment has come and then acts, no sooner.
-bool Bot::IsDecided(bool wants, long& since) const {
+bool Bot::IsDecided(bool wants, long& since, int reaction) const {
   if (!wants)
     since = -1;
   else if (since < 0)
     since = step;
-  return wants && step - since >= kReaction;
+  return wants && step - since >= reaction;
 }
 
-// Only the control that a hint points at answers, so it tries them in turn.
+// Only the control that a hint points at answers, so it tries them in turn, once it has read the hint.
 void Bot::FollowHint() {
-  if (buttonFinger) return Release();
+  if (buttonFinger) return static_cast<void>(LetGo());
+  if (!IsDecided(true, pausedSince, kReaction)) return;
   if (IsShowing("DragObj")) return Turn({1, 0});
   LiftAimFinger();
   if (step < nextTapAt || Press("knowBtn") || !IsShowing("figer")) return;
@@ -251,8 +256,15 @@ bool Bot::Press(const std::string& control) {
   if (!button || !IsReachable(*button)) return false;
   pressed = control;
   pressedAt = step;
+  offTargetSince = -1;
   buttonFinger = ScreenBox(*button).Center();
   Input::FeedFingerDown(kButtonFinger, *buttonFinger);
+  return true;
+}
+
+bool Bot::LetGo() {
+  if (!buttonFinger || step - pressedAt < kTapHold) return false;
+  Release();
   return true;
 }
 

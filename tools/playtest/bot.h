@@ -34,8 +34,9 @@ class Bot {
   void WorkControls(bool isOnTarget);
   void FollowHint();
 
-  bool Press(const std::string& control);         // false when it is not there to be pressed
-  bool IsDecided(bool wants, long& since) const;  // it has wanted it for a reaction time
+  bool Press(const std::string& control);                       // false when it is not there to be pressed
+  bool IsDecided(bool wants, long& since, int reaction) const;  // it has wanted it for that many steps
+  bool LetGo();  // false while the thumb has only just come down
   void Release();
   void LiftAimFinger();
 
@@ -68,6 +69,8 @@ class Bot {
   long pressedAt = 0;
   long releasedAt = -1000;
   long nextTapAt = 0;
+  long offTargetSince = -1;  // while firing, the step since which the cross-hair has been off the target
+  long pausedSince = -1;     // the step since which a hint has held the battle
   long reloadWantedSince = -1, skillWantedSince = -1;  // -1 while it does not want to
   int hintTries = 0;
 };

@@ -1,6 +1,7 @@
 // Readies the screens that may open next, in the frames drawn behind the loading panel, so that none of
-// them takes a long frame when it first opens: their templates are read, and their pictures, letters and
-// models readied. The window's steps wait for those frames, so the panel never lifts before they are done.
+// them takes a long frame when it first opens: their templates are read, their pictures, letters and
+// models readied, and the sounds first heard there decoded. The window's steps wait for those frames, so the
+// panel never lifts before they are done.
 #pragma once
 
 #include "engine/scene/object.h"

@@ -39,6 +39,10 @@ void AddDiscount(ChoiceLevelPanel& screen, Object& stage) {
   Object& card = ui::Card(holder, "recommendBtn", size, "card_gold").Pressable();
   screen.recommendBtn = card;
   screen.recommendGunImg = ui::Picture(card, "recommendGunImg").Size(140, 80).At(0, 14);
+  // Each gun that the hour may offer, so that the screen readied ahead holds the picture it opens with.
+  Object& offers = ui::Group(card, "offers").Hidden();
+  for (const data::ReconmendGuns& offer : data::PlayerState().reconmendGun)
+    ui::Picture(offers, "offer", offer.gunImg).Size(140, 80).At(0, 14);
   screen.recommendGunName = ui::Caption(card, "recommendGunName").FontSize(22).Left().At(-64, -39);
   screen.discountTimeStr = ui::Caption(card, "discountTimeStr").FontSize(20).Right().At(64, -39);
   screen.discountImg = ui::Badge(card, "discountImg", "-50%").Size(54).At(54, 42).Turn(-12);

@@ -79,6 +79,8 @@ LevelMove& AddLevel(ChoiceLevelPanel& screen, Object& map, int index, Vec2 place
   look.levelSprites = {unlocked, ui::Art("round", Paint::kGrey), ui::Art("round", Paint::kGreen)};
   look.isUnclock = index <= PlayerState().saveUnclockChapterI;
   look.isPassLevel = index < PlayerState().saveUnclockChapterI;
+  // Shown from the start, so that the screen readied ahead holds the marker's picture.
+  look.object().Get<Image>()->sprite = look.Shown();
   AddKindIcon(button, infor.curType);
   return level;
 }

@@ -24,10 +24,25 @@ Vec4 CoveredPart(const Picture& picture) {
   return {first, last};
 }
 
+std::optional<Color> OneColorOfBottomRow(const Picture& picture) {
+  if (picture.pixels.empty() || picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height) {
+    return std::nullopt;
+  }
+  const int bottom = picture.height - 1;
+  const Pixel first = picture.At(0, bottom);
+  for (int x = 1; x < picture.width; ++x) {
+    if (picture.At(x, bottom) != first) return std::nullopt;
+  }
+  return Color(first.r, first.g, first.b, first.a) / 255.f;
+}
+
 }  // namespace
 
 Texture::Texture(Picture picture, gl::Sampling sampling)
-    : picture_(std::move(picture)), sampling_(sampling), covered_(CoveredPart(picture_)) {}
+    : picture_(std::move(picture)),
+      sampling_(sampling),
+      covered_(CoveredPart(picture_)),
+      bottom_(OneColorOfBottomRow(picture_)) {}
 
 void Texture::Bind(int unit) const {
   if (uploaded_) return uploaded_.Bind(unit);

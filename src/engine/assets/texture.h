@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/assets/picture.h"
@@ -18,6 +19,8 @@ class Texture {
   // The part that is not wholly clear, as texture coordinates: left, top, right and bottom. Empty
   // pictures and clear ones count as covered all over.
   Vec4 CoveredArea() const { return covered_; }
+  // The colour of the bottom row when it is one colour all along, as a sky's horizon is.
+  std::optional<Color> BottomColor() const { return bottom_; }
 
   // Makes it the texture of that unit for the next draws. Texture coordinates start top left.
   void Bind(int unit = 0) const;
@@ -27,6 +30,7 @@ class Texture {
   mutable gl::Texture uploaded_;
   gl::Sampling sampling_;
   Vec4 covered_;
+  std::optional<Color> bottom_;
 };
 
 constexpr gl::Sampling kSurfaceSampling{.repeats = true, .hasMipmaps = true};

@@ -65,6 +65,10 @@ const AudioClip& AudioClip::NextTake() const {
 
 bool AudioClip::HasTakes() const { return data && !data->takes.empty(); }
 
+std::span<const AudioClip> AudioClip::Takes() const {
+  return data ? std::span<const AudioClip>(data->takes) : std::span<const AudioClip>();
+}
+
 const std::string& AudioClip::Name() const { return Described().name; }
 
 const std::string& AudioClip::File() const { return Described().file; }

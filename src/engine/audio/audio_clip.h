@@ -23,6 +23,7 @@ class AudioClip {
   // What its next play plays: the take after the last one played, or the clip itself.
   const AudioClip& NextTake() const;
   bool HasTakes() const;
+  std::span<const AudioClip> Takes() const;  // empty for a clip that is a take itself
 
   const std::string& Name() const;  // the file's name without folder and extension
   const std::string& File() const;  // its full path

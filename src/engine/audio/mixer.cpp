@@ -113,6 +113,12 @@ Mixer::Start Mixer::Prepare(const AudioClip& clip, const Voice& voice) {
   return start;
 }
 
+void Mixer::Ready(const AudioClip& clip) {
+  for (const AudioClip& take : clip.HasTakes() ? clip.Takes() : std::span(&clip, 1)) {
+    if (take && take.Length() <= kLongestUnstreamed && !decoded.contains(take.File())) Decoded(take);
+  }
+}
+
 // The clip's next take, but never the one of its sound played last, though other clips stand for it too.
 const AudioClip& Mixer::TakeOf(const AudioClip& clip) {
   const AudioClip* take = &clip.NextTake();

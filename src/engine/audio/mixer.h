@@ -53,6 +53,9 @@ class Mixer {
 
   // ---- The game's thread
   Start Prepare(const AudioClip& clip, const Voice& voice);  // throws Error when it cannot be decoded
+  // Decodes a clip that Prepare would decode, each of its takes, unless it is decoded already, so that its
+  // first play decodes nothing. Readying more than there is room for lets the least used go.
+  void Ready(const AudioClip& clip);
   size_t DecodedBytes() const { return decodedBytes; }
   int Latency() const { return limiter.Latency(); }
 

@@ -135,6 +135,10 @@ void Speaker::Play(const AudioClip& clip, const Voice& voice) {
   output->Change([&](Mixer& mixer) { mixer.Play(std::move(start)); });
 }
 
+void Speaker::Ready(const AudioClip& clip) {
+  if (const auto& output = Opened()) output->Unlocked().Ready(clip);
+}
+
 void Speaker::Stop(const AudioSource* source, bool oneShotsToo) {
   if (const auto& output = Opened()) output->Change([&](Mixer& mixer) { mixer.Stop(source, oneShotsToo); });
 }
@@ -145,6 +149,11 @@ void Speaker::SetVolume(const AudioSource* source, float volume) {
 
 void Speaker::SetPaused(bool paused) {
   if (const auto& output = Opened()) output->Change([&](Mixer& mixer) { mixer.SetPaused(paused); });
+}
+
+size_t Speaker::DecodedBytes() {
+  const auto& output = Opened();
+  return output ? output->Unlocked().DecodedBytes() : 0;
 }
 
 int Speaker::VoicesSounding() {

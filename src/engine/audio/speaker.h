@@ -40,11 +40,15 @@ class Speaker {
   // played and kept so while room remains; those played longest ago make room. A clip of takes plays its
   // next take.
   static void Play(const AudioClip& clip, const Voice& voice);
+  // Decodes a clip that would be decoded when first played, and its takes, ahead of that play: for the
+  // frames that a loading panel covers. What is streamed is left alone.
+  static void Ready(const AudioClip& clip);
   static void Stop(const AudioSource* source, bool oneShotsToo);  // fades out in a moment
   static void SetVolume(const AudioSource* source, float volume);
   static void SetPaused(bool paused);
 
-  static int VoicesSounding();  // those not stopped
+  static int VoicesSounding();   // those not stopped
+  static size_t DecodedBytes();  // of the clips kept decoded
 };
 
 }  // namespace engine

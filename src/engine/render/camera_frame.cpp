@@ -1,6 +1,8 @@
 #include "engine/render/camera_frame.h"
 
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "engine/platform/device.h"
 #include "engine/render/debug_draw.h"
@@ -17,7 +19,8 @@ namespace {
 constexpr float kFirstPersonDepth = 0.05f;
 constexpr float kFirstPersonNear = 0.02f, kFirstPersonFar = 20;  // metres
 
-// A ball of radius 1 that wears the picture on its upper half, and its last row below.
+// A ball of radius 1 that wears the picture on its upper half, and its last row below. Its first
+// sub-mesh is the upper half, its second the lower.
 MeshPtr MakeSkyBall() {
   constexpr uint32_t kColumns = 32, kRows = 16;
   Mesh ball;
@@ -31,6 +34,8 @@ MeshPtr MakeSkyBall() {
       ball.indices.insert(ball.indices.end(), {here, here + 1, below, here + 1, below + 1, below});
     }
   }
+  const auto half = static_cast<uint32_t>(ball.indices.size() / 2);
+  ball.subMeshes = {{0, half}, {half, half}};
   return Share(std::move(ball));
 }
 
@@ -38,14 +43,23 @@ struct SkyBall {
   MeshPtr mesh = MakeSkyBall();
 };
 
-// Drawn after the scenery and at the very back, so only the pixels that show it are painted.
-void PaintSky(const Camera& camera, const TexturePtr& picture) {
+// What a sky's lower half shows when that is one colour, which a clear can paint for less than the
+// sky's own pixels cost, as they must each be tested against the scenery's depth.
+std::optional<Color> FlatSkyBelow(const Environment* environment) {
+  return environment && environment->sky ? environment->sky->BottomColor() : std::nullopt;
+}
+
+// Drawn after the scenery and at the very back, so only the pixels that show it are painted. The
+// lower half is left out when the clear has painted it already.
+void PaintSky(const Camera& camera, const TexturePtr& picture, bool isLowerHalfPainted) {
   TimedPass pass("sky");
   const View view(Mat4(glm::mat3(camera.ViewMatrix())), Perspective(camera.fieldOfView, 0.1f, 2));
   const Material material{.texture = picture, .isUnlit = true};
   const MeshPtr& ball = Service<SkyBall>().mesh;
   DrawQueue queue(view, {});
-  queue.opaque.push_back({.mesh = ball, .part = ball->subMeshes[0], .material = &material});
+  for (const SubMesh& half : std::span(ball->subMeshes).first(isLowerHalfPainted ? 1 : 2)) {
+    queue.opaque.push_back({.mesh = ball, .part = half, .material = &material});
+  }
   gl::SetDepthRange(1, 1);
   Service<ScenePainter>().PaintOpaque(queue);
   gl::SetDepthRange(kFirstPersonDepth, 1);
@@ -113,11 +127,16 @@ void DrawCameraFrame(const Camera& camera) {
   std::vector<DrawQueue> firstPerson = FirstPersonQueues(cast, camera, atmosphere);
   WarmUpScenery(cast.world, atmosphere);
   const bool showsSky = cast.environment && cast.environment->sky;
+  const std::optional<Color> skyBelow = FlatSkyBelow(cast.environment);
   {
     // The sky fills every pixel that nothing nearer does, so under it software OpenGL need only clear
-    // the depth, which saves writing the whole screen once a frame. A GPU clears for nothing.
+    // the depth, which saves writing the whole screen once a frame; but when its lower half is one
+    // colour, clearing to that colour paints the half for far less than drawing it would. A GPU clears
+    // for nothing.
     TimedPass pass("clear");
-    if (showsSky && gl::IsSoftware()) {
+    if (skyBelow) {
+      gl::Clear(*skyBelow);
+    } else if (showsSky && gl::IsSoftware()) {
       gl::ClearDepth();
     } else {
       gl::Clear(atmosphere.fog ? Color(Vec3(atmosphere.fog->color), 1) : kBlack);
@@ -130,7 +149,7 @@ void DrawCameraFrame(const Camera& camera) {
     TimedPass pass("scenery");
     painter.PaintOpaque(world, rigid);
   }
-  if (showsSky) PaintSky(camera, cast.environment->sky);
+  if (showsSky) PaintSky(camera, cast.environment->sky, skyBelow.has_value());
   {
     TimedPass pass("figures");
     painter.PaintOpaque(world, skinned);

@@ -3,6 +3,16 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// The ground and what lies flat on it, seen from above, hide only what is below them. Metres.
+float GroundArea(const Bounds& bounds, const View& view) {
+  constexpr float kFlat = 0.05f;
+  const Vec3 size = bounds.Size();
+  return size.y < kFlat && bounds.max.y < view.position.y ? size.x * size.z : 0;
+}
+
+}  // namespace
 
 Quad MakeQuad(Vec3 center, Vec3 across, Vec3 upward, Color color, Vec4 uvs) {
   const Pixel pixel = ToPixel(color);
@@ -55,7 +65,8 @@ void DrawQueue::AddMesh(const MeshRenderer& renderer, const Bounds& bounds, std:
                 .boneRowCount = skin.size() * 3,
                 .catchesFlash = flash && bounds.DistanceTo(flash->position) < flash->range,
                 .sortingOrder = renderer.sortingOrder,
-                .distance = Distance(bounds.Center(), view.position)};
+                .distance = Distance(bounds.Center(), view.position),
+                .groundArea = skin.empty() ? GroundArea(bounds, view) : 0};
   for (const Mat4& bone : skin) {
     const Mat4 rows = glm::transpose(bone);
     boneRows.insert(boneRows.end(), {rows[0], rows[1], rows[2]});

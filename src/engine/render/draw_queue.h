@@ -27,6 +27,7 @@ struct MeshDraw {
   bool catchesFlash = false;
   int sortingOrder = 0;
   float distance = 0;
+  float groundArea = 0;  // square metres, of what lies flat below the eye
 
   bool IsBlended() const { return material->IsBlended() || tint.a < 1; }
 };

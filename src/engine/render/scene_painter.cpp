@@ -138,8 +138,13 @@ void ScenePainter::BeginPass() {
 
 ScenePainter::OpaqueParts ScenePainter::SortOpaque(DrawQueue& queue) {
   const auto isSkinned = [](const MeshDraw& draw) { return draw.boneRowCount > 0; };
+  // The broadest thing that lies flat below the eye is the ground, under all the rest, so it comes
+  // last: where anything stands on it, its pixels fail the depth test before they are worked out.
+  float groundArea = 0;
+  for (const MeshDraw& draw : queue.opaque) groundArea = std::max(groundArea, draw.groundArea);
   std::ranges::sort(queue.opaque, {}, [&](const MeshDraw& draw) {
-    return std::tuple(isSkinned(draw), FeaturesOf(draw), draw.distance);
+    const bool isGround = draw.groundArea > 0 && draw.groundArea == groundArea;
+    return std::tuple(isSkinned(draw), isGround, FeaturesOf(draw), draw.distance);
   });
   const auto firstSkinned = std::ranges::find_if(queue.opaque, isSkinned);
   return {{queue.opaque.begin(), firstSkinned}, {firstSkinned, queue.opaque.end()}};

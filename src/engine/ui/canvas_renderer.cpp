@@ -62,9 +62,12 @@ void Paint(Painter& painter, std::span<const Element> elements) {
   painter.Flush();
 }
 
-// Whatever it would show at some moment, at its full size: what is shrunk to nothing now pops up later,
-// and a picture shrunk to half draws with the pixels it has meanwhile.
+// Whatever it would show at some moment, at its full size and wherever it stands: what is shrunk to
+// nothing now pops up later, a picture shrunk to half draws with the pixels it has meanwhile, and what lies
+// outside its clipping frame or the screen now is paged or slid into view later.
 void Rehearse(Painter& painter, Object& part, std::span<const std::string> leftOut = {}) {
+  constexpr float kAnywhere = 1e9f;  // screen pixels
+
   const auto isLeftOut = [&](const Object& object) {
     for (const Object* above = &object; above && above != &part; above = above->Parent()) {
       if (std::ranges::find(leftOut, above->name) != leftOut.end()) return true;
@@ -75,6 +78,7 @@ void Rehearse(Painter& painter, Object& part, std::span<const std::string> leftO
     const Graphic* graphic = element.object->Get<Graphic>();
     if (!graphic || isLeftOut(*element.object)) continue;
     if (element.placement.IsCollapsed()) element.placement.axes = glm::mat2(Canvas::PixelsPerUnit());
+    element.clip = {Vec2(-kAnywhere), Vec2(kAnywhere)};
     element.alpha = 1;
     painter.Begin(element);
     graphic->Paint(painter, element.box);

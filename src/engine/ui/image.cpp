@@ -46,11 +46,14 @@ const Patch& PatchFor(Painter& painter, const Sprite& sprite, float scale) {
   } else {
     zoom = std::min(std::exp2(std::ceil(std::log2(scale * painter.Resolution()))), 1.f);
   }
-  const PatchKey key{.sprite = sprite.Id(), .size = static_cast<int>(zoom * 256)};
+  const auto keyAt = [&sprite](float rasterZoom) {
+    return PatchKey{.sprite = sprite.Id(), .size = static_cast<int>(rasterZoom * 256)};
+  };
+  const PatchKey key = keyAt(zoom);
   if (const Patch* known = painter.Patches().Find(key)) return *known;
-  // A picture shrunk to half its size, as in a screen that pops up, draws with the pixels it has.
-  if (const Patch* whole = painter.Patches().Find({.sprite = key.sprite, .size = key.size * 2}))
-    return *whole;
+  // A picture shrunk to half its size, as in a screen that pops up, draws with the pixels it has. Zooms
+  // are seldom whole numbers of 256ths, so the whole one is keyed from its own zoom, not from the half's key.
+  if (const Patch* whole = painter.Patches().Find(keyAt(zoom * 2))) return *whole;
   return painter.Patches().Add(key, {sprite.Rasterise(zoom)});
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/patch_cache.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/time.h"
 
@@ -75,6 +76,14 @@ void PatchCache::StartSheet() {
   sheets_.push_back(std::make_shared<gl::Texture>(Picture::Filled(kSheetSize, kSheetSize), gl::Sampling{}));
   pen_ = {0, 0};
   shelfHeight_ = 0;
+}
+
+size_t PatchCache::PictureCount() const {
+  std::set<int> sprites;
+  for (const auto& [key, entry] : entries_) {
+    if (key.sprite > 0) sprites.insert(key.sprite);
+  }
+  return sprites.size();
 }
 
 bool PatchCache::HoldsKept(const std::shared_ptr<gl::Texture>& sheet) const {

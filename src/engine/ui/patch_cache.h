@@ -48,6 +48,7 @@ class PatchCache {
   void ForgetKept();
 
   size_t Count() const { return entries_.size(); }
+  size_t PictureCount() const;  // the different pictures among them, at whatever sizes, letters left out
   size_t SheetCount() const { return sheets_.size(); }
 
  private:

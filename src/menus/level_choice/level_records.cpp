@@ -15,8 +15,6 @@ void PromiseReward(const battle::LevelReward& reward) {
 
 void LevelMove::OnUpdate() { selectedMark->SetActive(ChoiceLevelPanel::instance->curLevelID == levelID); }
 
-void LevelInfo::OnUpdate() {
-  object().Get<engine::Image>()->sprite = levelSprites[!isUnclock ? 1 : isPassLevel ? 2 : 0];
-}
+void LevelInfo::OnUpdate() { object().Get<engine::Image>()->sprite = Shown(); }
 
 }  // namespace menus

@@ -34,6 +34,8 @@ class LevelInfo : public engine::Component {
   bool isUnclock = false, isPassLevel = false;
   std::array<engine::Sprite, 3> levelSprites;  // unlocked, locked, passed
 
+  const engine::Sprite& Shown() const { return levelSprites[!isUnclock ? 1 : isPassLevel ? 2 : 0]; }
+
  private:
   void OnUpdate() override;
 };

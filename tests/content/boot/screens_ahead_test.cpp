@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
+#include "engine/audio/speaker.h"
 #include "engine/core/service.h"
+#include "engine/core/store.h"
 #include "engine/ui/painter.h"
+#include "engine/world.h"
 #include "playtest/battle.h"
 #include "playtest/finding.h"
 #include "playtest/session.h"
+#include "support/scratch_folder.h"
 
 namespace content {
 namespace {
 
 size_t PatchCount() { return engine::Service<engine::Painter>().Patches().Count(); }
+size_t PictureCount() { return engine::Service<engine::Painter>().Patches().PictureCount(); }
 
 // The loading panel before the title readies the menus, their models included, so that no frame from
 // the title's first on readies anything: not the title, nor the screens that a new player meets next.
@@ -44,6 +49,40 @@ TEST(ScreensAhead, ABattleShowsWithEverythingReady) {
   playtest::EnterLevel(session, 49);
   session.Wait(2);
   EXPECT_EQ(framesThatReadied, 0);
+}
+
+// A player well into the campaign: the level choice opens on a later page, its levels passed, open and
+// locked, and it pages to maps on both sides. The presses' sounds are decoded already too.
+TEST(ScreensAhead, TheLevelChoiceOpensAndPagesWithEveryPictureAndSoundReady) {
+  const ScratchFolder folder;
+  app::GameSettings settings{.scene = kBootScene};
+  settings.world.save = folder.Path() / "save.db";
+  {
+    engine::World world({.save = settings.world.save});
+    engine::Store::SetInt("saveUnclockChapterI", 27);
+    engine::Store::SetInt("savePassChapterI", 26);
+    engine::Store::SetInt("isNeedGuide", 0);
+  }
+  playtest::Session session(settings);
+  session.BeforeEachStep([&] { session.Draw(); });
+  session.Until("PanelMain");
+  session.Wait(1);
+  session.Tap("doneBtn");  // the day's gift
+  session.Back();          // the sign-in page
+  const size_t decoded = engine::Speaker::DecodedBytes();
+  session.Tap("startBtn");
+  session.Until("breakBtn");  // the story, whose pictures are left to it
+  session.Wait(0.5f);
+  const size_t readied = PictureCount();
+  for (const char* control :
+       {"breakBtn", "previousPageBtn", "previousPageBtn", "nextPageBtn", "nextPageBtn"}) {
+    session.Tap(control);
+    session.Wait(0.5f);
+    EXPECT_EQ(PictureCount(), readied) << control;
+  }
+  session.Tap("gunsBtn");
+  session.Back();
+  EXPECT_EQ(engine::Speaker::DecodedBytes(), decoded);  // the presses' sounds, and the start's
 }
 
 // The loading panel's frames ready the battle's screens, so that opening one rasterises nothing.

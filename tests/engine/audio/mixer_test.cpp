@@ -531,5 +531,26 @@ TEST(Mixer, ATrackAllocatesNothingAsItPlays) {
   EXPECT_THAT(frames, testing::Contains(testing::Ne(0)));
 }
 
+// A clip readied behind a loading panel, each of its takes, decodes nothing when it plays; a long one is
+// streamed as ever, and nothing is decoded for it ahead.
+TEST(Mixer, AReadiedClipPlaysWithoutDecoding) {
+  const World world;
+  Mixer mixer({});
+  std::vector<AudioClip> takes;
+  for (const char* file : {"sounds/hit_stone_0.ogg", "sounds/hit_stone_1.ogg", "sounds/hit_stone_2.ogg"})
+    takes.push_back(AudioClip::Load(file));
+  const AudioClip hit = AudioClip::InTurn("hit_stone", takes);
+  const AudioClip track = AudioClip::Load("music/battle_3.ogg");
+  mixer.Ready(hit);
+  mixer.Ready(track);
+  const size_t readied = mixer.DecodedBytes();
+  EXPECT_GT(readied, 0u);
+  mixer.Ready(hit);
+  EXPECT_EQ(mixer.DecodedBytes(), readied);
+  for (int play = 0; play < 3; ++play) mixer.Play(mixer.Prepare(hit, {.oneShot = true}));
+  EXPECT_NE(mixer.Prepare(track, {.music = true}).stream, nullptr);
+  EXPECT_EQ(mixer.DecodedBytes(), readied);
+}
+
 }  // namespace
 }  // namespace engine

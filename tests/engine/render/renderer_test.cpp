@@ -7,10 +7,12 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_stage.h"
+#include "engine/render/draw_queue.h"
 #include "engine/render/environment.h"
 #include "engine/render/line.h"
 #include "engine/render/merge.h"
 #include "engine/render/pass_timer.h"
+#include "engine/render/scene_painter.h"
 #include "engine/ui/canvas.h"
 #include "support/world_test.h"
 
@@ -74,6 +76,63 @@ TEST_F(RendererTest, TheDeepestCameraTakesOverAndTheSkyTurnsWithIt) {
   EXPECT_TRUE(Shows(kMiddle, kBlue));
   shot.SetActive(false);
   EXPECT_TRUE(Shows(kMiddle, kGreen));
+}
+
+// Below the horizon a sky shows its picture's last row, whether the clear paints it as one colour or
+// the sky is drawn all round.
+TEST_F(RendererTest, TheSkyShowsItsLastRowBelowTheHorizonAndItsPictureAbove) {
+  const auto sky = [](std::initializer_list<Color> lastRow) {
+    Picture picture{static_cast<int>(lastRow.size()), 4};
+    picture.pixels.assign(lastRow.size() * 3, ToPixel(kRed));
+    for (Color color : lastRow) picture.pixels.push_back(ToPixel(color));
+    return std::make_shared<const Texture>(picture);
+  };
+  struct Case {
+    TexturePtr sky;
+    std::optional<Color> flatBelow;
+    Vec3 belowAhead, belowBehind;
+  };
+  const Case cases[] = {
+      {sky({kGreen, kGreen, kGreen, kGreen}), kGreen, kGreen, kGreen},
+      {sky({kBlue, kGreen, kGreen, kBlue}), std::nullopt, kGreen, kBlue},
+  };
+  AddBox(scene, {0, 0, 20}, kWhite, 2).object().SetLocalPosition({0, -3, 20});
+  for (const Case& test : cases) {
+    environment.sky = test.sky;
+    EXPECT_EQ(test.sky->BottomColor(), test.flatBelow);
+    for (auto [yaw, below] : {std::pair{0.f, test.belowAhead}, {180.f, test.belowBehind}}) {
+      camera.object().SetLocalEuler({40, yaw, 0});
+      EXPECT_TRUE(Shows(kMiddle, below)) << yaw;
+      camera.object().SetLocalEuler({-40, yaw, 0});
+      EXPECT_TRUE(Shows(kMiddle, kRed)) << yaw;
+    }
+    camera.object().SetLocalEuler({8, 0, 0});  // scenery stands in front of the lower half
+    EXPECT_TRUE(Shows(kMiddle, kWhite));
+  }
+  EXPECT_EQ(Texture(Picture{}).BottomColor(), std::nullopt);
+}
+
+// The ground is drawn after what stands or lies on it, however near it is, so that where they cover it
+// its pixels fail the depth test; a flat roof over the eye is no ground, nor is a mat smaller than it.
+TEST_F(RendererTest, TheBroadestFlatThingBelowTheEyeIsDrawnLastOfTheScenery) {
+  camera.object().SetLocalPosition({0, 1.7f, 0});
+  camera.object().SetLocalEuler({20, 0, 0});
+  MeshRenderer& ground = AddBox(scene, {0, -0.005f, 0}, kGreen);
+  ground.mesh = BoxMesh({200, 0.01f, 200});
+  MeshRenderer& mat = AddBox(scene, {0, 0.005f, 2}, kRed);
+  mat.mesh = BoxMesh({2, 0.01f, 2});
+  MeshRenderer& roof = AddBox(scene, {0, 4, 6}, kBlue);
+  roof.mesh = BoxMesh({300, 0.01f, 300});
+  MeshRenderer& wall = AddBox(scene, {0, 2, 9}, kWhite, 3);
+
+  DrawQueue queue(View(camera.ViewMatrix(), Perspective(camera.fieldOfView, 0.1f, 100)), {});
+  queue.AddFamily(scene);
+  std::vector<const Mesh*> order;
+  for (const MeshDraw& draw : ScenePainter::SortOpaque(queue).rigid) order.push_back(draw.mesh.get());
+  EXPECT_THAT(order,
+              testing::ElementsAre(mat.mesh.get(), roof.mesh.get(), wall.mesh.get(), ground.mesh.get()));
+  EXPECT_TRUE(Shows(Vec2(camera.WorldToViewport({0, 0, 2})), kRed));
+  EXPECT_TRUE(Shows(Vec2(camera.WorldToViewport({1.5f, 0, 2})), kGreen));
 }
 
 TEST_F(RendererTest, SceneryIsLitByItsLightmapAreaThenGlowsThenFades) {

@@ -127,6 +127,34 @@ TEST_F(CanvasDrawing, AReadiedScreenOpensWithNothingToRasterise) {
   }
 }
 
+// Pages side by side in a clipping window, as a paged map is: only the first is in view when it opens.
+TEST_F(CanvasDrawing, AReadiedScreenPagesWithNothingToRasterise) {
+  for (const char* file : {"first.svg", "second.svg"})
+    assets.Write(file, R"(<svg width="300" height="200"><rect width="300" height="200"/></svg>)");
+  const Template paged = Template::Register("UI/Paged", [](Object& root) {
+    root.Add<Rect>().SetSize({960, 540});
+    Object& window = root.AddChild("window");
+    window.Add<Rect>().SetSize({300, 200});
+    window.Get<Rect>()->clipsChildren = true;
+    Object& strip = window.AddChild("strip");
+    for (const auto& [x, picture, caption] :
+         {std::tuple{0.f, "first.svg", "Old 12"}, {900.f, "second.svg", "Far 34"}}) {
+      Object& page = AddBox(strip, "page", {x, 0}, {300, 200});
+      page.Add<Image>().sprite = picture;
+      AddBox(page, "label", {0, 0}, {200, 40}).Add<Text>().text = caption;
+    }
+  });
+  WarmUpCanvas(paged);
+  Renderer::DrawFrame();
+
+  Object& shown = paged.Instantiate(&canvas);
+  Renderer::DrawFrame();
+  const size_t before = PatchCount();
+  shown.Child(0).Child(0).SetLocalPosition({-900, 0, 0});
+  Renderer::DrawFrame();
+  EXPECT_EQ(PatchCount(), before);
+}
+
 TEST_F(CanvasDrawing, ReadiedBackdropsStayUntilForgotten) {
   assets.Write("backdrop.svg", R"(<svg width="1900" height="1000"><rect width="1900" height="1000"/></svg>)");
   WarmUpCanvas(ScreenWithPage("Backdrop", "backdrop.svg"));
@@ -171,17 +199,23 @@ TEST_F(CanvasDrawing, ScreensThatAreNoLongerDrawnAreLetGoAtTheSwitch) {
   EXPECT_EQ(PatchCount(), kept);  // the panel's letters were not made again
 }
 
+// Also where a canvas unit is not a whole number of pixels, as at 1280 x 720.
 TEST_F(CanvasDrawing, APictureShrunkToHalfKeepsItsPixels) {
   assets.Write("badge.svg", R"(<svg width="100" height="100"><circle cx="50" cy="50" r="50"/></svg>)");
-  Image& badge = AddImage(canvas, {0, 0}, {100, 100}, "badge.svg");
-  Renderer::DrawFrame();
-  const size_t whole = PatchCount();
-  badge.object().SetLocalScale(Vec3(0.45f));
-  Renderer::DrawFrame();
-  EXPECT_EQ(PatchCount(), whole);
-  badge.object().SetLocalScale(Vec3(2));
-  Renderer::DrawFrame();
-  EXPECT_EQ(PatchCount(), whole + 1);
+  for (const glm::ivec2 screen : {glm::ivec2(960, 540), glm::ivec2(1280, 720)}) {
+    Screen::SetSize(screen.x, screen.y);
+    Image& badge = AddImage(canvas, {0, 0}, {100, 100}, "badge.svg");
+    Renderer::DrawFrame();
+    const size_t whole = PatchCount();
+    badge.object().SetLocalScale(Vec3(0.45f));
+    Renderer::DrawFrame();
+    EXPECT_EQ(PatchCount(), whole) << screen.x;
+    badge.object().SetLocalScale(Vec3(2));
+    Renderer::DrawFrame();
+    EXPECT_EQ(PatchCount(), whole + 1) << screen.x;
+    badge.object().Destroy();
+    Step();
+  }
 }
 
 TEST_F(CanvasDrawing, MissingOrMalformedPicturesAreErrors) {
