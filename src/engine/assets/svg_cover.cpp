@@ -85,6 +85,7 @@ class PathItems {
     return std::abs(start) > std::abs(whole) ? start : whole;
   }
   char ReadOther() { return text_[at_++]; }
+  size_t At() const { return at_; }  // characters into the text
 
  private:
   void Skip() {
@@ -399,13 +400,16 @@ constexpr TransformFunction kTransformFunctions[] = {
     {"scale", 2, [](size_t n) { return n > 0; }},   {"rotate", 3, [](size_t n) { return n == 1 || n == 3; }},
     {"skewX", 1, [](size_t n) { return n > 0; }},   {"skewY", 1, [](size_t n) { return n > 0; }}};
 
-// Calls `take(at, function, numbers)` for each function that the rasteriser applies, as it reads a list: a
-// name is matched at any character, and its numbers are those between the next "(" and the next ")",
-// where it goes on; with no such brackets it applies the function all the same and goes on at the next
-// character, as it does past a function given too many numbers, which it leaves out. The brackets are
-// looked for past where they were last found, so that the list is read once however many names it holds.
+// Calls `take(at, function, numbers, isApplied)` for each function of a transform list as the rasteriser
+// reads it once those that it leaves out are blanked: a name is matched at any character, and its numbers
+// are those between the next "(" and the next ")", where it goes on when it applies the function. It
+// leaves out one given more numbers than the function takes, and one given fewer, which it would apply
+// with numbers it never set; past either it goes on at the next character. The numbers between a pair of
+// brackets are read once, so that the list is read once however many names stand before the brackets.
 void ForEachTransform(std::string_view list, auto take) {
   size_t open = list.npos, close = list.npos;
+  std::vector<std::pair<size_t, double>> between;  // each number between the brackets: where, and what
+  size_t first = 0;                                // of those, the first past the "(" of the name
   std::vector<double> numbers;
   for (size_t at = 0; at < list.size();) {
     const TransformFunction* function = nullptr;
@@ -417,28 +421,26 @@ void ForEachTransform(std::string_view list, auto take) {
       continue;
     }
     if (open == list.npos || open < at) open = std::min(list.find('(', at), list.size());
-    if (close == list.npos || close < open) close = std::min(list.find(')', open), list.size());
-    numbers.clear();
-    if (close == list.size()) {
-      take(at++, *function, numbers);
-      continue;
-    }
-    for (PathItems items(list.substr(open + 1, close - open - 1)); !items.AtEnd();) {
-      if (!items.IsNumber()) {
-        items.ReadOther();
-      } else if (numbers.size() < function->most) {
-        numbers.push_back(items.ReadNumber());
-      } else {
-        numbers.push_back(0);  // one too many
-        break;
+    if (close == list.npos || close < open) {
+      close = std::min(list.find(')', open), list.size());
+      between.clear(), first = 0;
+      for (PathItems items(list.substr(open, close - open)); close < list.size() && !items.AtEnd();) {
+        const size_t where = open + items.At();
+        if (items.IsNumber()) {
+          between.emplace_back(where, items.ReadNumber());
+        } else {
+          items.ReadOther();
+        }
       }
     }
-    if (numbers.size() > function->most) {
-      ++at;
-      continue;
-    }
-    take(at, *function, numbers);
-    at = close;
+    while (first < between.size() && between[first].first < open) ++first;
+    numbers.clear();
+    for (size_t i = first; close < list.size() && i < between.size() && numbers.size() <= function->most; ++i)
+      numbers.push_back(between[i].second);
+    const bool isApplied =
+        close < list.size() && numbers.size() <= function->most && function->isSet(numbers.size());
+    take(at, *function, numbers, isApplied);
+    at = isApplied ? close : at + 1;
   }
 }
 
@@ -446,37 +448,39 @@ void ForEachTransform(std::string_view list, auto take) {
 
 SvgTransform ReadSvgTransform(std::string_view list) {
   SvgTransform whole;
-  ForEachTransform(list, [&](size_t, const TransformFunction& function, const std::vector<double>& n) {
-    if (!function.isSet(n.size())) return;  // which no picture is drawn with: see UnsetSvgTransforms
-    const auto at = [&](size_t i, double otherwise) { return i < n.size() ? Clamped(n[i]) : otherwise; };
-    const std::string_view name = function.name;
-    SvgTransform one;
-    if (name == "matrix") {
-      one = {at(0, 1), at(1, 0), at(2, 0), at(3, 1), at(4, 0), at(5, 0)};
-    } else if (name == "translate") {
-      one.e = at(0, 0), one.f = at(1, 0);
-    } else if (name == "scale") {
-      one.a = at(0, 1), one.d = at(1, one.a);
-    } else if (name == "rotate") {
-      const double angle = at(0, 0) * std::numbers::pi / 180, x = at(1, 0), y = at(2, 0);
-      const SvgTransform turn{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
-      one = SvgTransform{1, 0, 0, 1, x, y}.Then(turn).Then({1, 0, 0, 1, -x, -y});
-    } else if (name == "skewX") {
-      one.c = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
-    } else {
-      one.b = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
-    }
-    whole = whole.Then(one);
-  });
+  ForEachTransform(
+      list, [&](size_t, const TransformFunction& function, const std::vector<double>& n, bool isApplied) {
+        if (!isApplied) return;
+        const auto at = [&](size_t i, double otherwise) { return i < n.size() ? Clamped(n[i]) : otherwise; };
+        const std::string_view name = function.name;
+        SvgTransform one;
+        if (name == "matrix") {
+          one = {at(0, 1), at(1, 0), at(2, 0), at(3, 1), at(4, 0), at(5, 0)};
+        } else if (name == "translate") {
+          one.e = at(0, 0), one.f = at(1, 0);
+        } else if (name == "scale") {
+          one.a = at(0, 1), one.d = at(1, one.a);
+        } else if (name == "rotate") {
+          const double angle = at(0, 0) * std::numbers::pi / 180, x = at(1, 0), y = at(2, 0);
+          const SvgTransform turn{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
+          one = SvgTransform{1, 0, 0, 1, x, y}.Then(turn).Then({1, 0, 0, 1, -x, -y});
+        } else if (name == "skewX") {
+          one.c = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
+        } else {
+          one.b = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
+        }
+        whole = whole.Then(one);
+      });
   return whole;
 }
 
-std::vector<size_t> UnsetSvgTransforms(std::string_view list) {
-  std::vector<size_t> unset;
-  ForEachTransform(list, [&](size_t at, const TransformFunction& function, const std::vector<double>& n) {
-    if (!function.isSet(n.size())) unset.push_back(at);
-  });
-  return unset;
+std::vector<size_t> SvgTransformsLeftOut(std::string_view list) {
+  std::vector<size_t> leftOut;
+  ForEachTransform(list,
+                   [&](size_t at, const TransformFunction&, const std::vector<double>&, bool isApplied) {
+                     if (!isApplied) leftOut.push_back(at);
+                   });
+  return leftOut;
 }
 
 namespace {

@@ -20,10 +20,11 @@ struct SvgTransform {
 // A transform list such as "translate(10 20) rotate(45)", read as the rasteriser reads it.
 SvgTransform ReadSvgTransform(std::string_view list);
 
-// Where the list names functions that the rasteriser would apply without the numbers they take, such as a
-// matrix of fewer than six or a scale of none, reading numbers that it never set: each is left out of the
-// map above, and must be kept from the rasteriser.
-std::vector<size_t> UnsetSvgTransforms(std::string_view list);
+// Where the list names functions that the rasteriser must not see: one given fewer numbers than it takes,
+// such as a matrix of fewer than six or a scale of none, which it would apply with numbers it never set,
+// and one given more, which it passes by, having read up to the list's next ")" for each name that stands
+// before it. The map above leaves both out.
+std::vector<size_t> SvgTransformsLeftOut(std::string_view list);
 
 // Pixels painted in drawing the text at `pixelsPerUnit` on a picture `columns` by `rows`: each fill and
 // each stroke the area of its box clipped to the picture, one painted by a gradient counted as the few

@@ -47,7 +47,8 @@ std::vector<std::string_view> PropertyValues(std::string_view text, std::string_
   // are looked at too: the first quote past a name is kept until a name lies past it, and a value found
   // again is taken once, so that no text is read twice however often the name stands in a value.
   constexpr std::string_view kEnds = "\"';<=>";
-  size_t quote = text.npos;
+  size_t quote = text.npos;  // the first past the last attribute's name, or the end where there is none
+  size_t taken = text.npos;  // the one that the last attribute's value began at
   for (size_t at = text.find(property), next; at != text.npos; at = text.find(property, next)) {
     next = at + 1;
     if (at > 0 && IsNameChar(text[at - 1])) continue;
@@ -61,16 +62,17 @@ std::vector<std::string_view> PropertyValues(std::string_view text, std::string_
     } else if (after < text.size() && (text[after] == '=' || IsSvgSpace(text[after]))) {
       // The rasteriser ends an attribute's name at a space or "=", and takes whatever stands before the
       // quote.
-      if (quote == text.npos || quote < after) quote = text.find_first_of("\"'", after);
-      if (quote == text.npos) break;
+      if (quote == text.npos || quote < after)
+        quote = std::min(text.find_first_of("\"'", after), text.size());
+      if (quote == text.size() || quote == taken) continue;
+      taken = quote;
       from = quote + 1;
-      if (!values.empty() && values.back().data() == text.data() + from) continue;
       end = text.find(text[quote], from);
     } else {
       continue;
     }
     values.push_back(text.substr(from, end == text.npos ? text.npos : end - from));
-    if (end == text.npos) break;
+    if (end == text.npos && next == text.npos) break;  // a style's value that runs to the end
   }
   return values;
 }

@@ -187,12 +187,13 @@ Vec2 SvgSize(std::string_view svg) {
 }
 
 std::string MendedSvg(std::string_view original) {
-  // The name of a transform function short of numbers is blanked, so that the rasteriser leaves it out.
+  // The name of a transform function short of numbers, or given too many, is blanked: the rasteriser leaves
+  // it out, and reads no further for it.
   std::string blanked(original);
   for (std::string_view property : {"transform", "gradientTransform"}) {
     for (std::string_view value : PropertyValues(original, property)) {
       const auto from = static_cast<size_t>(value.data() - original.data());
-      for (size_t at : UnsetSvgTransforms(value)) blanked[from + at] = ' ';
+      for (size_t at : SvgTransformsLeftOut(value)) blanked[from + at] = ' ';
     }
   }
   const std::string_view svg = blanked;

@@ -248,7 +248,9 @@ TEST(HostileVector, IsWeighedInTimeToItsLength) {
        {"svg_100000_open_brackets.svg", "svg_30000_stroke_widths_without_values.svg",
         "svg_transform_of_30000_open_parentheses.svg", "svg_30000_style_tags_never_closed.svg",
         "svg_50000_path_data_names_without_values.svg", "svg_50000_coordinate_names_without_values.svg",
-        "svg_60000_transform_names_without_brackets.svg"}) {
+        "svg_60000_transform_names_without_brackets.svg",
+        "svg_50000_names_between_style_values_before_one_long_value.svg",
+        "svg_30000_transforms_opened_in_one_bracket.svg"}) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Sprite(fmt::format("ui/{}", file)).Rasterise(1).width, 10);
