@@ -21,6 +21,12 @@ class Reader {
   Reader(std::string_view name, bool wantsPixels) : name_(name), wantsPixels_(wantsPixels) {
     png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, Fail, Warn);
     if (png_) info_ = png_create_info_struct(png_);
+    // Texts and colour profiles, compressed in chunks of their own, each inflate to megabytes that libpng
+    // keeps, by the hundred; no picture needs them, so they are passed over unread.
+    static constexpr png_byte kUnread[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
+    if (info_)
+      png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, kUnread,
+                                  static_cast<int>(sizeof kUnread / 5));
     if (info_) png_set_progressive_read_fn(png_, this, TakeHeader, TakeRow, TakeEnd);
   }
   Reader(const Reader&) = delete;

@@ -36,40 +36,67 @@ struct Box {
 
 double Clamped(double value) { return std::clamp(value, -kFurthest, kFurthest); }
 
-// Reads a path's commands and their arguments one by one, parted by white space or commas or by nothing
-// where a sign or a letter begins the next.
-class Arguments {
+// A path's data as the rasteriser reads it, item by item past white space and commas: a number, or else
+// any one other character, which is a command when it names one.
+class PathItems {
  public:
-  explicit Arguments(std::string_view text) : text_(text) {}
+  explicit PathItems(std::string_view text) : text_(text) {}
 
-  // The next number, or nothing when the next thing is not one.
-  bool Read(double& number) {
+  bool AtEnd() {
     Skip();
-    if (at_ < text_.size() && text_[at_] == '+') ++at_;
-    const auto [end, fault] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), number);
-    if (fault != std::errc() && fault != std::errc::result_out_of_range) return false;
-    if (fault == std::errc::result_out_of_range) number = kFurthest;
-    number = Clamped(std::isfinite(number) ? number : kFurthest);
-    at_ = static_cast<size_t>(end - text_.data());
-    return true;
+    return at_ >= text_.size();
   }
-  // An arc's flag, which may stand with no separator before what follows.
+  // Whether a number begins here, which is a coordinate only where a digit or a point follows its sign.
+  bool IsNumber() const {
+    const char c = text_[at_];
+    return c == '-' || c == '+' || c == '.' || std::isdigit(static_cast<unsigned char>(c));
+  }
+  bool IsCoordinate() const {
+    const size_t digit = at_ + (text_[at_] == '-' || text_[at_] == '+');
+    return IsNumber() && digit < text_.size() &&
+           (text_[digit] == '.' || std::isdigit(static_cast<unsigned char>(text_[digit])));
+  }
+  // An arc's flag, a lone 0 or 1 which may stand with no separator before what follows.
   bool ReadFlag(double& flag) {
-    Skip();
-    if (at_ >= text_.size() || (text_[at_] != '0' && text_[at_] != '1')) return false;
+    if (AtEnd() || (text_[at_] != '0' && text_[at_] != '1')) return false;
     flag = text_[at_++] - '0';
     return true;
   }
-  // The next letter, after which the numbers belong to it; 0 at the end or where there is none.
-  char ReadLetter() {
-    Skip();
-    if (at_ >= text_.size() || !std::isalpha(static_cast<unsigned char>(text_[at_]))) return 0;
-    return text_[at_++];
+  // As the rasteriser takes a number: a sign, digits, a point and digits, and an exponent unless the "e"
+  // begins a unit; what makes no number is 0. Its buffer may hold only the start of a long one, so the
+  // larger of what the start and the whole make is taken.
+  double ReadNumber() {
+    constexpr size_t kBuffered = 63;  // characters
+    const size_t first = at_;
+    const auto digits = [&] {
+      while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) ++at_;
+    };
+    if (text_[at_] == '-' || text_[at_] == '+') ++at_;
+    digits();
+    if (at_ < text_.size() && text_[at_] == '.') ++at_, digits();
+    if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E') &&
+        (at_ + 1 >= text_.size() || (text_[at_ + 1] != 'm' && text_[at_ + 1] != 'x'))) {
+      ++at_;
+      if (at_ < text_.size() && (text_[at_] == '-' || text_[at_] == '+')) ++at_;
+      digits();
+    }
+    const std::string_view item = text_.substr(first, at_ - first);
+    const double whole = Number(item), start = Number(item.substr(0, kBuffered));
+    return std::abs(start) > std::abs(whole) ? start : whole;
   }
+  char ReadOther() { return text_[at_++]; }
+  size_t At() const { return at_; }  // characters into the text
 
  private:
   void Skip() {
     while (at_ < text_.size() && (IsSvgSpace(text_[at_]) || text_[at_] == ',')) ++at_;
+  }
+  static double Number(std::string_view item) {
+    if (item.starts_with('+')) item.remove_prefix(1);
+    double number = 0;
+    const auto [end, fault] = std::from_chars(item.data(), item.data() + item.size(), number);
+    if (fault == std::errc::result_out_of_range) number = kFurthest;
+    return Clamped(std::isfinite(number) ? number : kFurthest);
   }
 
   std::string_view text_;
@@ -158,26 +185,40 @@ int ArgumentsOf(char command) {
   return at == kCommands.npos ? -1 : kCounts[at];
 }
 
+// The rasteriser draws a command once it has as many numbers as the command takes, counting on from
+// those left over from the one before it but for a move or a close. Any other character stops the numbers
+// from counting until the next command, and numbers after a move are lines.
 Outline PathOutline(std::string_view d) {
+  constexpr int kMostArguments = 10;  // that the rasteriser keeps
   Pen pen;
-  Arguments arguments(d);
-  for (char command = arguments.ReadLetter(); command != 0;) {
-    const int count = ArgumentsOf(command);
-    if (count < 0) break;
-    std::array<double, 7> n{};
-    bool read = true;
-    for (int i = 0; i < count && read; ++i) {
-      read = (command == 'A' || command == 'a') && (i == 3 || i == 4) ? arguments.ReadFlag(n[i])
-                                                                      : arguments.Read(n[i]);
+  PathItems items(d);
+  char command = 0;
+  int count = 0, taken = 0;
+  std::array<double, kMostArguments> n{};
+  while (!items.AtEnd()) {
+    const bool isArc = command == 'A' || command == 'a';
+    if (isArc && (taken == 3 || taken == 4) && items.ReadFlag(n[taken])) {
+      ++taken;
+    } else if (command != 0 && items.IsCoordinate()) {
+      const double number = items.ReadNumber();
+      if (taken < kMostArguments) n[taken++] = number;
+    } else {
+      if (items.IsNumber()) {
+        items.ReadNumber();
+        command = 0;
+      } else {
+        command = items.ReadOther();
+      }
+      count = ArgumentsOf(command);
+      if (count < 0) command = 0, count = 0;
+      if (command == 'M' || command == 'm' || command == 'Z' || command == 'z') taken = 0;
+      if (command == 'Z' || command == 'z') pen.Draw(command, {});
+      continue;
     }
-    if (read) pen.Draw(command, n);
-    if (const char next = arguments.ReadLetter(); next != 0) {
-      command = next;
-    } else if (!read || count == 0) {
-      break;  // the rasteriser stops where a path makes no sense
-    } else if (command == 'M' || command == 'm') {
-      command = command == 'M' ? 'L' : 'l';  // numbers after a move are lines
-    }
+    if (taken < count) continue;
+    pen.Draw(command, {n[0], n[1], n[2], n[3], n[4], n[5], n[6]});
+    taken = 0;
+    if (command == 'M' || command == 'm') command = command == 'M' ? 'L' : 'l', count = 2;
   }
   return pen.Drawn();
 }
@@ -232,10 +273,12 @@ std::optional<Outline> ShapeOutline(std::string_view tag, Vec2d view, double em)
     outline.length = std::hypot(outline.box.right - outline.box.left, outline.box.top - outline.box.bottom);
   } else if (IsTagOf(tag, "polyline") || IsTagOf(tag, "polygon")) {
     for (std::string_view points : PropertyValues(tag, "points")) {
+      // Each item is a coordinate to the rasteriser, one that is no number 0.
       Pen pen;
-      const std::vector<double> n = NumbersIn(points);
-      for (size_t i = 0; i + 1 < n.size(); i += 2)
-        pen.Draw(i == 0 ? 'M' : 'L', {Clamped(n[i]), Clamped(n[i + 1])});
+      PathItems items(points);
+      std::vector<double> n;
+      while (!items.AtEnd()) n.push_back(items.IsNumber() ? items.ReadNumber() : (items.ReadOther(), 0));
+      for (size_t i = 0; i + 1 < n.size(); i += 2) pen.Draw(i == 0 ? 'M' : 'L', {n[i], n[i + 1]});
       pen.Draw('Z', {});
       take(pen.Drawn());
     }
@@ -343,34 +386,101 @@ double SvgTransform::Stretch() const {
   return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * area * area))) / 2);
 }
 
+namespace {
+
+// The functions of a transform list and the numbers that the rasteriser reads for each, up to which it
+// passes a function by, and how many it sets before it applies one.
+struct TransformFunction {
+  std::string_view name;
+  size_t most;
+  bool (*isSet)(size_t numbers);
+};
+constexpr TransformFunction kTransformFunctions[] = {
+    {"matrix", 6, [](size_t n) { return n == 6; }}, {"translate", 2, [](size_t n) { return n > 0; }},
+    {"scale", 2, [](size_t n) { return n > 0; }},   {"rotate", 3, [](size_t n) { return n == 1 || n == 3; }},
+    {"skewX", 1, [](size_t n) { return n > 0; }},   {"skewY", 1, [](size_t n) { return n > 0; }}};
+
+// Calls `take(at, function, numbers, isApplied)` for each function of a transform list as the rasteriser
+// reads it once those that it leaves out are blanked: a name is matched at any character, and its numbers
+// are those between the next "(" and the next ")", where it goes on when it applies the function. It
+// leaves out one given more numbers than the function takes, and one given fewer, which it would apply
+// with numbers it never set; past either it goes on at the next character. The numbers between a pair of
+// brackets are read once, so that the list is read once however many names stand before the brackets.
+void ForEachTransform(std::string_view list, auto take) {
+  size_t open = list.npos, close = list.npos;
+  std::vector<std::pair<size_t, double>> between;  // each number between the brackets: where, and what
+  size_t first = 0;                                // of those, the first past the "(" of the name
+  std::vector<double> numbers;
+  for (size_t at = 0; at < list.size();) {
+    const TransformFunction* function = nullptr;
+    for (const TransformFunction& named : kTransformFunctions) {
+      if (list.substr(at).starts_with(named.name)) function = &named;
+    }
+    if (!function) {
+      ++at;
+      continue;
+    }
+    if (open == list.npos || open < at) open = std::min(list.find('(', at), list.size());
+    if (close == list.npos || close < open) {
+      close = std::min(list.find(')', open), list.size());
+      between.clear(), first = 0;
+      for (PathItems items(list.substr(open, close - open)); close < list.size() && !items.AtEnd();) {
+        const size_t where = open + items.At();
+        if (items.IsNumber()) {
+          between.emplace_back(where, items.ReadNumber());
+        } else {
+          items.ReadOther();
+        }
+      }
+    }
+    while (first < between.size() && between[first].first < open) ++first;
+    numbers.clear();
+    for (size_t i = first; close < list.size() && i < between.size() && numbers.size() <= function->most; ++i)
+      numbers.push_back(between[i].second);
+    const bool isApplied =
+        close < list.size() && numbers.size() <= function->most && function->isSet(numbers.size());
+    take(at, *function, numbers, isApplied);
+    at = isApplied ? close : at + 1;
+  }
+}
+
+}  // namespace
+
 SvgTransform ReadSvgTransform(std::string_view list) {
   SvgTransform whole;
-  for (size_t open = list.find('('), close; open != list.npos; open = list.find('(', close)) {
-    close = std::min(list.find(')', open), list.size());
-    const std::vector<double> n = NumbersIn(list.substr(open, close - open));
-    const std::string_view before = list.substr(0, open);
-    const size_t end = before.find_last_not_of(kSvgSpace) + 1;
-    const auto names = [&](std::string_view function) { return before.substr(0, end).ends_with(function); };
-    const auto at = [&](size_t i, double otherwise) { return i < n.size() ? Clamped(n[i]) : otherwise; };
-    SvgTransform one;
-    if (names("matrix") && n.size() >= 6) {
-      one = {at(0, 1), at(1, 0), at(2, 0), at(3, 1), at(4, 0), at(5, 0)};
-    } else if (names("translate")) {
-      one.e = at(0, 0), one.f = at(1, 0);
-    } else if (names("scale")) {
-      one.a = at(0, 1), one.d = at(1, one.a);
-    } else if (names("rotate")) {
-      const double angle = at(0, 0) * std::numbers::pi / 180, x = at(1, 0), y = at(2, 0);
-      const SvgTransform turn{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
-      one = SvgTransform{1, 0, 0, 1, x, y}.Then(turn).Then({1, 0, 0, 1, -x, -y});
-    } else if (names("skewX")) {
-      one.c = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
-    } else if (names("skewY")) {
-      one.b = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
-    }
-    whole = whole.Then(one);
-  }
+  ForEachTransform(
+      list, [&](size_t, const TransformFunction& function, const std::vector<double>& n, bool isApplied) {
+        if (!isApplied) return;
+        const auto at = [&](size_t i, double otherwise) { return i < n.size() ? Clamped(n[i]) : otherwise; };
+        const std::string_view name = function.name;
+        SvgTransform one;
+        if (name == "matrix") {
+          one = {at(0, 1), at(1, 0), at(2, 0), at(3, 1), at(4, 0), at(5, 0)};
+        } else if (name == "translate") {
+          one.e = at(0, 0), one.f = at(1, 0);
+        } else if (name == "scale") {
+          one.a = at(0, 1), one.d = at(1, one.a);
+        } else if (name == "rotate") {
+          const double angle = at(0, 0) * std::numbers::pi / 180, x = at(1, 0), y = at(2, 0);
+          const SvgTransform turn{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
+          one = SvgTransform{1, 0, 0, 1, x, y}.Then(turn).Then({1, 0, 0, 1, -x, -y});
+        } else if (name == "skewX") {
+          one.c = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
+        } else {
+          one.b = Clamped(std::tan(at(0, 0) * std::numbers::pi / 180));
+        }
+        whole = whole.Then(one);
+      });
   return whole;
+}
+
+std::vector<size_t> SvgTransformsLeftOut(std::string_view list) {
+  std::vector<size_t> leftOut;
+  ForEachTransform(list,
+                   [&](size_t at, const TransformFunction&, const std::vector<double>&, bool isApplied) {
+                     if (!isApplied) leftOut.push_back(at);
+                   });
+  return leftOut;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,8 +17,14 @@ struct SvgTransform {
   double Stretch() const;
 };
 
-// A transform list such as "translate(10 20) rotate(45)", read as far as it makes sense.
+// A transform list such as "translate(10 20) rotate(45)", read as the rasteriser reads it.
 SvgTransform ReadSvgTransform(std::string_view list);
+
+// Where the list names functions that the rasteriser must not see: one given fewer numbers than it takes,
+// such as a matrix of fewer than six or a scale of none, which it would apply with numbers it never set,
+// and one given more, which it passes by, having read up to the list's next ")" for each name that stands
+// before it. The map above leaves both out.
+std::vector<size_t> SvgTransformsLeftOut(std::string_view list);
 
 // Pixels painted in drawing the text at `pixelsPerUnit` on a picture `columns` by `rows`: each fill and
 // each stroke the area of its box clipped to the picture, one painted by a gradient counted as the few

@@ -42,20 +42,37 @@ std::vector<double> NumbersIn(std::string_view text) {
 
 std::vector<std::string_view> PropertyValues(std::string_view text, std::string_view property) {
   std::vector<std::string_view> values;
-  // A value ends at the first of these, which no value holds; the next is looked for past it, so that no
-  // text is read twice however often the name stands in a value.
+  // A style's value ends at the first of these, which no value holds, and the next name is looked for past
+  // it. An attribute's is the next quoted text, which may be the end of another value, so the names in it
+  // are looked at too: the first quote past a name is kept until a name lies past it, and a value found
+  // again is taken once, so that no text is read twice however often the name stands in a value.
   constexpr std::string_view kEnds = "\"';<=>";
+  size_t quote = text.npos;  // the first past the last attribute's name, or the end where there is none
+  size_t taken = text.npos;  // the one that the last attribute's value began at
   for (size_t at = text.find(property), next; at != text.npos; at = text.find(property, next)) {
     next = at + 1;
     if (at > 0 && IsNameChar(text[at - 1])) continue;
-    size_t from = SkipSvgSpace(text, at + property.size());
-    if (from >= text.size() || (text[from] != '=' && text[from] != ':')) continue;
-    from = SkipSvgSpace(text, from + 1);
-    if (from < text.size() && (text[from] == '"' || text[from] == '\'')) ++from;
-    const size_t end = text.find_first_of(kEnds, from);
+    const size_t after = at + property.size();
+    size_t from = SkipSvgSpace(text, after), end = text.npos;
+    if (from < text.size() && text[from] == ':') {
+      from = SkipSvgSpace(text, from + 1);
+      if (from < text.size() && (text[from] == '"' || text[from] == '\'')) ++from;
+      end = text.find_first_of(kEnds, from);
+      next = std::max(next, end);
+    } else if (after < text.size() && (text[after] == '=' || IsSvgSpace(text[after]))) {
+      // The rasteriser ends an attribute's name at a space or "=", and takes whatever stands before the
+      // quote.
+      if (quote == text.npos || quote < after)
+        quote = std::min(text.find_first_of("\"'", after), text.size());
+      if (quote == text.size() || quote == taken) continue;
+      taken = quote;
+      from = quote + 1;
+      end = text.find(text[quote], from);
+    } else {
+      continue;
+    }
     values.push_back(text.substr(from, end == text.npos ? text.npos : end - from));
-    if (end == text.npos) break;
-    next = std::max(next, end);
+    if (end == text.npos && next == text.npos) break;  // a style's value that runs to the end
   }
   return values;
 }

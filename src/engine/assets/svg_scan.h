@@ -7,7 +7,8 @@
 
 namespace engine {
 
-inline constexpr std::string_view kSvgSpace = " \t\r\n";
+// The rasteriser parts names and numbers by these, more than XML's white space.
+inline constexpr std::string_view kSvgSpace = " \t\n\v\f\r";
 
 inline bool IsSvgSpace(char c) { return kSvgSpace.find(c) != kSvgSpace.npos; }
 
@@ -29,12 +30,14 @@ double SvgLength(std::string_view value, double whole, double em);
 double SvgEm(std::string_view svg);
 
 // Calls `take(tag, close)` for each tag as the rasteriser's own parser reads them: whatever lies between a
-// "<" and the next ">", quotes and comments notwithstanding, where `close` is. Each byte is looked at once.
+// "<" and the next ">", quotes and comments notwithstanding, where `close` is, from its first character
+// that is no space. Each byte is looked at once.
 void ForEachTag(std::string_view svg, auto take) {
   for (size_t open = svg.find('<'), close; open != svg.npos; open = svg.find('<', close)) {
     close = svg.find('>', open);
     if (close == svg.npos) return;
-    take(svg.substr(open + 1, close - open - 1), close);
+    std::string_view tag = svg.substr(open + 1, close - open - 1);
+    take(tag.substr(std::min(tag.size(), SkipSvgSpace(tag, 0))), close);
   }
 }
 

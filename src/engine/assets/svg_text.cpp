@@ -186,12 +186,34 @@ Vec2 SvgSize(std::string_view svg) {
   return size.x > 0 && size.y > 0 ? size : Vec2(viewBox.z, viewBox.w);
 }
 
-std::string MendedSvg(std::string_view svg) {
-  // A stop belongs to the gradient that was opened last, as the rasteriser reads it.
+std::string MendedSvg(std::string_view original) {
+  // The name of a transform function short of numbers, or given too many, is blanked: the rasteriser leaves
+  // it out, and reads no further for it.
+  std::string blanked(original);
+  for (std::string_view property : {"transform", "gradientTransform"}) {
+    for (std::string_view value : PropertyValues(original, property)) {
+      const auto from = static_cast<size_t>(value.data() - original.data());
+      for (size_t at : SvgTransformsLeftOut(value)) blanked[from + at] = ' ';
+    }
+  }
+  const std::string_view svg = blanked;
   std::string mended;
   size_t copied = 0;
+  // The rasteriser reads a style sheet bit by bit, each text between two tags on its own, and follows a
+  // rule left open in one to where its declarations should be, which are not there: each is closed.
+  size_t text = 0;
+  const auto closeRules = [&](size_t end) {
+    const std::string_view between = svg.substr(text, end - text);
+    const size_t opened = between.rfind('{'), closed = between.rfind('}');
+    if (opened == between.npos || (closed != between.npos && closed > opened)) return;
+    mended.append(svg.substr(copied, end - copied)).append("}");
+    copied = end;
+  };
+  // A stop belongs to the gradient that was opened last, as the rasteriser reads it.
   bool isFirstStop = false;
   ForEachTag(svg, [&](std::string_view tag, size_t close) {
+    closeRules(svg.find('<', text));
+    text = close + 1;
     if (IsTagOf(tag, "linearGradient") || IsTagOf(tag, "radialGradient")) {
       isFirstStop = true;
     } else if (IsTagOf(tag, "stop") && isFirstStop) {
@@ -202,6 +224,7 @@ std::string MendedSvg(std::string_view svg) {
       copied = close + 1;
     }
   });
+  closeRules(std::min(svg.find('<', text), svg.size()));
   return mended.append(svg.substr(copied));
 }
 

@@ -28,7 +28,10 @@ Vec2 SvgSize(std::string_view svg);
 
 // The text with what the rasteriser would misread mended: a gradient of one stop, which SVG paints as
 // that stop's colour, is given a second stop like it; so is every gradient's first stop, however many
-// follow, so that no comment or attribute can make the rasteriser count its stops otherwise.
+// follow, so that no comment or attribute can make the rasteriser count its stops otherwise. A transform
+// function given too few numbers, which the rasteriser would apply with numbers it never set, or too many,
+// is left out, and a style rule left open, which it would apply with declarations that are not there, is
+// closed.
 std::string MendedSvg(std::string_view svg);
 
 // Throws an Error that carries `name` when drawing it at that many pixels to its unit, on a picture

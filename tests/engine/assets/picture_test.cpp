@@ -114,11 +114,14 @@ TEST(HostilePicture, IsRefusedOrReadForWhatItsDecodingWouldCost) {
         testing::ThrowsMessage<Error>(testing::StartsWith("scans.jpg: the picture has too many scans")))
         << file;
   }
-  // A gigabyte of zeros follows its rows in one compressed stream, which took seconds to inflate.
-  const std::string pastThePicture = ReadCorpus("picture", "png_data_past_the_picture.png");
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(DecodePicture(pastThePicture, "past.png").width, 16);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  // A gigabyte of zeros follows its rows in one compressed stream, which took seconds to inflate; and a
+  // hundred texts of 8 MB each, compressed, which libpng inflated and kept.
+  for (const char* file : {"png_data_past_the_picture.png", "png_100_texts_of_8_mb.png"}) {
+    const std::string bytes = ReadCorpus("picture", file);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_GT(DecodePicture(bytes, file).width, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << file;
+  }
 }
 
 // As drawing programs and people write them; each fills its own box with red.
@@ -142,6 +145,32 @@ TEST(OddVector, IsDrawnAsTheFileSays) {
       {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><linearGradient id="g">)svg"
        R"svg(<stop offset="0.5" stop-color="#cc3333"/></linearGradient>)svg"
        R"svg(<rect width="40" height="20" fill="url(#g)"/></svg>)svg",
+       {40, 20}},
+      // Nor does it need XML's spacing to see a stop, or a gradient that it belongs to.
+      {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><linearGradient id="g">)svg"
+       R"svg(< stop offset="0.5" stop-color="#cc3333"/></linearGradient>)svg"
+       R"svg(<rect width="40" height="20" fill="url(#g)"/></svg>)svg",
+       {40, 20}},
+      {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 20'><linearGradient id='g'>"
+       "<stop\voffset='0.5' stop-color='#cc3333'/></linearGradient>"
+       "<rect width='40' height='20' fill='url(#g)'/></svg>",
+       {40, 20}},
+      {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 20'><linearGradient id='f'>"
+       "<stop offset='0' stop-color='#000'/></linearGradient><linearGradient\fid='g'>"
+       "<stop offset='0.5' stop-color='#cc3333'/></linearGradient>"
+       "<rect width='40' height='20' fill='url(#g)'/></svg>",
+       {40, 20}},
+      // A transform function short of numbers is left out, where the rasteriser would repeat the one
+      // before it, or worse.
+      {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">)svg"
+       R"svg(<rect x="20" width="40" height="20" fill="#cc3333" transform="translate(-20) matrix(1)"/></svg>)svg",
+       {40, 20}},
+      // A style rule left open, in the sheet or in its text before a comment, was followed to nothing.
+      {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><style>.r{fill:#cc3333</style>)svg"
+       R"svg(<rect class="r" width="40" height="20" fill="#cc3333"/></svg>)svg",
+       {40, 20}},
+      {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><style>.r{<!-- -->}</style>)svg"
+       R"svg(<rect class="r" width="40" height="20" fill="#cc3333"/></svg>)svg",
        {40, 20}},
       // The rasteriser's parser sees no stop in the comment.
       {R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><linearGradient id="g">)svg"
@@ -203,6 +232,9 @@ TEST(HostileVector, WhoseDrawingWouldTakeTooLongIsRefusedByName) {
       {"svg_group_ended_by_another_end_tag.svg", "its shapes would paint too many pixels"},
       {"svg_view_box_of_a_later_svg_tag.svg", "its shapes would paint too many pixels"},
       {"svg_attributes_given_twice.svg", "its shapes would paint too many pixels"},
+      {"svg_rects_spaced_as_the_rasteriser_allows.svg", "its shapes would paint too many pixels"},
+      {"svg_paths_read_past_what_makes_no_sense.svg", "its shapes would paint too many pixels"},
+      {"svg_transforms_given_too_many_numbers.svg", "its shapes would paint too many pixels"},
   };
   for (const auto& [file, reason] : cases) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));
@@ -218,7 +250,10 @@ TEST(HostileVector, IsWeighedInTimeToItsLength) {
   for (const char* file :
        {"svg_100000_open_brackets.svg", "svg_30000_stroke_widths_without_values.svg",
         "svg_transform_of_30000_open_parentheses.svg", "svg_30000_style_tags_never_closed.svg",
-        "svg_50000_path_data_names_without_values.svg", "svg_50000_coordinate_names_without_values.svg"}) {
+        "svg_50000_path_data_names_without_values.svg", "svg_50000_coordinate_names_without_values.svg",
+        "svg_60000_transform_names_without_brackets.svg",
+        "svg_50000_names_between_style_values_before_one_long_value.svg",
+        "svg_30000_transforms_opened_in_one_bracket.svg"}) {
     folder.Write(fmt::format("ui/{}", file), ReadCorpus("picture", file));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Sprite(fmt::format("ui/{}", file)).Rasterise(1).width, 10);

@@ -67,6 +67,41 @@ TEST(SvgPaintedPixels, AreTheBoxesOfFillsAndStrokesAsPlacedOnThePicture) {
   }
 }
 
+// The rasteriser's parser is looser than XML, and it reads a path on past what makes no sense to it: each
+// of these paints a box of 10 x 10 to it, however the text hides it.
+TEST(SvgPaintedPixels, ReadTheTextAsTheRasteriserDoes) {
+  const char* cases[] = {
+      // Spaces after the bracket and spaces that XML does not count as such.
+      R"svg(< rect width="10" height="10"/>)svg",
+      "<rect\vwidth='10'\fheight='10'/>",
+      R"svg(<g transform="scale(.01)">< /g><rect width="10" height="10"/>)svg",
+      "<g transform='scale(.01)'></g\v><rect width='10' height='10'/>",
+      // An attribute's value is the next quoted text after its name, up to the same quote again.
+      R"svg(<rect width "10" height !"10"/>)svg",
+      R"svg(<path d="M0 0H10 ' V10H0"/>)svg",
+      // A name in another attribute's value hides no attribute after it.
+      R"svg(<path class="d x" d="M0 0H10V10H0z"/>)svg",
+      R"svg(<rect class="a width=" width="10" height="10"/>)svg",
+      // Items that are no command, or numbers where none counts, only pause a path.
+      R"svg(<path d="M0 0H10 # V10H0z"/>)svg",
+      R"svg(<path d="M0 0H10 X V10H0z"/>)svg",
+      R"svg(<path d="M0 0z 5 H10V10H0"/>)svg",
+      R"svg(<path d="M0 0H10 - 3 V10H0"/>)svg",
+      "<path d='M0 0H10\vV10H0'/>",
+      // Numbers left over count on into the next command: this line goes to 10, 10.
+      R"svg(<path d="M0 0 C 10 L 10 0 0 0 0"/>)svg",
+      // Each item of a polygon is a coordinate, one that is no number 0.
+      R"svg(<polygon points="0 # 10 10"/>)svg",
+      // A transform function given more numbers than it takes is left out.
+      R"svg(<rect width="10" height="10" transform="scale(.01 .01 0)"/>)svg",
+      R"svg(<rect width="10" height="10" transform="matrix(.01 0 0 .01 0 0 0)rotate(0)"/>)svg",
+  };
+  for (const char* shapes : cases) {
+    const std::string svg = fmt::format(R"svg(<svg viewBox="0 0 100 100">{}</svg>)svg", shapes);
+    EXPECT_DOUBLE_EQ(SvgPaintedPixels(svg, 1, 100, 100), 100) << shapes;
+  }
+}
+
 // The view box places the units on the picture, even where the nominal size would draw them smaller.
 TEST(SvgPaintedPixels, FollowTheViewBox) {
   const char* svg =
