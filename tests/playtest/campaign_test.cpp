@@ -201,6 +201,11 @@ TEST(Campaign, IsWonFromANewSaveOnWhatItPaysWithinThreeTries) {
   EXPECT_EQ(last.result, "win");
   Pages pages;
   for (int page = 0; page < 5; ++page) pages.push_back(lostAtWins[page]);
+  EXPECT_LT(Median(lostAtWins[0]), 0.1f) << "the first page forgives a newcomer";
+  for (int page = 1; page < 5; ++page) {
+    EXPECT_GE(Median(lostAtWins[page]), Median(lostAtWins[page - 1])) << "page " << page + 1;
+  }
+  EXPECT_GT(Median(lostAtWins[4]), 0.4f) << "the last page costs most of a fight's health";
   EXPECT_LT(Median(pages[0]), 0.1f) << "the first page forgives a newcomer";
   EXPECT_TRUE(IsRising(pages)) << testing::PrintToString(pages);
   pages[3].insert(pages[3].end(), pages[4].begin(), pages[4].end());

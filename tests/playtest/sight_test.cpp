@@ -184,6 +184,7 @@ TEST_F(Eyes, PressAndGripAgainAtAPersonsPace) {
       }
     }
   }
+  ASSERT_GT(fingers[kButtonFinger].downs.size(), 20u) << "it should have fired often";
   ASSERT_GT(fingers[kOnFire].downs.size(), 10u) << "it should have fired often";
   EXPECT_GE(fingers[kButtonFinger].ShortestGap(), kPressGap);
   EXPECT_GE(fingers[kButtonFinger].ShortestHold(), kTapHold);

@@ -116,7 +116,11 @@ TEST(HostilePicture, IsRefusedOrReadForWhatItsDecodingWouldCost) {
   }
   // A gigabyte of zeros follows its rows in one compressed stream, which took seconds to inflate; and a
   // hundred texts of 8 MB each, compressed, which libpng inflated and kept.
-  for (const char* file : {"png_data_past_the_picture.png", "png_100_texts_of_8_mb.png"}) {
+  const std::string pastThePicture = ReadCorpus("picture", "png_data_past_the_picture.png");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(DecodePicture(pastThePicture, "past.png").width, 16);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  for (const char* file : {"png_100_texts_of_8_mb.png"}) {
     const std::string bytes = ReadCorpus("picture", file);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_GT(DecodePicture(bytes, file).width, 0);

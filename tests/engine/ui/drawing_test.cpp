@@ -208,6 +208,7 @@ TEST_F(CanvasDrawing, ScreensThatAreNoLongerDrawnAreLetGoAtTheSwitch) {
   const Picture before = Renderer::Screenshot();
   ForgetWarmCanvas();
   EXPECT_LT(PatchCount(), shown);
+  EXPECT_LT(patches.SheetCount(), sheets);
   EXPECT_EQ(patches.SheetCount(), 1u);
   const size_t kept = PatchCount();
   EXPECT_TRUE(Renderer::Screenshot().pixels == before.pixels);
@@ -217,20 +218,28 @@ TEST_F(CanvasDrawing, ScreensThatAreNoLongerDrawnAreLetGoAtTheSwitch) {
 // Also where a canvas unit is not a whole number of pixels, as at 1280 x 720.
 TEST_F(CanvasDrawing, APictureShrunkToHalfKeepsItsPixels) {
   assets.Write("badge.svg", R"(<svg width="100" height="100"><circle cx="50" cy="50" r="50"/></svg>)");
-  for (const glm::ivec2 screen : {glm::ivec2(960, 540), glm::ivec2(1280, 720)}) {
-    Screen::SetSize(screen.x, screen.y);
-    Image& badge = AddImage(canvas, {0, 0}, {100, 100}, "badge.svg");
-    Renderer::DrawFrame();
-    const size_t whole = PatchCount();
-    badge.object().SetLocalScale(Vec3(0.45f));
-    Renderer::DrawFrame();
-    EXPECT_EQ(PatchCount(), whole) << screen.x;
-    badge.object().SetLocalScale(Vec3(2));
-    Renderer::DrawFrame();
-    EXPECT_EQ(PatchCount(), whole + 1) << screen.x;
-    badge.object().Destroy();
-    Step();
-  }
+  Image& badge = AddImage(canvas, {0, 0}, {100, 100}, "badge.svg");
+  Renderer::DrawFrame();
+  const size_t whole = PatchCount();
+  badge.object().SetLocalScale(Vec3(0.45f));
+  Renderer::DrawFrame();
+  EXPECT_EQ(PatchCount(), whole);
+  badge.object().SetLocalScale(Vec3(2));
+  Renderer::DrawFrame();
+  EXPECT_EQ(PatchCount(), whole + 1);
+
+  badge.object().Destroy();
+  Step();
+  Screen::SetSize(1280, 720);
+  Image& atHd = AddImage(canvas, {0, 0}, {100, 100}, "badge.svg");
+  Renderer::DrawFrame();
+  const size_t wholeAtHd = PatchCount();
+  atHd.object().SetLocalScale(Vec3(0.45f));
+  Renderer::DrawFrame();
+  EXPECT_EQ(PatchCount(), wholeAtHd) << "at 1280 x 720";
+  atHd.object().SetLocalScale(Vec3(2));
+  Renderer::DrawFrame();
+  EXPECT_EQ(PatchCount(), wholeAtHd + 1) << "at 1280 x 720";
 }
 
 TEST_F(CanvasDrawing, MissingOrMalformedPicturesAreErrors) {
